@@ -1,0 +1,30 @@
+#pragma once
+// The window back-end (SDL2): shows the visual page through the palette,
+// turns host keyboard and mouse events into DOS key codes and driver state,
+// and plays the speaker's tones.
+
+namespace display {
+
+struct Settings {
+  bool squarePixels = false;  // --no-aspect
+};
+
+// Opens the window and the audio. Returns 0, or a negative graphics result
+// code when no display can be opened. Without audio the speaker is silent.
+int Open(const Settings& settings);
+void Close();
+bool IsOpen();
+// Pumps host events into the keyboard and mouse; presents when the visual
+// page or palette changed and a frame is due.
+void Pump();
+// Nothing new was found by the last poll: wait a moment for events.
+void WaitBriefly();
+void Present();
+// Moves the host pointer to a 640x350 position (mouse function 4).
+void WarpPointer(int x, int y);
+
+void ToneOn(int hertz);
+void ToneOff();
+void Click();
+
+}  // namespace display

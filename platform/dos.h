@@ -1,0 +1,123 @@
+#pragma once
+// DOS file services over the host file system.
+//
+// Names are DOS names: "\" or "/" separators, an optional drive letter,
+// upper or lower case alike (each component is looked up case-insensitively
+// on the host). Drive C: is the root of the host file system; the current
+// directory at start is the process's own. Host names that are not valid 8.3
+// names are listed under stable aliases (NAME~1.EXT style) which every file
+// operation maps back, so every host file can be listed and opened.
+//
+// Every operation returns 0 or a DOS error code; nothing throws.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dos {
+
+// DOS error codes (and the run-time I/O codes 100, 101 for failed transfers).
+inline constexpr int ErrInvalidFunction = 1;
+inline constexpr int ErrFileNotFound = 2;
+inline constexpr int ErrPathNotFound = 3;
+inline constexpr int ErrTooManyOpenFiles = 4;
+inline constexpr int ErrAccessDenied = 5;
+inline constexpr int ErrInvalidHandle = 6;
+inline constexpr int ErrInvalidAccessCode = 12;
+inline constexpr int ErrInvalidDrive = 15;
+inline constexpr int ErrNoMoreFiles = 18;
+inline constexpr int ErrDiskRead = 100;
+inline constexpr int ErrDiskWrite = 101;
+
+// File attributes as DOS reports them.
+inline constexpr std::uint8_t AttrReadOnly = 0x01;
+inline constexpr std::uint8_t AttrHidden = 0x02;
+inline constexpr std::uint8_t AttrSystem = 0x04;
+inline constexpr std::uint8_t AttrVolume = 0x08;
+inline constexpr std::uint8_t AttrDirectory = 0x10;
+inline constexpr std::uint8_t AttrArchive = 0x20;
+
+enum class Access { Read, Write, ReadWrite };
+
+// An open file; closed when it goes out of scope (errors of that close are
+// lost, so callers that care call Close themselves).
+class File {
+ public:
+  File() = default;
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  bool IsOpen() const { return descriptor_ >= 0; }
+  int Descriptor() const { return descriptor_; }
+  void Adopt(int descriptor);
+  int Release();
+
+ private:
+  int descriptor_ = -1;
+};
+
+// Opens an existing file.
+int Open(std::string_view name, Access access, File& file);
+// Creates a file, or empties an existing one, open for reading and writing.
+int Create(std::string_view name, File& file);
+// Reads up to `count` bytes; a short read at the end of the file is no error.
+int Read(File& file, void* buffer, std::size_t count, std::size_t& bytesRead);
+// Writes `count` bytes; a short write is error 101.
+int Write(File& file, const void* buffer, std::size_t count);
+int Seek(File& file, std::int64_t offset);
+int Size(File& file, std::int64_t& size);
+int Close(File& file);
+int Erase(std::string_view name);
+
+// Text files line by line: a line ends at LF (a CR before it is dropped);
+// longer lines than `maxLength` are cut. Returns false at the end of file.
+bool ReadLine(File& file, std::string& line, std::size_t maxLength = 255);
+
+// Directory search (functions 4Eh / 4Fh).
+struct FindEntry {
+  std::string name;          // 8.3 name in upper case, or its alias
+  std::uint8_t attributes = 0;
+  std::int64_t size = 0;
+};
+struct FindState;  // opaque
+class Search {
+ public:
+  Search();
+  ~Search();
+  Search(const Search&) = delete;
+  Search& operator=(const Search&) = delete;
+  // `pattern` is a DOS name whose last component may hold * and ?. With
+  // `attributes` 0 only ordinary files are found; the directory bit adds
+  // directories (hidden and system files need their bits as well).
+  int First(std::string_view pattern, std::uint8_t attributes, FindEntry& entry);
+  int Next(FindEntry& entry);  // ErrNoMoreFiles at the end
+
+ private:
+  FindState* state_;
+};
+// DOS wildcard matching of one 8.3 name against one pattern component.
+bool MatchesWildcard(std::string_view name, std::string_view pattern);
+
+// Drives: 0 = A. Returns the current drive.
+int GetCurrentDrive();
+// Makes the drive current; returns the number of logical drives. A drive
+// with nothing behind it is refused silently (the current drive stays).
+int SelectDrive(int drive);
+// Current directory of a drive below its root, upper case, "\" separated,
+// without drive letter or leading "\" ("" at the root).
+std::string GetCurrentDirectory(int drive);
+int ChangeDirectory(std::string_view path);
+
+// The host path a DOS name stands for (for tests and diagnostics); empty
+// when a component does not exist (the last one may be new).
+std::string HostPath(std::string_view name);
+// The DOS form of the current directory with drive: "C:\TILES".
+std::string CurrentDosDirectory();
+
+// An environment variable of the host ("" when unset).
+std::string GetEnvironment(std::string_view name);
+
+}  // namespace dos
