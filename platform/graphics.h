@@ -59,16 +59,19 @@ struct ScreenImage {
 // only checks the tables. Both return a value >= 0 on success.
 int RegisterDisplayDriver();
 int RegisterTriplexFont();
-// Starts graphics: clears both pages, resets every setting, and opens the
-// display back-end (window, or nothing in script mode). Returns GrOk or a
-// negative result code; GraphicsResult() reports the same code.
+// Starts graphics: opens the display back-end (session::OpenDisplay: the
+// window, or nothing in script mode), then clears both pages and resets
+// every setting (colour 15, fill solid 15, copy mode, default font size 1,
+// left/top justification as the old library had, full-screen viewport with
+// clipping, pages 0/0, the default EGA palette). Returns GrOk or a negative
+// result code; GraphicsResult() reports the same code.
 int InitGraphics();
+// Closes the back-end (session::CloseDisplay); the pages keep their pixels
+// so a snapshot taken afterwards still shows the last screen.
 void CloseGraphics();
 bool GraphicsActive();
 int GraphicsResult();
 std::string GraphicsErrorMessage(int code);
-// Tells InitGraphics what the back-end decided (set by the platform start).
-void SetStartFailure(int code);
 
 int MaxX();  // 639
 int MaxY();  // 349

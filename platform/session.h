@@ -35,8 +35,14 @@ void SetExitAction(void (*action)());
 // Writes the snapshot (if asked for), runs the exit action, ends the process.
 [[noreturn]] void Exit(int code);
 
-// Called by every keyboard and mouse poll. `foundNothing` asks the host to
-// yield briefly, since the caller saw no new input.
+// Called by graphics start and close: opens the window (or nothing in
+// script mode). Returns 0 or a negative graphics result code.
+int OpenDisplay();
+void CloseDisplay();
+
+// Called by every keyboard and mouse poll: pumps window events into the
+// keyboard and mouse (presenting when a frame is due), or applies the next
+// script step when the previous one has been taken up.
 enum class PollSource { Keyboard, Mouse };
 void Poll(PollSource source);
 // After a poll that brought nothing new: yield the processor for a moment.
