@@ -1,0 +1,51 @@
+#pragma once
+// Program-wide state of the editor core, with the start values the editor
+// begins with. Start-up sets the remaining ones (startDirectory, screen
+// size, aspect ratio) once graphics are up.
+
+#include <cstdint>
+#include <string>
+
+enum class Tool : int {
+  Pencil = 1,
+  Line = 2,
+  Ellipse = 3,
+  Box = 4,
+  FilledEllipse = 5,
+  FilledBox = 6,
+  Recolour = 7,
+  Fill = 8,
+  Text = 9,
+};
+
+// A cell of the canvas: tile column and row 0..39.
+struct CellPosition {
+  int column = 0;
+  int row = 0;
+};
+
+struct EditorState {
+  std::string startDirectory;          // restored at exit
+  int screenMaxX = 639;
+  int screenMaxY = 349;
+  unsigned aspectX = 7750;
+  unsigned aspectY = 10000;
+  int currentColour = 0;               // what every plot and tool draws with
+  int previousColour = 15;             // the colour before the last choice
+  CellPosition cursorCell;             // the keyboard cursor (CursorCell)
+  Tool currentTool = Tool::Pencil;
+  bool snapCursor = true;
+  bool mirrorLeftRight = false;
+  bool mirrorTopBottom = false;
+  bool tileModified = false;           // guards unsaved work
+  int readoutColumn = 40;              // numbers last written in the X/Y
+  int readoutRow = 40;                 //   readout; 40 = nothing shown yet
+  std::uint8_t keyChar = 0;            // key read by this pass of the loop
+  std::uint8_t lastExtendedKey = 0;    // second code of the last extended key
+};
+
+extern EditorState editor;
+
+// Gives every editor state its start value again (start-up, and tests that
+// start the program afresh in one process).
+void ResetEditorState();

@@ -1,0 +1,61 @@
+#pragma once
+// The mouse driver calls, the pointer state polled by the main loop and the
+// dialogs, the six pointer images, and the software pointer drawn over a
+// saved background.
+//
+// Drawing protocol: a command that draws hides the pointer first, draws,
+// then shows it again (usually with ShowPointerForRegion).
+
+#include <cstdint>
+
+enum PointerShape : int {
+  NoPointer = 0,         // WaitKeyOrClick(0): track without drawing
+  HandPointer = 1,
+  PointingPointer = 2,
+  ArrowPointer = 3,
+  WatchPointer = 4,
+  PencilPointer = 5,
+  FillPointer = 6,
+};
+
+struct PointerState {
+  int buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
+  int x = 0;
+  int y = 0;
+};
+
+// An inclusive screen rectangle of a RegionTable.
+struct Region {
+  int left;
+  int right;
+  int top;
+  int bottom;
+};
+
+extern PointerState pointerState;     // read this pass
+extern PointerState previousPointer;  // the pointer image stands at its x, y
+extern bool mousePresent;
+extern bool pointerForced;
+extern bool pointerVisible;
+
+int ResetMouse();
+void SetMousePosition(int x, int y);
+void SetMouseLimits(int xMin, int xMax, int yMin, int yMax);
+// Without a mouse returns previousPointer unchanged.
+void ReadPointer(int& buttons, int& x, int& y);
+// The first of the first `count` entries holding (x, y), numbered from 1; 0 if none.
+int HitRegion(int x, int y, int count, const Region* table);
+
+void ReservePointerBackground();
+void ShowPointer(int x, int y, int shape);
+void MovePointer(int newX, int newY, int oldX, int oldY, int shape);
+void HidePointer(int x, int y);
+// HidePointer at previousPointer's position, as nearly every command does.
+void HidePointer();
+void ShowPointerForRegion();
+
+// The 16x16 image of a shape, one colour index per pixel, 0 transparent.
+const std::uint8_t* PointerImage(int shape);
+
+// Gives the pointer state its start values.
+void ResetPointerState();

@@ -1,0 +1,7 @@
+#pragma once
+// Flood fill of the tile face and colour replacement.
+
+// Seed from the CursorCell when fromCursor, else from the pointer.
+void FillAt(bool fromCursor);
+// Waits for a left click anywhere and returns the colour index there.
+int PickScreenColour(int shape);
