@@ -12,8 +12,12 @@
 namespace {
 
 void BM_Snapshot(benchmark::State& state) {
+  // A scripted session: no window is opened for the graphics.
+  const std::string scriptPath = "/tmp/orvale-bench-empty.script";
+  if (FILE* f = std::fopen(scriptPath.c_str(), "w")) std::fclose(f);
   session::Options options;
-  options.scriptPath.clear();
+  options.scriptPath = scriptPath;
+  session::Begin(options);
   gfx::InitGraphics();
   // A busy screen compresses worse than a blank one.
   for (int y = 0; y < gfx::ScreenHeight; ++y)
