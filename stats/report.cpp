@@ -24,8 +24,20 @@ void StartList(Pager& pager, const char* heading) {
   pager.rowCounter = 0;
 }
 
+// Prints `board` as fprintf's "%7u" would; done by hand because a full table
+// lists 131,072 numbers and the format would be parsed for every one.
+void PrintBoardNumber(std::FILE* out, unsigned board) {
+  char text[] = "       ";
+  std::size_t at = sizeof text - 1;
+  do {
+    text[--at] = static_cast<char>('0' + board % 10);
+    board /= 10;
+  } while (board != 0);  // board numbers have at most 5 digits
+  std::fwrite(text, 1, sizeof text - 1, out);
+}
+
 void ListBoard(Pager& pager, unsigned board) {
-  std::fprintf(pager.out, "%7u", board);
+  PrintBoardNumber(pager.out, board);
   if (++pager.rowCounter < BoardsPerRow) return;
   std::fputc('\n', pager.out);
   pager.rowCounter = 0;
