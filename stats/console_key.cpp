@@ -19,9 +19,10 @@ namespace {
 int terminalFd = -1;
 termios savedMode;
 
+// Installed for one delivery only; the signal raised again ends the program
+// once the handler returns.
 void RestoreTerminalAndDie(int signalNumber) {
   tcsetattr(terminalFd, TCSANOW, &savedMode);
-  std::signal(signalNumber, SIG_DFL);
   std::raise(signalNumber);
 }
 
@@ -30,7 +31,7 @@ constexpr std::array EndingSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 }  // namespace
 
 bool WaitForConsoleKey() {
-  terminalFd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  terminalFd = open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
   if (terminalFd < 0) return false;
   if (tcgetattr(terminalFd, &savedMode) != 0) {
     close(terminalFd);
@@ -38,6 +39,7 @@ bool WaitForConsoleKey() {
   }
   struct sigaction restore = {};
   restore.sa_handler = RestoreTerminalAndDie;
+  restore.sa_flags = SA_RESETHAND;
   sigemptyset(&restore.sa_mask);
   std::array<struct sigaction, EndingSignals.size()> previous;
   for (std::size_t i = 0; i < EndingSignals.size(); ++i) sigaction(EndingSignals[i], &restore, &previous[i]);

@@ -14,7 +14,7 @@ constexpr int BoardsPerRow = 10;
 struct Pager {
   std::FILE* out;
   int linesPerScreen;
-  int lineCounter = 10;  // the counter lines above the lists
+  int lineCounter = 10;  // the report's lines above the lists
   int rowCounter = 0;
 };
 
@@ -74,7 +74,7 @@ void PrintReport(std::FILE* out, const std::string& statsFileName, const GameSta
     std::fprintf(out, "               Games won: %5d\n", stats.gamesWon);
     std::fprintf(out, " Percentage of games won:    %d%%\n", Percentage(stats.gamesWon, stats.gamesPlayed));
     std::fprintf(out, "Percentage of boards won:    %d%%\n", Percentage(stats.gamesWon, boardsPlayed));
-    // 65,535 is what the game stores before any win was timed.
+    // Both 0 and 65,535 mean that no win was timed.
     if (stats.fastestWin >= 1 && stats.fastestWin <= 65534) {
       std::fprintf(out, "             Fastest win: %2d:", stats.fastestWin / TicksPerMinute);
       std::fprintf(out, "%02d\n", stats.fastestWin / TicksPerSecond % 60);
