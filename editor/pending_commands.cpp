@@ -13,14 +13,6 @@
 #include "tileset/swap_tiles.h"
 #include "tileset/tileset_state.h"
 
-// --- menus and confirmations (interface toolkit) ---
-void FileMenu() {}
-void EditMenu() {}
-void OptionsMenu() {}
-bool ConfirmQuit() { return true; }
-bool ConfirmNew() { return true; }
-// --- end menus and confirmations ---
-
 // --- tile sets ---
 TileSetState tileSet;
 void ShowImageLabel(const std::string&, int) {}
