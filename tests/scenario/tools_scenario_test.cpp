@@ -235,7 +235,7 @@ TEST(ToolScenario, LinesAndBoxesWithSnappedEndsLeaveNoTrace) {
   EXPECT_EQ(StrayPixels(s, Load(dir, "start")), 0);
 }
 
-TEST(ToolScenario, EllipsesKeepTheAspectAndStayInsideTheTile) {
+TEST(ToolScenario, EllipsesKeepTheAspectAndUnsnappedShapesStayInsideTheTile) {
   TempDir dir;
   Script script;
   script.Key("4").Key("#") << Park;  // snapping off: the presses are exact
@@ -252,6 +252,9 @@ TEST(ToolScenario, EllipsesKeepTheAspectAndStayInsideTheTile) {
   // Filled, centred on column 2: clipped at the tile's left edge.
   script.Tool(FilledEllipseButton);
   script.Drag({{RawX(2), RawY(18)}, {RawX(2) + 50, RawY(18)}});
+  // An unsnapped line may end on the canvas's frame and beyond, at tile
+  // column and row 40: neither its band nor the line shows there.
+  script.Tool(LineButton).Drag({{RawX(30), RawY(30)}, {253, 224}});
   script << Park;
   const auto run = RunScript(script.text, In(dir));
   ASSERT_EQ(run.result.exitCode, 2) << run.result.err;
@@ -275,6 +278,7 @@ TEST(ToolScenario, EllipsesKeepTheAspectAndStayInsideTheTile) {
     EXPECT_EQ(Tile(clipped, c, r), 4) << c << "," << r;
   for (auto [c, r] : {std::pair{13, 18}, {2, 10}, {2, 26}, {0, 5}, {20, 18}})
     EXPECT_EQ(Tile(clipped, c, r), BlankTile(c, r)) << c << "," << r;
+  for (int k = 30; k <= 39; ++k) EXPECT_EQ(Tile(clipped, k, k), 4) << k;
   EXPECT_EQ(CanvasMismatches(clipped), 0);
   EXPECT_EQ(StrayPixels(clipped, start), 0);  // the preview's frame is untouched
 }
@@ -292,8 +296,10 @@ TEST(ToolScenario, RecolourPicksOnTheScreenAndMarksTheTile) {
   // of cell (12, 10), which reads that red cell; the new one is yellow.
   script.Drag({{SnapX(16), SnapY(14)}, {SnapX(10), SnapY(8)}});
   script.Click(51 + 5 * 12, 23 + 5 * 10).Click(314, 228);
-  // A word stamped by clicking the canvas with the Text tool.
-  script.Tool(TextButton).Click(SnapX(8), SnapY(28)).Key("I").Key("Enter");
+  // A word stamped by clicking the canvas with the Text tool. The word box
+  // reads only the keyboard, so the button is let go after the word.
+  script.Tool(TextButton).Move(SnapX(8), SnapY(28)) << "press left";
+  script.Key("I").Key("Enter") << "release";
   script << Park;
   script.Snap(dir, "recoloured").NewTile();
   // The same colour for old and new changes nothing but marks the tile.
