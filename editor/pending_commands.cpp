@@ -12,19 +12,6 @@
 #include "tileset/save_tile.h"
 #include "tileset/swap_tiles.h"
 #include "tileset/tileset_state.h"
-#include "tools/fill.h"
-#include "tools/shapes.h"
-#include "tools/text_stamp.h"
-
-// --- drawing tools ---
-TextOptions textOptions;
-void LineDrag() {}
-void BoxDrag(BoxMode) {}
-void EllipseDrag(bool) {}
-void FillAt(bool) {}
-void TextMenu() {}
-void StampText(bool) {}
-// --- end drawing tools ---
 
 // --- tile sets ---
 TileSetState tileSet;
