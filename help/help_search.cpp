@@ -27,42 +27,22 @@ std::string JoinDosName(std::string_view directory, std::string_view name) {
   return joined;
 }
 
-std::vector<std::string> HelpSearchDirectories(std::string_view currentDirectory, std::string_view pathVariable,
-                                               std::string_view programDirectory,
-                                               std::string_view dataDirectory) {
-  std::vector<std::string> directories;
-  directories.emplace_back(currentDirectory);
-  while (!pathVariable.empty()) {
-    const std::size_t colon = pathVariable.find(':');
-    const std::string_view entry = pathVariable.substr(0, colon);
-    // An empty entry or "." means the current directory, which comes first
-    // anyway; other relative entries are relative to it, and a found name is
-    // kept whole so it still opens after the user changed directories.
-    if (!entry.empty() && entry != ".") {
-      if (entry[0] == '/')
-        directories.push_back(HostDirectoryToDos(entry));
-      else
-        directories.push_back(JoinDosName(currentDirectory, HostDirectoryToDos(entry)));
-    }
-    if (colon == std::string_view::npos) break;
-    pathVariable.remove_prefix(colon + 1);
+std::string SearchHelpFile(std::string_view pathList, std::string_view programDirectory,
+                           std::string_view dataDirectory) {
+  std::string found = dos::SearchPath(HelpFileBaseName, pathList);
+  // Found in the current directory: keep the whole name, so it still opens
+  // after a file dialog has taken the user elsewhere.
+  if (found == HelpFileBaseName) return JoinDosName(dos::CurrentDosDirectory(), found);
+  if (!found.empty()) return found;
+  for (const std::string_view host : {programDirectory, dataDirectory}) {
+    if (host.empty()) continue;
+    found = dos::SearchPath(JoinDosName(HostDirectoryToDos(host), HelpFileBaseName), {});
+    if (!found.empty()) return found;
   }
-  if (!programDirectory.empty()) directories.push_back(HostDirectoryToDos(programDirectory));
-  if (!dataDirectory.empty()) directories.push_back(HostDirectoryToDos(dataDirectory));
-  return directories;
+  return {};
 }
 
 std::string FindHelpFile() {
-  const std::vector<std::string> directories =
-      HelpSearchDirectories(dos::CurrentDosDirectory(), dos::GetEnvironment("PATH"),
-                            program_location::ProgramDirectory(), InstalledDataDirectory);
-  for (const std::string& directory : directories) {
-    const std::string candidate = JoinDosName(directory, HelpFileBaseName);
-    // A search for ordinary files, as the old file search made: a directory
-    // that happens to carry the name does not count.
-    dos::Search search;
-    dos::FindEntry entry;
-    if (search.First(candidate, 0, entry) == 0) return candidate;
-  }
-  return {};
+  return SearchHelpFile(dos::GetEnvironment("PATH"), program_location::ProgramDirectory(),
+                        InstalledDataDirectory);
 }

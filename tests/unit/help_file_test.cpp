@@ -52,7 +52,9 @@ TEST(HelpFile, CountLines) {
   for (const Case& c : cases) {
     int value = -5;
     EXPECT_EQ(ParseHelpCount(c.line, value), c.ok) << '"' << c.line << '"';
-    if (c.ok) EXPECT_EQ(value, c.value) << '"' << c.line << '"';
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << '"' << c.line << '"';
+    }
   }
 }
 

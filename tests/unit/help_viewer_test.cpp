@@ -18,19 +18,12 @@ namespace {
 using testsupport::TempDir;
 using testsupport::WriteWholeFile;
 
-TEST(HelpSearch, PlacesInOrder) {
+TEST(HelpSearch, DosNames) {
   EXPECT_EQ(HostDirectoryToDos("/usr/local/bin"), "C:\\usr\\local\\bin");
   EXPECT_EQ(HostDirectoryToDos("/"), "C:\\");
-  EXPECT_EQ(HostDirectoryToDos("tools/bin"), "tools\\bin");
   EXPECT_EQ(JoinDosName("C:\\WORK", "orvale.hlp"), "C:\\WORK\\orvale.hlp");
   EXPECT_EQ(JoinDosName("C:\\", "orvale.hlp"), "C:\\orvale.hlp");
   EXPECT_EQ(JoinDosName("", "orvale.hlp"), "orvale.hlp");
-
-  EXPECT_EQ(HelpSearchDirectories("C:\\WORK", "/usr/bin::/opt/x/:.:tools", "/home/me/orvale/build",
-                                  "/usr/local/share/orvale"),
-            (std::vector<std::string>{"C:\\WORK", "C:\\usr\\bin", "C:\\opt\\x\\", "C:\\WORK\\tools",
-                                      "C:\\home\\me\\orvale\\build", "C:\\usr\\local\\share\\orvale"}));
-  EXPECT_EQ(HelpSearchDirectories("C:\\", "", "", ""), (std::vector<std::string>{"C:\\"}));
 }
 
 // Runs a test body in a fresh directory with PATH set, then puts the current
@@ -62,7 +55,8 @@ TEST_F(HelpFileFixture, FoundAlongPathKeepsTheFullName) {
   WriteWholeFile(dir_.file("bin/orvale.hlp"), "1\n1\nText.\n");
   dos::File file;
   ASSERT_TRUE(OpenHelpFile(file));
-  const std::string found = JoinDosName(HostDirectoryToDos(dir_.file("bin")), "orvale.hlp");
+  // PATH comes in DOS form from the environment.
+  const std::string found = dos::GetEnvironment("PATH") + "\\orvale.hlp";
   EXPECT_EQ(helpFileName, found);
   dos::Close(file);
   // From then on the file opens under that name, wherever the user went.
@@ -77,6 +71,26 @@ TEST_F(HelpFileFixture, CurrentDirectoryFirst) {
   dos::File file;
   ASSERT_TRUE(OpenHelpFile(file));
   EXPECT_EQ(helpFileName, "orvale.hlp") << "opened under its own name, no search";
+}
+
+TEST_F(HelpFileFixture, SearchOrder) {
+  for (const char* place : {"prog", "data"}) std::filesystem::create_directory(dir_.file(place));
+  const std::string pathList = dos::GetEnvironment("PATH");
+  auto search = [&] { return SearchHelpFile(pathList, dir_.file("prog"), dir_.file("data")); };
+  EXPECT_EQ(search(), "");
+  WriteWholeFile(dir_.file("data/orvale.hlp"), "0\n");
+  EXPECT_EQ(search(), HostDirectoryToDos(dir_.file("data")) + "\\orvale.hlp");
+  WriteWholeFile(dir_.file("prog/orvale.hlp"), "0\n");
+  EXPECT_EQ(search(), HostDirectoryToDos(dir_.file("prog")) + "\\orvale.hlp");
+  WriteWholeFile(dir_.file("bin/orvale.hlp"), "0\n");
+  EXPECT_EQ(search(), pathList + "\\orvale.hlp");
+  WriteWholeFile(dir_.file("work/orvale.hlp"), "0\n");
+  EXPECT_EQ(search(), dos::CurrentDosDirectory() + "\\orvale.hlp") << "the whole name of the current directory's file";
+  // A directory of that name is no help file.
+  std::filesystem::remove(dir_.file("work/orvale.hlp"));
+  std::filesystem::remove(dir_.file("bin/orvale.hlp"));
+  std::filesystem::create_directory(dir_.file("bin/orvale.hlp"));
+  EXPECT_EQ(search(), HostDirectoryToDos(dir_.file("prog")) + "\\orvale.hlp");
 }
 
 TEST_F(HelpFileFixture, MissingOnceMeansMissingForTheRun) {
