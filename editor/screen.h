@@ -8,6 +8,9 @@
 // already removed); returns only through an exit.
 [[noreturn]] void RunEditor(const std::vector<std::string>& arguments);
 
+// Everything before the main loop: graphics, the title screen, the editor
+// screen, the blank tile and the command-line tile set.
+void StartUp(const std::vector<std::string>& arguments);
 void StartGraphics();
 void ShutDown();
 void DrawTitleScreen();
