@@ -19,6 +19,9 @@ using testsupport::Snapshot;
 using testsupport::TempDir;
 using testsupport::WriteWholeFile;
 
+// A wait for a key or click reads the pointer once before it watches for
+// presses, so the scripts move the mouse first and click on the next poll.
+
 // Three pages told apart by their title colours: red 4, green 2, magenta 5.
 const char* const ThreePages =
     "3\n"
@@ -49,7 +52,7 @@ struct HelpSession {
 
 // Runs the editor in a directory holding `helpFile` as orvale.hlp (unless it
 // is null), with PATH pointing at an empty directory.
-void Run(HelpSession& session, const char* helpFile, const std::string& script,
+void RunHelp(HelpSession& session, const char* helpFile, const std::string& script,
          std::vector<std::string> extra = {}) {
   if (helpFile) WriteWholeFile(session.dir.file("orvale.hlp"), helpFile);
   std::filesystem::create_directory(session.dir.file("empty"));
@@ -62,8 +65,10 @@ void Run(HelpSession& session, const char* helpFile, const std::string& script,
                                             << session.run.result.err;
 }
 
-// Pixels of a rectangle that differ between two snapshots.
+// Pixels of a rectangle that differ between two snapshots (-1 when one is
+// missing).
 int Differences(const Snapshot& a, const Snapshot& b, int x1, int y1, int x2, int y2) {
+  if (!a.valid() || !b.valid()) return -1;
   int count = 0;
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x)
@@ -75,7 +80,7 @@ TEST(HelpViewer, OneSentencePageIsDrawnPlainly) {
   // Two file lines, the first without a trailing space, make one paragraph
   // that fits on one screen line.
   HelpSession plain;
-  Run(plain, "1\n2\nA short\nsentence.\n", "key F1\nsnap page.png\n", {"--no-mouse"});
+  RunHelp(plain, "1\n2\nA short\nsentence.\n", "key F1\nsnap page.png\n", {"--no-mouse"});
   const Snapshot s = plain.snap("page.png");
   ASSERT_TRUE(s.valid());
   EXPECT_EQ(CountColour(s, 164, 84, 470, 84, 8), 307) << "box bottom at 84";
@@ -95,7 +100,7 @@ TEST(HelpViewer, OneSentencePageIsDrawnPlainly) {
   EXPECT_GT(CountColour(s, 186, 68, 209, 75, 1), 0) << "the blue EXT";
 
   HelpSession titled;
-  Run(titled, "1\n2\n!DHeading\nA short sentence.\n", "key F1\nsnap page.png\n", {"--no-mouse"});
+  RunHelp(titled, "1\n2\n!DHeading\nA short sentence.\n", "key F1\nsnap page.png\n", {"--no-mouse"});
   const Snapshot t = titled.snap("page.png");
   ASSERT_TRUE(t.valid());
   EXPECT_EQ(CountColour(t, 164, 96, 470, 96, 8), 307) << "box bottom at 96 with a title";
@@ -116,7 +121,7 @@ TEST(HelpViewer, OneSentencePageIsDrawnPlainly) {
 TEST(HelpViewer, LongParagraphIsJustified) {
   // Two screen lines: the first spread to the full width, the last plain.
   HelpSession session;
-  Run(session,
+  RunHelp(session,
       "1\n1\nThese words make a paragraph long enough to wrap onto a second line.\n",
       "key F1\nsnap page.png\n", {"--no-mouse"});
   const Snapshot s = session.snap("page.png");
@@ -159,7 +164,7 @@ TEST(HelpViewer, PagingKeys) {
       HelpSession session;
       std::vector<std::string> extra;
       if (*mouse) extra.push_back(mouse);
-      Run(session, ThreePages, std::string("key F1\n") + c.keys + "snap end.png\n", extra);
+      RunHelp(session, ThreePages, std::string("key F1\n") + c.keys + "snap end.png\n", extra);
       const Snapshot s = session.snap("end.png");
       ASSERT_TRUE(s.valid()) << c.keys;
       EXPECT_EQ(ShownPage(s), c.page) << c.keys << (*mouse ? " without a mouse" : " with a mouse");
@@ -169,7 +174,7 @@ TEST(HelpViewer, PagingKeys) {
 
 TEST(HelpViewer, ClosingRestoresTheScreen) {
   HelpSession session;
-  Run(session, ThreePages, "snap before.png\nkey F1\nkey n\nkey Esc\nsnap after.png\n", {"--no-mouse"});
+  RunHelp(session, ThreePages, "snap before.png\nkey F1\nkey n\nkey Esc\nsnap after.png\n", {"--no-mouse"});
   const Snapshot before = session.snap("before.png");
   const Snapshot after = session.snap("after.png");
   ASSERT_TRUE(before.valid() && after.valid());
@@ -179,14 +184,14 @@ TEST(HelpViewer, ClosingRestoresTheScreen) {
 TEST(HelpViewer, OpenedByKeysAndTheMenuBar) {
   for (const char* open : {"key F1\n", "key Alt-H\n", "click 20 6\n"}) {
     HelpSession session;
-    Run(session, ThreePages, std::string(open) + "snap page.png\n");
+    RunHelp(session, ThreePages, std::string(open) + "snap page.png\n");
     EXPECT_EQ(ShownPage(session.snap("page.png")), 1) << open;
   }
 }
 
 TEST(HelpViewer, ClickBesideTheButtonsPutsThePointerBackOnTheDefault) {
   HelpSession session;
-  Run(session, "1\n1\nA short sentence.\n", "key F1\nclick 250 70\nsnap page.png\n");
+  RunHelp(session, "1\n1\nA short sentence.\n", "key F1\nmove 250 70\nclick 250 70\nsnap page.png\n");
   const Snapshot s = session.snap("page.png");
   ASSERT_TRUE(s.valid());
   EXPECT_TRUE(PageBoxOpen(s)) << "a click on no button leaves the page open";
@@ -200,7 +205,8 @@ TEST(HelpViewer, ClickBesideTheButtonsPutsThePointerBackOnTheDefault) {
 
 TEST(HelpViewer, ClickOnAButtonChoosesIt) {
   HelpSession session;
-  Run(session, ThreePages, "key F1\nclick 190 82\nsnap two.png\nclick 440 82\nsnap one.png\nclick 317 82\nsnap end.png\n");
+  RunHelp(session, ThreePages, "key F1\nmove 190 82\nclick 190 82\nsnap two.png\nmove 440 82\nclick 440 82\nsnap one.png\n"
+                   "move 317 82\nclick 317 82\nsnap end.png\n");
   EXPECT_EQ(ShownPage(session.snap("two.png")), 2);
   EXPECT_EQ(ShownPage(session.snap("one.png")), 1);
   EXPECT_EQ(ShownPage(session.snap("end.png")), 0);
@@ -290,7 +296,7 @@ TEST(HelpViewer, DamagedFiles) {
   };
   for (const Case& c : cases) {
     HelpSession session;
-    Run(session, c.file.c_str(),
+    RunHelp(session, c.file.c_str(),
         std::string("snap before.png\nkey F1\n") + c.keys + "snap box.png\nkey Space\nsnap after.png\n",
         {"--no-mouse"});
     EXPECT_TRUE(DamagedBoxShown(session.snap("box.png"))) << c.what;
@@ -318,14 +324,15 @@ TEST(InfoBox, OpensAndClosesOnAnyKeyOrClick) {
   const Case cases[] = {
       {"key F2\n", "key Space\n", false},        {"key Alt-I\n", "key x\n", false},
       {"key F2\n", "key F1\n", false},           {"key F2\n", "key Left\n", false},
-      {"key F2\n", "click 600 300\n", true},     {"click 70 6\n", "click 20 330 right\n", true},
-      {"key Alt-I\n", "click 247 186\n", true},  // on OK, then away
+      {"key F2\n", "move 600 300\nclick 600 300\n", true},
+      {"click 70 6\n", "move 20 330\nclick 20 330 right\n", true},
+      {"key Alt-I\n", "move 247 186\nclick 247 186\n", true},  // on OK, then away
   };
   for (const Case& c : cases) {
     HelpSession session;
     std::vector<std::string> extra;
     if (!c.mouse) extra.push_back("--no-mouse");
-    Run(session, ThreePages,
+    RunHelp(session, ThreePages,
         std::string(c.mouse ? "move 600 300\n" : "") + "snap before.png\n" + c.open + "snap box.png\n" + c.close +
             (c.mouse ? "move 600 300\n" : "") + "snap after.png\n",
         extra);

@@ -145,11 +145,10 @@ TEST(HelpWrap, BreaksBeforeTheWordThatOverflows) {
 TEST(HelpWrap, TheLastWordCanMoveToItsOwnLine) {
   // Without a trailing space the end mark triggers the last measurement.
   EXPECT_EQ(Wrap("abc defgh", 56), (std::vector<std::string>{"abc", "defgh"}));
-  // Every line but the last ends without a space.
-  const std::vector<std::string> lines = Wrap("one two three four five six seven eight nine ten ", 80);
-  ASSERT_EQ(lines.size(), 5u);
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_NE(lines[i].back(), ' ') << lines[i];
-  EXPECT_EQ(lines.back(), "nine ten ");
+  // Every line but the last ends without a space; a line of exactly the
+  // width (80 pixels, ten characters) stays whole.
+  EXPECT_EQ(Wrap("one two three four five six seven eight nine ten ", 80),
+            (std::vector<std::string>{"one two", "three four", "five six", "seven", "eight nine", "ten "}));
 }
 
 TEST(HelpLimits, PagesThatBreakTheLimits) {

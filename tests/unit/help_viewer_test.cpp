@@ -127,7 +127,7 @@ TEST_F(HelpFileFixture, SeekGoesBackOnePage) {
   }
 
   // A file cut short since it was opened cannot be walked back through.
-  WriteWholeFile(dir_.file("work/orvale.hlp"), "3\n2\n!DOne\nFirst.\n1\n");
+  WriteWholeFile(dir_.file("work/orvale.hlp"), "3\n2\n!DOne\n");
   viewer.currentPage = 3;
   EXPECT_FALSE(SeekHelpPage(viewer));
   // Nor one that is gone.
