@@ -214,9 +214,11 @@ TEST(HelpViewer, ClickOnAButtonChoosesIt) {
 
 TEST(HelpViewer, FoundAlongPath) {
   // Nothing in the working directory; the help file in a PATH directory
-  // whose name is longer than the old 79-character limit.
+  // whose DOS name is far longer than the old 79-character limit (ten levels
+  // of at least nine characters each, even as 8.3 names).
   TempDir dir;
-  const std::string deep = dir.file("a-rather-long-directory-name/another-long-directory-name/and-one-more-level");
+  std::string deep = dir.path();
+  for (int level = 0; level < 10; ++level) deep += "/directory" + std::to_string(level);
   std::filesystem::create_directories(deep);
   WriteWholeFile(deep + "/orvale.hlp", ThreePages);
   std::filesystem::create_directory(dir.file("work"));

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "help/help_file.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-using testsupport::TempDir;
 using testsupport::WriteWholeFile;
 
 TEST(HelpSearch, DosNames) {
@@ -25,6 +25,32 @@ TEST(HelpSearch, DosNames) {
   EXPECT_EQ(JoinDosName("C:\\", "orvale.hlp"), "C:\\orvale.hlp");
   EXPECT_EQ(JoinDosName("", "orvale.hlp"), "orvale.hlp");
 }
+
+// A fresh directory under /tmp whose name is a valid 8.3 name, so that the
+// DOS names of everything in it are the host names in upper case: the
+// aliases other programs' files in /tmp might shift never come into play.
+class ShortNamedDir {
+ public:
+  ShortNamedDir() {
+    std::random_device random;
+    for (;;) {
+      path_ = "/tmp/HL" + std::to_string(100000 + random() % 900000);
+      std::error_code error;
+      if (std::filesystem::create_directory(path_, error)) break;
+    }
+  }
+  ~ShortNamedDir() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+  }
+  ShortNamedDir(const ShortNamedDir&) = delete;
+  ShortNamedDir& operator=(const ShortNamedDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
 
 // Runs a test body in a fresh directory with PATH set, then puts the current
 // directory, PATH and helpFileName back.
@@ -44,7 +70,7 @@ class HelpFileFixture : public ::testing::Test {
     setenv("PATH", savedPath_.c_str(), 1);
     helpFileName = "orvale.hlp";
   }
-  TempDir dir_;
+  ShortNamedDir dir_;
 
  private:
   std::string savedDirectory_;
@@ -55,8 +81,9 @@ TEST_F(HelpFileFixture, FoundAlongPathKeepsTheFullName) {
   WriteWholeFile(dir_.file("bin/orvale.hlp"), "1\n1\nText.\n");
   dos::File file;
   ASSERT_TRUE(OpenHelpFile(file));
-  // PATH comes in DOS form from the environment.
-  const std::string found = dos::GetEnvironment("PATH") + "\\orvale.hlp";
+  // PATH comes in DOS form from the environment: "C:\TMP\HL123456\BIN".
+  const std::string found = "C:\\TMP\\" + dir_.path().substr(5) + "\\BIN\\orvale.hlp";
+  ASSERT_EQ(dos::GetEnvironment("PATH") + "\\orvale.hlp", found);
   EXPECT_EQ(helpFileName, found);
   dos::Close(file);
   // From then on the file opens under that name, wherever the user went.
