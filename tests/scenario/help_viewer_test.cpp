@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/scenario/help_test_support.h"
 #include "tests/support/snapshot.h"
 
 namespace {
@@ -216,7 +217,7 @@ TEST(HelpViewer, FoundAlongPath) {
   // Nothing in the working directory; the help file in a PATH directory
   // whose DOS name is far longer than the old 79-character limit (ten levels
   // of at least nine characters each, even as 8.3 names).
-  TempDir dir;
+  helptest::ShortNamedDir dir;
   std::string deep = dir.path();
   for (int level = 0; level < 10; ++level) deep += "/directory" + std::to_string(level);
   std::filesystem::create_directories(deep);

@@ -5,17 +5,18 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "help/help_file.h"
 #include "help/help_search.h"
 #include "help/help_viewer.h"
 #include "platform/dos.h"
+#include "tests/scenario/help_test_support.h"
 #include "tests/support/run_program.h"
 
 namespace {
 
+using helptest::ShortNamedDir;
 using testsupport::WriteWholeFile;
 
 TEST(HelpSearch, DosNames) {
@@ -25,32 +26,6 @@ TEST(HelpSearch, DosNames) {
   EXPECT_EQ(JoinDosName("C:\\", "orvale.hlp"), "C:\\orvale.hlp");
   EXPECT_EQ(JoinDosName("", "orvale.hlp"), "orvale.hlp");
 }
-
-// A fresh directory under /tmp whose name is a valid 8.3 name, so that the
-// DOS names of everything in it are the host names in upper case: the
-// aliases other programs' files in /tmp might shift never come into play.
-class ShortNamedDir {
- public:
-  ShortNamedDir() {
-    std::random_device random;
-    for (;;) {
-      path_ = "/tmp/HL" + std::to_string(100000 + random() % 900000);
-      std::error_code error;
-      if (std::filesystem::create_directory(path_, error)) break;
-    }
-  }
-  ~ShortNamedDir() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-  }
-  ShortNamedDir(const ShortNamedDir&) = delete;
-  ShortNamedDir& operator=(const ShortNamedDir&) = delete;
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 // Runs a test body in a fresh directory with PATH set, then puts the current
 // directory, PATH and helpFileName back.
