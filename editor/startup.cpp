@@ -29,6 +29,11 @@ int startDrive = 0;
 
 }  // namespace
 
+void RecordStartDirectory() {
+  startDrive = dos::GetCurrentDrive();
+  editor.startDirectory = dos::CurrentDosDirectory();
+}
+
 void StartGraphics() {
   session::SetExitAction(ShutDown);
   const int result = gfx::InitGraphics();
@@ -55,8 +60,7 @@ void StartUp(const std::vector<std::string>& arguments) {
   ResetEditorState();
   ResetPointerState();
   clickSoundEnabled = true;
-  startDrive = dos::GetCurrentDrive();
-  editor.startDirectory = dos::CurrentDosDirectory();
+  RecordStartDirectory();
   editor.previousColour = 15;
   editor.snapCursor = true;
 
