@@ -3,8 +3,6 @@
 // remain when the editor is complete.
 
 #include "editor/main_loop.h"
-#include "help/help_viewer.h"
-#include "help/info_box.h"
 #include "import/import_picture.h"
 #include "tileset/author_delete.h"
 #include "tileset/move_tile.h"
@@ -29,9 +27,3 @@ void DeleteTileSet() {}
 // --- picture import ---
 void ImportPicture() {}
 // --- end picture import ---
-
-// --- help and information ---
-std::string helpFileName = "orvale.hlp";
-void ShowHelp() {}
-void ShowInfo() {}
-// --- end help and information ---
