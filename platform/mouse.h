@@ -21,6 +21,9 @@ void SetInstalled(bool installed);  // before Reset: --no-mouse says false
 void HostMoved(int x, int y);       // clamped to the limits
 void HostButtons(int buttons);
 int CurrentButtons();
+// True from a host change until the next Read returned it (the script
+// driver waits for this before it applies its next step).
+bool ChangeUnread();
 void CurrentPosition(int& x, int& y);
 void ResetState();
 

@@ -1,1 +1,116 @@
-// zanstats core
+#include "stats/stats_file.h"
+
+#include "stats/numbers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+constexpr std::size_t GamesPlayedOffset = BoardFlagBytes;
+constexpr std::size_t FastestWinOffset = OwnedStatsSize + 4;
+
+std::int32_t GetInt32(const std::uint8_t* bytes) {
+  return static_cast<std::int32_t>(std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 |
+                                   std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24);
+}
+
+void PutInt32(std::uint8_t* bytes, std::int32_t value) {
+  const auto bits = static_cast<std::uint32_t>(value);
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+}
+
+// The counters in the order the file keeps them after the board table.
+template <typename Stats>  // GameStats or const GameStats
+auto Counters(Stats& stats) {
+  return std::array{&stats.gamesPlayed, &stats.averageScore, &stats.bestGame, &stats.worstGame, &stats.gamesWon};
+}
+
+void LoadBinaryForm(const std::vector<std::uint8_t>& block, GameStats& stats) {
+  std::copy_n(block.begin(), BoardFlagBytes, stats.boardFlags.begin());
+  const std::uint8_t* counter = block.data() + GamesPlayedOffset;
+  for (std::int32_t* field : Counters(stats)) {
+    *field = GetInt32(counter);
+    counter += 4;
+  }
+  // A 16,404-byte file has no fastestWin; in a file cut short inside it the
+  // missing bytes are still the block's zeros.
+  stats.fastestWin = GetInt32(block.data() + FastestWinOffset);
+}
+
+// Reads the five numbers of an old text file. A number that cannot be read
+// leaves its counter, and those after it, at 0.
+void LoadTextForm(std::string_view text, GameStats& stats) {
+  std::size_t at = 0;
+  for (std::int32_t* field : Counters(stats)) {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    const std::size_t used = ParseInt32(text.substr(at), *field);
+    if (used == 0) break;
+    at += used;
+  }
+  stats.averageScore = WrappingMultiply(stats.averageScore, 100);
+  // Old files recorded wins through a best game of 0; keep the report's
+  // games-won lines meaningful for them.
+  if (stats.bestGame == 0 && stats.gamesWon == 0) stats.gamesWon = 1;
+}
+
+}  // namespace
+
+LoadResult LoadStats(const std::string& statsFileName, GameStats& stats) {
+  std::vector<std::uint8_t> block;
+  try {
+    block.resize(FullStatsSize);
+  } catch (const std::bad_alloc&) {
+    return LoadResult::NoMemory;
+  }
+  const File file(std::fopen(statsFileName.c_str(), "r+b"));
+  if (!file) return LoadResult::CannotRead;
+  const std::size_t bytesRead = std::fread(block.data(), 1, block.size(), file.get());
+  if (std::ferror(file.get())) return LoadResult::CannotRead;
+
+  GameStats loaded;
+  if (bytesRead >= OwnedStatsSize) {
+    LoadBinaryForm(block, loaded);
+  } else {
+    LoadTextForm({reinterpret_cast<const char*>(block.data()), bytesRead}, loaded);
+  }
+  stats = loaded;
+  return LoadResult::Loaded;
+}
+
+SaveResult SaveStats(const std::string& statsFileName, const GameStats& stats) {
+  std::array<std::uint8_t, OwnedStatsSize> bytes;
+  std::copy(stats.boardFlags.begin(), stats.boardFlags.end(), bytes.begin());
+  std::uint8_t* counter = bytes.data() + GamesPlayedOffset;
+  for (const std::int32_t* field : Counters(stats)) {
+    PutInt32(counter, *field);
+    counter += 4;
+  }
+
+  // Update in place; only when the file is gone is it created, and then
+  // exclusively, so a file that appears meanwhile is never truncated.
+  File file(std::fopen(statsFileName.c_str(), "r+b"));
+  if (!file && errno == ENOENT) file.reset(std::fopen(statsFileName.c_str(), "wbx"));
+  if (!file) return {false, std::strerror(errno)};
+
+  errno = 0;
+  const bool allWritten = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+  int error = errno;
+  // Closing flushes what stdio still holds; that write can fail too.
+  const bool closed = std::fclose(file.release()) == 0;
+  if (allWritten && closed) return {};
+  if (allWritten) error = errno;
+  return {false, error != 0 ? std::strerror(error) : "short write"};
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the editor on the sample
+# tile set. Without a display it runs a short scripted demo instead and
+# prints where its snapshot went.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORVALE_TESTS=OFF -DORVALE_BENCH=OFF >/dev/null
+cmake --build build -j"$(nproc)" --target orvale zanstats >/dev/null
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  status=0
+  (cd data && ../build/orvale "$@" SAMPLE.TIL) || status=$?
+  [ "$status" -ne 1 ] && exit "$status"
+  echo "orvale could not open a window on this display."
+else
+  echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset)."
+fi
+echo "Running the scripted demo instead."
+mkdir -p out
+snapshot="$PWD/out/demo.png"
+(cd data && ../build/orvale --script ../scripts/demo.script --snapshot "$snapshot" SAMPLE.TIL) || true
+echo "Demo snapshot: $snapshot"

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The program code is written against the platform layer only: no SDL,
+# POSIX or other host header may appear outside platform/ (and stats/console).
+source_dir="$2"
+cd "$source_dir"
+pattern='#include *[<"](SDL|unistd\.h|fcntl\.h|sys/|dirent\.h|termios\.h|windows\.h|png\.h|pwd\.h)'
+found=$(grep -rEn "$pattern" editor tools tileset ui import help 2>/dev/null || true)
+if [ -n "$found" ]; then
+  echo "Host headers outside platform/:"
+  echo "$found"
+  exit 1
+fi
+echo "program code uses the platform layer only"
