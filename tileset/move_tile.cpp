@@ -17,6 +17,7 @@
 #include "tileset/tileset_state.h"
 #include "ui/boxes.h"
 #include "ui/line_editor.h"
+#include "ui/track_pointer.h"
 #include "ui/window.h"
 
 void MoveTileIntoEditor(int index) {
@@ -91,9 +92,7 @@ bool ConfirmDiscard() {
   pointerForced = true;
   auto placePointer = [](int x, int y) {
     HidePointer();
-    previousPointer.x = x;
-    previousPointer.y = y;
-    SetMousePosition(x, y);
+    PlacePointer(x, y);
     ShowPointer(x, y, PointingPointer);
   };
   placePointer(221, 120);

@@ -18,6 +18,7 @@
 #include "ui/disk_error.h"
 #include "ui/file_dialog.h"
 #include "ui/line_editor.h"
+#include "ui/track_pointer.h"
 #include "ui/window.h"
 
 std::int16_t ParseTileNumber(std::string_view text) {
@@ -64,9 +65,7 @@ int AskSlotOnce() {
   DrawCancelButton(50, 114);
   DrawOkButton(331, 114);
 
-  previousPointer.x = 331;
-  previousPointer.y = 120;
-  SetMousePosition(331, 120);
+  PlacePointer(331, 120);
   ShowPointer(331, 120, PointingPointer);
   const int input = WaitForInput();
   HidePointer();

@@ -17,6 +17,7 @@
 #include "ui/boxes.h"
 #include "ui/disk_error.h"
 #include "ui/feedback.h"
+#include "ui/track_pointer.h"
 #include "ui/window.h"
 
 namespace {
@@ -47,13 +48,10 @@ SwapChoice ChooseTwoSlots() {
   ShowDialogPointer();
 
   while (!choice.cancelled && choice.second == NotChosen) {
-    int buttons = 0, x = 0, y = 0;
-    ReadPointer(buttons, x, y);
-    if (x != previousPointer.x || y != previousPointer.y) {
-      MovePointer(x, y, previousPointer.x, previousPointer.y, PointingPointer);
-      previousPointer.x = x;
-      previousPointer.y = y;
-    }
+    TrackPointer(PointingPointer);
+    const int buttons = pointerState.buttons;
+    const int x = pointerState.x;
+    const int y = pointerState.y;
     bool chosen = false;
     if (buttons == 1 && previousButtons == 0) {
       if (x >= 125 && x <= 180 && y >= 126 && y <= 138) {
