@@ -112,7 +112,8 @@ int ReadTileRecord(std::string_view name, int tile, TileRecord& record, bool& wh
 
 int WriteTwoTileRecords(dos::File& file, int first, const TileRecord& firstRecord, int second,
                         const TileRecord& secondRecord) {
-  if (first == second) return WriteTileRecord(file, first, firstRecord);
+  // One slot twice: the later write, as the swap makes them, is what stays.
+  if (first == second) return WriteTileRecord(file, second, secondRecord);
   const bool firstIsHigher = first > second;
   const int higher = firstIsHigher ? first : second;
   const int lower = firstIsHigher ? second : first;

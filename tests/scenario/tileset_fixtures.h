@@ -37,6 +37,16 @@ inline std::string SetBytes(int count, int first = 1, const std::string& author 
 
 inline std::string Record(const std::string& file, int tile) { return file.substr(800 * (tile - 1), 800); }
 
+// Compares file contents without printing kilobytes of bytes on a mismatch.
+inline ::testing::AssertionResult SameBytes(const std::string& got, const std::string& expected) {
+  if (got == expected) return ::testing::AssertionSuccess();
+  if (got.size() != expected.size())
+    return ::testing::AssertionFailure() << got.size() << " bytes instead of " << expected.size();
+  std::size_t i = 0;
+  while (got[i] == expected[i]) ++i;
+  return ::testing::AssertionFailure() << "first difference at byte " << i << " (record " << i / 800 + 1 << ")";
+}
+
 inline int SlotLeft(int slot) { return 354 + 41 * ((slot - 1) % 7); }
 inline int SlotTop(int slot) { return 20 + 51 * ((slot - 1) / 7); }
 

@@ -45,10 +45,10 @@ TEST(TileSetSaving, IntoANewNameCreatesAOneRecordSetAndOkRewritesSlotOne) {
   // The second save offered NEW.TIL and slot 1: Enter, Enter wrote it again.
   const std::string saved = ReadWholeFile(dir.file("NEW.TIL"));
   ASSERT_EQ(saved.size(), 800u);
-  EXPECT_EQ(saved, PreviewRecord(run.snapshot));
+  EXPECT_TRUE(SameBytes(saved, PreviewRecord(run.snapshot)));
   EXPECT_NE(saved, blankTile);  // the light red dot went in
   EXPECT_TRUE(SlotShowsRecord(run.snapshot, 1, saved));
-  EXPECT_EQ(ReadWholeFile(dir.file("OLD.TIL")), SetBytes(4, 1));
+  EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("OLD.TIL")), SetBytes(4, 1)));
 }
 
 TEST(TileSetSaving, TheSlotDialogAsksAgainUntilItGetsATileNumber) {
@@ -66,8 +66,8 @@ TEST(TileSetSaving, TheSlotDialogAsksAgainUntilItGetsATileNumber) {
   EXPECT_FALSE(WindowShown(run.snapshot, 40, 62, 352, 132));
   const std::string saved = ReadWholeFile(dir.file("SET.TIL"));
   ASSERT_EQ(saved.size(), 4000u);
-  EXPECT_EQ(saved.substr(0, 1600), original);
-  EXPECT_EQ(Record(saved, 5), PreviewRecord(run.snapshot));
+  EXPECT_TRUE(SameBytes(saved.substr(0, 1600), original));
+  EXPECT_TRUE(SameBytes(Record(saved, 5), PreviewRecord(run.snapshot)));
   EXPECT_TRUE(SlotShowsRecord(run.snapshot, 5, Record(saved, 5)));
   EXPECT_TRUE(SlotIsEmpty(run.snapshot, 3));
   EXPECT_TRUE(SlotIsEmpty(run.snapshot, 4));
@@ -100,13 +100,13 @@ TEST(TileSetSaving, ClicksChooseTheSlotAndOutsideTheRowsAskAgain) {
     ASSERT_TRUE(run.snapshot.valid());
     const std::string saved = ReadWholeFile(dir.file("SET.TIL"));
     if (c.slot == 0) {
-      EXPECT_EQ(saved, original);
+      EXPECT_TRUE(SameBytes(saved, original));
       EXPECT_EQ(LabelLength(run.snapshot), 13);
       continue;
     }
     ASSERT_EQ(saved.size(), 800u * std::max(2, c.slot)) << c.clicks;
-    EXPECT_EQ(saved.substr(0, 800), original.substr(0, 800));
-    EXPECT_EQ(Record(saved, c.slot), PreviewRecord(run.snapshot)) << c.clicks;
+    EXPECT_TRUE(SameBytes(saved.substr(0, 800), original.substr(0, 800)));
+    EXPECT_TRUE(SameBytes(Record(saved, c.slot), PreviewRecord(run.snapshot))) << c.clicks;
     EXPECT_TRUE(SlotShowsRecord(run.snapshot, c.slot, Record(saved, c.slot)));
   }
 }
@@ -126,13 +126,13 @@ TEST(TileSetSaving, IntoAnotherExistingSetShowsThatSetFirst) {
 
   const std::string saved = ReadWholeFile(dir.file("B.TIL"));
   ASSERT_EQ(saved.size(), 3200u);
-  EXPECT_EQ(Record(saved, 1), TileRecordBytes(20));
-  EXPECT_EQ(Record(saved, 2), PreviewRecord(run.snapshot));
-  EXPECT_EQ(saved.substr(1600), SetBytes(4, 20).substr(1600));
+  EXPECT_TRUE(SameBytes(Record(saved, 1), TileRecordBytes(20)));
+  EXPECT_TRUE(SameBytes(Record(saved, 2), PreviewRecord(run.snapshot)));
+  EXPECT_TRUE(SameBytes(saved.substr(1600), SetBytes(4, 20).substr(1600)));
   EXPECT_TRUE(SlotShowsTile(run.snapshot, 1, 20, true));
   EXPECT_TRUE(SlotShowsRecord(run.snapshot, 2, Record(saved, 2)));
   EXPECT_TRUE(SlotShowsTile(run.snapshot, 3, 22));
-  EXPECT_EQ(ReadWholeFile(dir.file("A.TIL")), SetBytes(3, 1));
+  EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("A.TIL")), SetBytes(3, 1)));
 }
 
 TEST(TileSetSaving, IntoSlotOneReplacesTheAuthorLine) {
@@ -142,8 +142,8 @@ TEST(TileSetSaving, IntoSlotOneReplacesTheAuthorLine) {
                              In(dir, {"--no-mouse", "SET"}));
   ASSERT_TRUE(run.snapshot.valid());
   const std::string saved = ReadWholeFile(dir.file("SET.TIL"));
-  EXPECT_EQ(Record(saved, 1), PreviewRecord(run.snapshot));
-  EXPECT_EQ(saved.substr(800), SetBytes(3, 1).substr(800));
+  EXPECT_TRUE(SameBytes(Record(saved, 1), PreviewRecord(run.snapshot)));
+  EXPECT_TRUE(SameBytes(saved.substr(800), SetBytes(3, 1).substr(800)));
   // Read again: the blank tile's black top row holds no author.
   EXPECT_EQ(testsupport::CountColour(run.snapshot, 360, 340, 639, 349, 0), 280 * 10);
 }

@@ -59,9 +59,9 @@ TEST(TileSetSwapping, TypedNumbersChooseTheSlotsAndTheRecordsChangePlaces) {
 
   const std::string saved = ReadWholeFile(dir.file("SET.TIL"));
   ASSERT_EQ(saved.size(), original.size());
-  EXPECT_EQ(Record(saved, 4), TileRecordBytes(12));
-  EXPECT_EQ(Record(saved, 12), TileRecordBytes(4));
-  for (int tile : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11}) EXPECT_EQ(Record(saved, tile), Record(original, tile));
+  EXPECT_TRUE(SameBytes(Record(saved, 4), TileRecordBytes(12)));
+  EXPECT_TRUE(SameBytes(Record(saved, 12), TileRecordBytes(4)));
+  for (int tile : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11}) EXPECT_TRUE(SameBytes(Record(saved, tile), Record(original, tile)));
   EXPECT_TRUE(SlotShowsTile(run.snapshot, 4, 12));
   EXPECT_TRUE(SlotShowsTile(run.snapshot, 12, 4));
   EXPECT_TRUE(FrameInColour(run.snapshot, 4, 0));
@@ -77,7 +77,7 @@ TEST(TileSetSwapping, NoOrEscExchangesNothingAndTakesTheFramesAway) {
     WriteWholeFile(dir.file("SET.TIL"), original);
     const auto run = RunScript(std::string(LeaveTitle) + "key Alt-S\n" + ending, In(dir, {"--no-mouse", "SET"}));
     ASSERT_TRUE(run.snapshot.valid());
-    EXPECT_EQ(ReadWholeFile(dir.file("SET.TIL")), original);
+    EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("SET.TIL")), original));
     EXPECT_FALSE(WindowShown(run.snapshot, 50, 100, 256, 146));
     for (int slot : {2, 3, 7}) {
       EXPECT_TRUE(SlotShowsTile(run.snapshot, slot, slot)) << ending;
@@ -99,9 +99,9 @@ TEST(TileSetSwapping, ClickedThumbnailsAreChosenAndSwappingSlotOneReplacesTheAut
   // over record 1 and its author bytes.
   std::string shownTileOne = TileRecordBytes(1);
   shownTileOne.replace(0, 21, std::string(21, '\0'));
-  EXPECT_EQ(Record(saved, 1), TileRecordBytes(3));
-  EXPECT_EQ(Record(saved, 3), shownTileOne);
-  EXPECT_EQ(Record(saved, 2), TileRecordBytes(2));
+  EXPECT_TRUE(SameBytes(Record(saved, 1), TileRecordBytes(3)));
+  EXPECT_TRUE(SameBytes(Record(saved, 3), shownTileOne));
+  EXPECT_TRUE(SameBytes(Record(saved, 2), TileRecordBytes(2)));
   // Read back: no author line any more.
   EXPECT_EQ(CountColour(run.snapshot, 360, 340, 639, 349, 0), 280 * 10);
 }
@@ -114,8 +114,8 @@ TEST(TileSetSwapping, AnEmptySlotGoesIntoTheFileAsItLooks) {
   ASSERT_TRUE(run.snapshot.valid());
   const std::string saved = ReadWholeFile(dir.file("SET.TIL"));
   ASSERT_EQ(saved.size(), 4000u);
-  EXPECT_EQ(Record(saved, 5), TileRecordBytes(2));
-  EXPECT_EQ(Record(saved, 2), PackedFromSnapshot(run.snapshot, SlotLeft(2), SlotTop(2)));
+  EXPECT_TRUE(SameBytes(Record(saved, 5), TileRecordBytes(2)));
+  EXPECT_TRUE(SameBytes(Record(saved, 2), PackedFromSnapshot(run.snapshot, SlotLeft(2), SlotTop(2))));
   EXPECT_TRUE(SlotIsEmpty(run.snapshot, 2));
 }
 
@@ -157,7 +157,7 @@ TEST_F(AuthorNameTest, TheNameGoesIntoTheFirst21BytesAndThePanelShowsIt) {
     const std::string saved = ReadWholeFile(dir_.file("SET.TIL"));
     std::string expected = original_;
     expected.replace(0, 21, c.field);
-    EXPECT_EQ(saved, expected) << c.typed;
+    EXPECT_TRUE(SameBytes(saved, expected)) << c.typed;
     EXPECT_FALSE(WindowShown(run.snapshot, 120, 42, 420, 112));
     // "Tile Set By: " and the name, or nothing for an empty name.
     EXPECT_EQ(AuthorLength(run.snapshot), c.typed.empty() ? 0 : 13 + static_cast<int>(c.typed.size()));
@@ -172,7 +172,7 @@ TEST_F(AuthorNameTest, NoOrEscLeaveTheFileAlone) {
   for (const auto& entry : entries) {
     const auto run = Run("", entry);
     ASSERT_TRUE(run.snapshot.valid());
-    EXPECT_EQ(ReadWholeFile(dir_.file("SET.TIL")), original_) << entry;
+    EXPECT_TRUE(SameBytes(ReadWholeFile(dir_.file("SET.TIL")), original_)) << entry;
     EXPECT_FALSE(WindowShown(run.snapshot, 120, 42, 420, 112));
     EXPECT_EQ(AuthorLength(run.snapshot), 23);  // "Tile Set By: Old Author" unchanged
   }
@@ -183,8 +183,8 @@ TEST_F(AuthorNameTest, AnotherSetGetsTheNameAndThePanelKeepsItsOwn) {
   ASSERT_TRUE(run.snapshot.valid());
   std::string expected = original_;
   expected.replace(0, 21, "Someone Else" + std::string(9, '\0'));
-  EXPECT_EQ(ReadWholeFile(dir_.file("OTHER.TIL")), expected);
-  EXPECT_EQ(ReadWholeFile(dir_.file("SET.TIL")), original_);
+  EXPECT_TRUE(SameBytes(ReadWholeFile(dir_.file("OTHER.TIL")), expected));
+  EXPECT_TRUE(SameBytes(ReadWholeFile(dir_.file("SET.TIL")), original_));
   EXPECT_EQ(AuthorLength(run.snapshot), 23);
 }
 
@@ -201,7 +201,7 @@ TEST_F(AuthorNameTest, ASetWithoutAWholeFirstRecordReportsAReadError) {
   const auto after = Run("SHORT", "key Space\n");
   EXPECT_FALSE(WindowShown(after.snapshot, 100, 100, 326, 143));
   EXPECT_FALSE(WindowShown(after.snapshot, 120, 42, 420, 112));
-  EXPECT_EQ(ReadWholeFile(dir_.file("SHORT.TIL")), std::string(500, 'x'));
+  EXPECT_TRUE(SameBytes(ReadWholeFile(dir_.file("SHORT.TIL")), std::string(500, 'x')));
 }
 
 TEST(TileSetDeleting, AsksFirstThenErasesAndSaysSo) {

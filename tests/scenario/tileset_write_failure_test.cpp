@@ -102,7 +102,7 @@ TEST(TileSetWriteFailures, SizeLimitStopsASavePastTheEndPartWay) {
 
   const std::string after = ReadWholeFile(dir.file("SET.TIL"));
   EXPECT_EQ(after.size(), 33000u);
-  EXPECT_EQ(after.substr(0, 1600), original);
+  EXPECT_TRUE(SameBytes(after.substr(0, 1600), original));
   // Slot 42 shows what the file holds there: no whole record, so empty.
   EXPECT_TRUE(SlotIsEmpty(run.snapshot, 42));
   EXPECT_TRUE(SlotShowsTile(run.snapshot, 2, 2));
@@ -120,7 +120,7 @@ TEST(TileSetWriteFailures, SizeLimitStopsASwapBeforeEitherRecordChanges) {
   const auto run = RunLimited(script, dir.path(), {"SET"}, 33000);
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
-  EXPECT_EQ(ReadWholeFile(dir.file("SET.TIL")).substr(0, 1600), original);
+  EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("SET.TIL")).substr(0, 1600), original));
   EXPECT_TRUE(SlotShowsTile(run.snapshot, 2, 2));
   EXPECT_TRUE(SlotIsEmpty(run.snapshot, 42));
 }
@@ -138,7 +138,7 @@ TEST(TileSetWriteFailures, FullFileSystemRefusesASavePastTheEnd) {
   const auto run = RunLimited(script, dir.file("FULL"), {"SET"});
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
-  EXPECT_EQ(ReadWholeFile(dir.file("FULL/SET.TIL")), original);
+  EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("FULL/SET.TIL")), original));
   EXPECT_TRUE(SlotIsEmpty(run.snapshot, 9));
   EXPECT_EQ(LabelLength(run.snapshot), 13);
   EXPECT_TRUE(WindowShown(run.snapshot, 40, 82, 242, 132));
@@ -164,7 +164,7 @@ TEST(TileSetWriteFailures, FullFileSystemDuringASwapPutsTheFirstRecordBack) {
   const auto run = RunLimited(script, dir.file("FULL"), {"SET"});
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
-  EXPECT_EQ(ReadWholeFile(dir.file("FULL/SET.TIL")), original);
+  EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("FULL/SET.TIL")), original));
   // Both slots show the file again: tile 12, and the hole as a black tile.
   EXPECT_TRUE(SlotShowsTile(run.snapshot, 12, 12));
   EXPECT_EQ(CountColour(run.snapshot, SlotLeft(7), SlotTop(7), SlotLeft(7) + 39, SlotTop(7) + 39, 0), 1600);

@@ -40,6 +40,16 @@ TileRecord ToRecord(const std::string& bytes) {
 
 std::string FromRecord(const TileRecord& record) { return std::string(record.begin(), record.end()); }
 
+// Compares file contents without printing kilobytes of bytes on a mismatch.
+::testing::AssertionResult SameBytes(const std::string& got, const std::string& expected) {
+  if (got == expected) return ::testing::AssertionSuccess();
+  if (got.size() != expected.size())
+    return ::testing::AssertionFailure() << got.size() << " bytes instead of " << expected.size();
+  std::size_t i = 0;
+  while (got[i] == expected[i]) ++i;
+  return ::testing::AssertionFailure() << "first difference at byte " << i << " (record " << i / 800 + 1 << ")";
+}
+
 TEST(TileSetPacking, LeftPixelOfEachPairIsTheHighNibbleRowsTopFirst) {
   std::vector<std::uint8_t> pixels(40 * 40, 0);
   auto at = [&](int c, int r) -> std::uint8_t& { return pixels[r * 40 + c]; };
@@ -173,7 +183,7 @@ TEST_F(SetFileTest, ReaderTakesWholeRecordsOfTheFirst33600Bytes) {
       author = expected.substr(0, 21);
       std::fill_n(expected.begin(), 21, '\0');
     }
-    EXPECT_EQ(std::string(image.block.begin(), image.block.end()), expected) << c.size;
+    EXPECT_TRUE(SameBytes(std::string(image.block.begin(), image.block.end()), expected)) << c.size;
     EXPECT_EQ(std::string(image.authorField.begin(), image.authorField.end()), author);
   }
 }
@@ -186,7 +196,7 @@ TEST_F(SetFileTest, ReaderSplitsTheAuthorLineFromTileOne) {
   ASSERT_EQ(ReadSetBlock(Path("A.TIL"), 2, image), 0);
   EXPECT_EQ(DecodeAuthorLine(image.authorField.data()), "Tilemaker");
   EXPECT_TRUE(std::all_of(image.block.begin(), image.block.begin() + 21, [](auto b) { return b == 0; }));
-  EXPECT_EQ(std::string(image.block.begin() + 21, image.block.begin() + 1600), bytes.substr(21));
+  EXPECT_TRUE(SameBytes(std::string(image.block.begin() + 21, image.block.begin() + 1600), bytes.substr(21)));
 }
 
 TEST_F(SetFileTest, MissingFileReportsFileNotFound) {
@@ -206,8 +216,8 @@ TEST_F(SetFileTest, WritingPastTheEndGrowsTheFileAndKeepsEarlierRecords) {
   ASSERT_EQ(dos::Close(file), 0);
   const std::string after = ReadWholeFile(Path("SET.TIL"));
   ASSERT_EQ(after.size(), 4000u);
-  EXPECT_EQ(after.substr(0, 1600), original);
-  EXPECT_EQ(after.substr(3200), tile);
+  EXPECT_TRUE(SameBytes(after.substr(0, 1600), original));
+  EXPECT_TRUE(SameBytes(after.substr(3200), tile));
 }
 
 TEST_F(SetFileTest, WritingIntoATrailingPartRecordKeepsTheRecordGrid) {
@@ -220,7 +230,7 @@ TEST_F(SetFileTest, WritingIntoATrailingPartRecordKeepsTheRecordGrid) {
   ASSERT_EQ(WriteTileRecord(file, 2, ToRecord(TaggedRecord(7))), 0);
   ASSERT_EQ(dos::Close(file), 0);
   const std::string after = ReadWholeFile(Path("SET.TIL"));
-  EXPECT_EQ(after, original.substr(0, 800) + TaggedRecord(7));
+  EXPECT_TRUE(SameBytes(after, original.substr(0, 800) + TaggedRecord(7)));
 }
 
 TEST_F(SetFileTest, SwapWritesBothRecordsAndNothingElse) {
@@ -239,7 +249,7 @@ TEST_F(SetFileTest, SwapWritesBothRecordsAndNothingElse) {
     expected.resize(std::max<std::size_t>(original.size(), 800u * std::max(c.first, c.second)), '\0');
     expected.replace(800 * (c.second - 1), 800, TaggedRecord(60));
     if (c.first != c.second) expected.replace(800 * (c.first - 1), 800, TaggedRecord(50));
-    EXPECT_EQ(ReadWholeFile(Path("SET.TIL")), expected) << c.first << "," << c.second;
+    EXPECT_TRUE(SameBytes(ReadWholeFile(Path("SET.TIL")), expected)) << c.first << "," << c.second;
   }
 }
 
@@ -249,7 +259,7 @@ TEST_F(SetFileTest, ReadingOneRecordTellsWhetherTheFileHoldsAllOfIt) {
   bool whole = false;
   ASSERT_EQ(ReadTileRecord(Path("SET.TIL"), 2, record, whole), 0);
   EXPECT_TRUE(whole);
-  EXPECT_EQ(FromRecord(record), TaggedRecord(2));
+  EXPECT_TRUE(SameBytes(FromRecord(record), TaggedRecord(2)));
   ASSERT_EQ(ReadTileRecord(Path("SET.TIL"), 3, record, whole), 0);
   EXPECT_FALSE(whole);
   ASSERT_EQ(ReadTileRecord(Path("SET.TIL"), 9, record, whole), 0);
