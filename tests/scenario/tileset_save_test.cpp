@@ -82,16 +82,18 @@ TEST(TileSetSaving, TheSlotDialogAsksAgainUntilItGetsATileNumber) {
 TEST(TileSetSaving, ClicksChooseTheSlotAndOutsideTheRowsAskAgain) {
   TempDir dir;
   const std::string original = SetBytes(2, 1);
+  // Each click is preceded by a move: a press that is already down when the
+  // dialog starts waiting is not a new press.
   const struct {
     const char* clicks;
     int slot;  // 0: cancelled
   } cases[] = {
       // OK with no last tile, then below the last row: asked again; then a
       // click above the top row counts as the top row.
-      {"click 331 120\nclick 400 330\nclick 400 5\n", 2},
-      {"click 639 325\n", 42},
-      {"click 60 120\n", 0},
-      {"click 200 120\nkey 7\nkey Enter\n", 7},
+      {"move 331 121\nclick 331 120\nmove 400 331\nclick 400 330\nmove 400 6\nclick 400 5\n", 2},
+      {"move 639 324\nclick 639 325\n", 42},
+      {"move 60 121\nclick 60 120\n", 0},
+      {"move 200 121\nclick 200 120\nkey 7\nkey Enter\n", 7},
   };
   for (const auto& c : cases) {
     WriteWholeFile(dir.file("SET.TIL"), original);

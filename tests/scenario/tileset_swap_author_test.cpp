@@ -30,12 +30,13 @@ ScriptOptions In(const TempDir& dir, std::vector<std::string> arguments) {
   return options;
 }
 
-// The colour of the frame one pixel outside a slot, on all four sides.
+// The colour of the frame one pixel outside a slot, on its sides (the right
+// side of the last column lies off the screen).
 bool FrameInColour(const Snapshot& s, int slot, int colour) {
   const int x = SlotLeft(slot), y = SlotTop(slot);
-  const int right = std::min(x + 40, 639);
-  return s.at(x - 1, y - 1) == colour && s.at(x + 20, y + 40) == colour && s.at(right, y + 20) == colour &&
-         s.at(x - 1, y + 40) == colour;
+  const bool right = x + 40 > 639 || s.at(x + 40, y + 20) == colour;
+  return right && s.at(x - 1, y - 1) == colour && s.at(x + 20, y + 40) == colour && s.at(x - 1, y + 20) == colour &&
+         s.at(x + 20, y - 1) == colour;
 }
 
 TEST(TileSetSwapping, TypedNumbersChooseTheSlotsAndTheRecordsChangePlaces) {
