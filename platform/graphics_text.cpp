@@ -130,7 +130,11 @@ void DrawTriplexText(std::int64_t left, std::int64_t baseline, std::string_view 
           penDown = false;
           continue;
         }
-        const std::int64_t x = penX + Scaled(point.x - glyph->left);
+        // A stroke reaching the edge of its cell (the underscore, or any
+        // glyph after rounding at small sizes) stays inside the cell, so
+        // the text keeps within its width.
+        const std::int64_t x =
+            penX + std::clamp(Scaled(point.x - glyph->left), 0, std::max(advance - 1, 0));
         const std::int64_t y = baseline + Scaled(point.y - fonts::TriplexBaseline);
         if (penDown) detail::DrawLine(lastX, lastY, x, y, colour, false, clip);
         penDown = true;

@@ -128,6 +128,12 @@ def read_jhf(path):
         glyphs.append((left, right, strokes))
     if len(glyphs) != 95:
         sys.exit(f"{path}: expected 95 glyphs from ASCII 32")
+    # The file gives J (glyph 3010) an empty cell, "JJ", so it would take no
+    # room and run into the next letter; the Roman J of the other weights
+    # has the cell "JZ" (-8..8), which fits its strokes (-6..6) as well.
+    left, right, strokes = glyphs[ord("J") - 32]
+    if (left, right) == (-8, -8):
+        glyphs[ord("J") - 32] = (-8, 8, strokes)
     return glyphs
 
 

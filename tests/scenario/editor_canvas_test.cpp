@@ -128,8 +128,10 @@ TEST(PlotAtCursor, MirrorModesAndImagesOutsideTheTile) {
   // F9 (in no table) and "G" beep, seven times and once; nothing else sounds.
   EXPECT_EQ(CountLines(run.soundLog, "tone 440 250"), 8) << run.soundLog;
   EXPECT_EQ(CountLines(run.soundLog, "\n"), 8) << run.soundLog;
-  // Keyboard only: no pointer at its start position.
-  EXPECT_EQ(Count(s, 290, 125, 305, 140, 8), 0);
+  // Keyboard only: no pointer at its start position (the hand's left
+  // columns would show there, beside swatch 7).
+  EXPECT_EQ(Count(s, 290, 125, 292, 140, 0), 3 * 16);
+  EXPECT_EQ(Count(s, 294, 125, 305, 136, 7), 12 * 12);
 }
 
 TEST(Pencil, PaintsWhileHeldWithGapsAndNotOnToolButtons) {

@@ -36,10 +36,11 @@ struct Box {
   bool operator==(const Box&) const = default;
 };
 
-inline Box InkBox(int page = 0) {
+inline Box InkBox(int page = 0,
+                  Box area = {0, 0, gfx::ScreenWidth - 1, gfx::ScreenHeight - 1}) {
   Box box;
-  for (int y = 0; y < gfx::ScreenHeight; ++y) {
-    for (int x = 0; x < gfx::ScreenWidth; ++x) {
+  for (int y = area.top; y <= area.bottom; ++y) {
+    for (int x = area.left; x <= area.right; ++x) {
       if (PixelAt(x, y, page) == 0) continue;
       box.left = std::min(box.left, x);
       box.right = std::max(box.right, x);

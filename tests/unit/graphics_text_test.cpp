@@ -131,6 +131,23 @@ TEST_F(GraphicsTest, TriplexCapitalsFillTheirBoxUnderEveryJustification) {
   }
 }
 
+TEST_F(GraphicsTest, EveryTriplexCharacterStaysWithinItsWidth) {
+  gfx::SetTextJustify(H::Left, V::Bottom);
+  for (int size = 1; size <= 10; ++size) {
+    gfx::SetTextStyle(gfx::TextFont::Triplex, size);
+    for (int code = 33; code <= 126; ++code) {
+      const std::string text(1, static_cast<char>(code));
+      gfx::SetFillStyle(gfx::FillPattern::Empty, 0);
+      gfx::Bar(90, 100, 230, 240);
+      gfx::OutTextXY(100, 200, text);
+      const Box box = InkBox(0, {90, 100, 230, 240});
+      ASSERT_FALSE(box.empty()) << code;
+      EXPECT_GE(box.left, 100) << "size " << size << " code " << code;
+      EXPECT_LE(box.right, 100 + gfx::TextWidth(text) - 1) << "size " << size << " code " << code;
+    }
+  }
+}
+
 TEST_F(GraphicsTest, TriplexDescendersHangBelowTheBaseline) {
   gfx::SetTextStyle(gfx::TextFont::Triplex, 4);
   gfx::SetTextJustify(H::Left, V::Bottom);
