@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -25,7 +26,7 @@ namespace {
 constexpr Uint64 FrameMilliseconds = 8;   // at most about 120 frames a second
 // An idle poll waits for the next host event; every input event ends the
 // wait at once, so the length only bounds how often an idle program wakes.
-constexpr int IdleWaitMilliseconds = 250;
+constexpr int IdleWaitMilliseconds = 1000;
 constexpr int DeferredWaitMilliseconds = 10;
 constexpr Uint32 FocusClickMilliseconds = 100;
 // A button change waits at most this long for the program to read the one
@@ -255,6 +256,18 @@ bool ShowsAScreen() {
   return requested && SDL_strcasecmp(requested, driver) == 0;
 }
 
+// Without a graphics device, SDL's OpenGL renderer runs on a software
+// rasteriser that takes most of a second and a hundred megabytes to start;
+// the plain software renderer on the window's own framebuffer does the
+// same job at once. A renderer named in SDL_RENDER_DRIVER wins.
+void ChooseRenderer() {
+  if (SDL_getenv("SDL_RENDER_DRIVER")) return;
+  std::error_code ignored;
+  if (std::filesystem::exists("/dev/dri", ignored)) return;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 }  // namespace
 
 int Open(const Settings& settings) {
@@ -264,6 +277,7 @@ int Open(const Settings& settings) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  ChooseRenderer();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return gfx::GrNotDetected;
   if (!ShowsAScreen()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
