@@ -5,7 +5,6 @@
 #include "editor/main_loop.h"
 #include "help/help_viewer.h"
 #include "help/info_box.h"
-#include "import/import_picture.h"
 #include "tileset/author_delete.h"
 #include "tileset/move_tile.h"
 #include "tileset/panel.h"
@@ -46,10 +45,6 @@ void SwapTwoTiles() {}
 void AddAuthorName() {}
 void DeleteTileSet() {}
 // --- end tile sets ---
-
-// --- picture import ---
-void ImportPicture() {}
-// --- end picture import ---
 
 // --- help and information ---
 std::string helpFileName = "orvale.hlp";
