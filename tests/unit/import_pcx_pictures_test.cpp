@@ -90,7 +90,9 @@ class PcxPictures : public ::testing::Test {
     const int linesWritten = page.writes / 4;
     const int wholeLines = whole.size() <= limit ? linesWritten : linesWritten - 1;
     const int shownHeight = std::min({reference.height, wholeLines, 350});
-    if (expectRows >= 0) EXPECT_EQ(shownHeight, expectRows) << name;
+    if (expectRows >= 0) {
+      EXPECT_EQ(shownHeight, expectRows) << name;
+    }
 
     const PlaneMemory untouched(Untouched);
     int mismatches = 0;
