@@ -15,14 +15,6 @@
 #include "tools/shapes.h"
 #include "tools/text_stamp.h"
 
-// --- menus and confirmations (interface toolkit) ---
-void FileMenu() {}
-void EditMenu() {}
-void OptionsMenu() {}
-bool ConfirmQuit() { return true; }
-bool ConfirmNew() { return true; }
-// --- end menus and confirmations ---
-
 // --- drawing tools ---
 TextOptions textOptions;
 void LineDrag() {}

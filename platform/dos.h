@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -96,7 +97,7 @@ class Search {
   int Next(FindEntry& entry);  // ErrNoMoreFiles at the end
 
  private:
-  FindState* state_;
+  std::unique_ptr<FindState> state_;
 };
 // DOS wildcard matching of one 8.3 name against one pattern component.
 bool MatchesWildcard(std::string_view name, std::string_view pattern);
@@ -117,7 +118,13 @@ std::string HostPath(std::string_view name);
 // The DOS form of the current directory with drive: "C:\TILES".
 std::string CurrentDosDirectory();
 
-// An environment variable of the host ("" when unset).
+// An environment variable of the host ("" when unset). PATH comes in the
+// form DOS programs expect: "C:\..." directories (8.3 names) separated by
+// ";", leaving out directories that do not exist.
 std::string GetEnvironment(std::string_view name);
+// Looks for a file as given (the current directory for a bare name), then
+// in each directory of a ";"-separated list such as PATH. Returns the name
+// under which it was found ("C:\DIR\FILE" for a list entry), or "".
+std::string SearchPath(std::string_view fileName, std::string_view directoryList);
 
 }  // namespace dos

@@ -1,0 +1,197 @@
+// Files: open, create, read, write, seek, size, close, erase, and text
+// files line by line, with DOS error codes.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <utility>
+
+#include "platform/dos.h"
+#include "platform/dos_names.h"
+
+namespace dos {
+
+namespace {
+
+// DOS kept the read-only attribute even for its most powerful user; so do
+// we, since the kernel lets root write anything: a file without write
+// permission is refused for writing and erasing.
+bool ReadOnlyMode(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
+int OpenDescriptor(const std::string& path, int flags, File& file) {
+  int fd;
+  do fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return ErrorFromErrno(errno);
+  file.Adopt(fd);
+  return 0;
+}
+
+// An existing entry may be opened as a file only when it is a plain file:
+// a directory is refused as DOS refused it, and a device or pipe could hang.
+int CheckOpenable(const std::string& path, bool forWriting) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? ErrFileNotFound : ErrorFromErrno(errno);
+  if (!S_ISREG(st.st_mode)) return ErrAccessDenied;
+  if (forWriting && ReadOnlyMode(st.st_mode)) return ErrAccessDenied;
+  return 0;
+}
+
+}  // namespace
+
+File::~File() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+File::File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = std::exchange(other.descriptor_, -1);
+  }
+  return *this;
+}
+
+void File::Adopt(int descriptor) {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = descriptor;
+}
+
+int File::Release() { return std::exchange(descriptor_, -1); }
+
+int Open(std::string_view name, Access access, File& file) {
+  Close(file);
+  ResolvedName r;
+  if (int error = ResolveName(name, r)) return error;
+  if (r.lastComponent.empty() && r.exists) return ErrAccessDenied;  // a directory
+  if (!r.exists) return ErrFileNotFound;
+  if (int error = CheckOpenable(r.hostPath, access != Access::Read)) return error;
+  const int flags = access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR;
+  return OpenDescriptor(r.hostPath, flags, file);
+}
+
+int Create(std::string_view name, File& file) {
+  Close(file);
+  ResolvedName r;
+  if (int error = ResolveName(name, r)) return error;
+  if (r.lastComponent.empty() || r.lastComponent == "." || r.lastComponent == "..")
+    return ErrAccessDenied;
+  std::string path = r.hostPath;
+  if (r.exists) {
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0) {
+      if (!S_ISREG(st.st_mode)) return ErrAccessDenied;
+      if (ReadOnlyMode(st.st_mode)) return ErrAccessDenied;
+    }
+  } else {
+    // A new file gets the name DOS would have given it.
+    std::string shortName = CanonicalShortName(r.lastComponent);
+    if (shortName.empty()) return ErrPathNotFound;
+    path = JoinHost(r.hostDirectory, shortName);
+  }
+  return OpenDescriptor(path, O_RDWR | O_CREAT | O_TRUNC, file);
+}
+
+int Read(File& file, void* buffer, std::size_t count, std::size_t& bytesRead) {
+  bytesRead = 0;
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  auto* out = static_cast<unsigned char*>(buffer);
+  while (bytesRead < count) {
+    ssize_t n = ::read(file.Descriptor(), out + bytesRead, count - bytesRead);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno == EBADF ? ErrAccessDenied : ErrDiskRead;
+    if (n == 0) break;
+    bytesRead += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int Write(File& file, const void* buffer, std::size_t count) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  const auto* in = static_cast<const unsigned char*>(buffer);
+  std::size_t done = 0;
+  while (done < count) {
+    ssize_t n = ::write(file.Descriptor(), in + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno == EBADF ? ErrAccessDenied : ErrDiskWrite;
+    if (n == 0) return ErrDiskWrite;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int Seek(File& file, std::int64_t offset) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  if (offset < 0) return ErrInvalidFunction;
+  if (::lseek(file.Descriptor(), static_cast<off_t>(offset), SEEK_SET) < 0) return ErrInvalidFunction;
+  return 0;
+}
+
+int Size(File& file, std::int64_t& size) {
+  size = 0;
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  struct stat st;
+  if (fstat(file.Descriptor(), &st) != 0) return ErrDiskRead;
+  size = static_cast<std::int64_t>(st.st_size);
+  return 0;
+}
+
+int Close(File& file) {
+  if (!file.IsOpen()) return 0;
+  // The descriptor is gone whatever close says; a failure here means data
+  // that was written did not reach the disk.
+  return ::close(file.Release()) == 0 || errno == EINTR ? 0 : ErrDiskWrite;
+}
+
+int Erase(std::string_view name) {
+  ResolvedName r;
+  if (int error = ResolveName(name, r)) return error;
+  if (!r.exists) return ErrFileNotFound;
+  if (r.lastComponent.empty()) return ErrAccessDenied;
+  struct stat st;
+  if (lstat(r.hostPath.c_str(), &st) != 0) return ErrorFromErrno(errno);
+  if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && ReadOnlyMode(st.st_mode))) return ErrAccessDenied;
+  if (::unlink(r.hostPath.c_str()) != 0) return ErrorFromErrno(errno);
+  return 0;
+}
+
+bool ReadLine(File& file, std::string& line, std::size_t maxLength) {
+  line.clear();
+  if (!file.IsOpen()) return false;
+  // Read a chunk, take one line from it, and put the file position right
+  // after that line, so reads and seeks can be mixed with lines freely.
+  char chunk[512];
+  std::size_t consumed = 0;  // characters of this line, kept or cut
+  while (true) {
+    ssize_t n = ::read(file.Descriptor(), chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    for (ssize_t i = 0; i < n; ++i) {
+      const char c = chunk[i];
+      if (c == '\n') {
+        ::lseek(file.Descriptor(), i + 1 - n, SEEK_CUR);
+        if (consumed == line.size() && !line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > maxLength) line.resize(maxLength);
+        return true;
+      }
+      if (c == '\x1a') {
+        // Ctrl-Z ends a DOS text file; stay on it so every later read ends too.
+        ::lseek(file.Descriptor(), i - n, SEEK_CUR);
+        if (line.size() > maxLength) line.resize(maxLength);
+        return consumed > 0;
+      }
+      // One character more than the limit is kept for a CR before the LF.
+      if (line.size() <= maxLength) line.push_back(c);
+      ++consumed;
+    }
+  }
+  if (consumed == line.size() && !line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > maxLength) line.resize(maxLength);
+  return consumed > 0;
+}
+
+}  // namespace dos

@@ -1,0 +1,97 @@
+// 8.3 names, aliases and DOS wildcards: pure functions on names.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/dos_names.h"
+
+namespace {
+
+struct WildcardCase {
+  const char* name;
+  const char* pattern;
+  bool matches;
+};
+
+TEST(MachineDosNames, WildcardsFollowDosRules) {
+  const WildcardCase cases[] = {
+      {"TILES.TIL", "*.*", true},     {"README", "*.*", true},
+      {".", "*.*", true},             {"..", "*.*", true},
+      {"TILES.TIL", "*.TIL", true},   {"TILES.PCX", "*.TIL", false},
+      {"TILES", "*.TIL", false},      {"A.TIL", "?.TIL", true},
+      {"AB.TIL", "?.TIL", false},     {"A.TIL", "A?.TIL", true},  // "?" also takes the padding
+      {"README", "*", true},          {"README.TXT", "*", false},  // "*" alone has no extension
+      {"TILES.TIL", "T*S.TIL", true},  // what follows "*" in a field is ignored
+      {"set1.til", "SET1.TIL", true}, {"SET1.TIL", "set?.t*", true},
+      {"SET10.TIL", "SET1.TIL", false}, {"SET1.TIL", "SET1", false},
+      {"MYLONG~1.TIL", "*.TIL", true}, {"SET1.TIL", "", false},
+  };
+  for (const WildcardCase& c : cases)
+    EXPECT_EQ(dos::MatchesWildcard(c.name, c.pattern), c.matches) << c.name << " vs " << c.pattern;
+}
+
+TEST(MachineDosNames, ValidShortNames) {
+  for (const char* good : {"A", "TILES.TIL", "set1.til", "12345678.123", "A~1.B", "{X}.$$$"})
+    EXPECT_TRUE(dos::IsValidShortName(good)) << good;
+  for (const char* bad : {"", ".bashrc", "123456789.TIL", "A.TILE", "A.B.C", "NAME.", "A B.TIL", "A+B",
+                          "caf\xc3\xa9", "x\xff"})
+    EXPECT_FALSE(dos::IsValidShortName(bad)) << bad;
+  EXPECT_EQ(dos::CanonicalShortName("verylongname.tile"), "VERYLONG.TIL");
+  EXPECT_EQ(dos::CanonicalShortName("my file.til"), "");
+}
+
+std::vector<dos::NamedEntry> Named(const std::vector<std::string>& hosts) {
+  std::vector<dos::NamedEntry> entries;
+  for (const std::string& h : hosts) entries.push_back({h, "", dos::HostKind::File});
+  return dos::AssignShortNames(entries);
+}
+
+std::string DosNameOf(const std::vector<dos::NamedEntry>& entries, const std::string& host) {
+  for (const dos::NamedEntry& e : entries)
+    if (e.host == host) return e.dos;
+  return "(missing)";
+}
+
+TEST(MachineDosNames, AliasesForNamesDosCouldNotHold) {
+  const auto named = Named({"readme.txt", "README.TXT", "Read Me.txt", ".bashrc", "a.tar.gz", "bad\xff",
+                            "caf\xc3\xa9.til", "ok.til", "verylongname.til", "verylongname2.til"});
+  // The name already in upper case keeps it; the others are numbered in
+  // host byte order ("Read Me.txt" sorts before "readme.txt").
+  EXPECT_EQ(DosNameOf(named, "README.TXT"), "README.TXT");
+  EXPECT_EQ(DosNameOf(named, "Read Me.txt"), "README~1.TXT");
+  EXPECT_EQ(DosNameOf(named, "readme.txt"), "README~2.TXT");
+  EXPECT_EQ(DosNameOf(named, ".bashrc"), "BASHRC~1");
+  EXPECT_EQ(DosNameOf(named, "a.tar.gz"), "ATAR~1.GZ");
+  EXPECT_EQ(DosNameOf(named, "bad\xff"), "BAD_~1");
+  EXPECT_EQ(DosNameOf(named, "caf\xc3\xa9.til"), "CAF__~1.TIL");
+  EXPECT_EQ(DosNameOf(named, "ok.til"), "OK.TIL");
+  EXPECT_EQ(DosNameOf(named, "verylongname.til"), "VERYLO~1.TIL");
+  EXPECT_EQ(DosNameOf(named, "verylongname2.til"), "VERYLO~2.TIL");
+  // The same directory always gives the same aliases, whatever order it was read in.
+  const auto again = Named({"verylongname2.til", "ok.til", "Read Me.txt", "verylongname.til", "a.tar.gz",
+                            "caf\xc3\xa9.til", "bad\xff", ".bashrc", "README.TXT", "readme.txt"});
+  for (const dos::NamedEntry& e : named) EXPECT_EQ(DosNameOf(again, e.host), e.dos) << e.host;
+}
+
+TEST(MachineDosNames, AliasesStepAroundRealNamesAndStayUniqueInBulk) {
+  const auto named = Named({"VERYLO~1.TIL", "verylongname.til"});
+  EXPECT_EQ(DosNameOf(named, "VERYLO~1.TIL"), "VERYLO~1.TIL");
+  EXPECT_EQ(DosNameOf(named, "verylongname.til"), "VERYLO~2.TIL");
+
+  std::vector<std::string> hosts;
+  for (int i = 0; i < 10000; ++i) hosts.push_back("picture-" + std::to_string(100000 + i) + ".pcx");
+  const auto many = Named(hosts);
+  std::set<std::string> seen;
+  for (const dos::NamedEntry& e : many) {
+    EXPECT_TRUE(dos::IsValidShortName(e.dos)) << e.dos;
+    EXPECT_TRUE(seen.insert(e.dos).second) << "duplicate " << e.dos;
+  }
+  EXPECT_EQ(DosNameOf(many, "picture-100009.pcx"), "PICTU~10.PCX");
+  EXPECT_EQ(DosNameOf(many, "picture-109999.pcx"), "PI~10000.PCX");
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// Host keys to BIOS key codes, typed text to code page 437, and where the
+// screen lies in the window.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/display_geometry.h"
+#include "platform/sdl_keys.h"
+
+namespace {
+
+using display::KeyTranslation;
+using Kind = KeyTranslation::Kind;
+
+struct KeyCase {
+  const char* what;
+  SDL_Keycode key;
+  SDL_Scancode scancode;
+  Uint16 modifiers;
+  Kind kind;
+  int character;
+  int scan;
+};
+
+constexpr Uint16 None = KMOD_NONE;
+constexpr Uint16 Num = KMOD_NUM;
+constexpr Uint16 Ctrl = KMOD_LCTRL;
+constexpr Uint16 Alt = KMOD_LALT;
+constexpr Uint16 Shift = KMOD_LSHIFT;
+
+TEST(MachineKeys, TranslationTable) {
+  const KeyCase cases[] = {
+      {"F1", SDLK_F1, SDL_SCANCODE_F1, None, Kind::Extended, 0, 59},
+      {"F10", SDLK_F10, SDL_SCANCODE_F10, None, Kind::Extended, 0, 68},
+      {"F6", SDLK_F6, SDL_SCANCODE_F6, Num, Kind::Extended, 0, 64},
+      {"Shift-F1", SDLK_F1, SDL_SCANCODE_F1, Shift, Kind::Extended, 0, 84},
+      {"Ctrl-F1", SDLK_F1, SDL_SCANCODE_F1, Ctrl, Kind::Extended, 0, 94},
+      {"Alt-F1", SDLK_F1, SDL_SCANCODE_F1, Alt, Kind::Extended, 0, 104},
+      {"Alt-H", SDLK_h, SDL_SCANCODE_H, Alt, Kind::Extended, 0, 35},
+      {"Alt-I", SDLK_i, SDL_SCANCODE_I, Alt, Kind::Extended, 0, 23},
+      {"Alt-F", SDLK_f, SDL_SCANCODE_F, Alt, Kind::Extended, 0, 33},
+      {"Alt-E", SDLK_e, SDL_SCANCODE_E, Alt, Kind::Extended, 0, 18},
+      {"Alt-O", SDLK_o, SDL_SCANCODE_O, Alt, Kind::Extended, 0, 24},
+      {"Alt-T", SDLK_t, SDL_SCANCODE_T, Alt, Kind::Extended, 0, 20},
+      {"Alt-Q", SDLK_q, SDL_SCANCODE_Q, Alt, Kind::Extended, 0, 16},
+      {"Alt-L", SDLK_l, SDL_SCANCODE_L, Alt, Kind::Extended, 0, 38},
+      {"Alt-S", SDLK_s, SDL_SCANCODE_S, Alt, Kind::Extended, 0, 31},
+      {"Alt-D", SDLK_d, SDL_SCANCODE_D, Alt, Kind::Extended, 0, 32},
+      {"Alt-M", SDLK_m, SDL_SCANCODE_M, Alt, Kind::Extended, 0, 50},
+      {"Alt-A", SDLK_a, SDL_SCANCODE_A, Alt, Kind::Extended, 0, 30},
+      {"Alt-Z", SDLK_z, SDL_SCANCODE_Z, Alt, Kind::Extended, 0, 44},
+      {"Shift-Alt-H", SDLK_h, SDL_SCANCODE_H, Alt | Shift, Kind::Extended, 0, 35},
+      {"right Alt-H", SDLK_h, SDL_SCANCODE_H, KMOD_RALT, Kind::Extended, 0, 35},
+      // The letter printed on the key counts: A on a French keyboard sits where Q is.
+      {"Alt-A (AZERTY)", SDLK_a, SDL_SCANCODE_Q, Alt, Kind::Extended, 0, 30},
+      // A layout without Latin letters falls back on the key's position.
+      {"Alt-H (Cyrillic)", 0x0440, SDL_SCANCODE_H, Alt, Kind::Extended, 0, 35},
+      {"Alt-1", SDLK_1, SDL_SCANCODE_1, Alt, Kind::Extended, 0, 120},
+      {"Alt-,", SDLK_COMMA, SDL_SCANCODE_COMMA, Alt, Kind::Ignore, 0, 0},
+      {"Up", SDLK_UP, SDL_SCANCODE_UP, None, Kind::Extended, 0, 72},
+      {"Down", SDLK_DOWN, SDL_SCANCODE_DOWN, None, Kind::Extended, 0, 80},
+      {"Left", SDLK_LEFT, SDL_SCANCODE_LEFT, None, Kind::Extended, 0, 75},
+      {"Right", SDLK_RIGHT, SDL_SCANCODE_RIGHT, Num, Kind::Extended, 0, 77},
+      {"Home", SDLK_HOME, SDL_SCANCODE_HOME, None, Kind::Extended, 0, 71},
+      {"End", SDLK_END, SDL_SCANCODE_END, None, Kind::Extended, 0, 79},
+      {"PgUp", SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, None, Kind::Extended, 0, 73},
+      {"PgDn", SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, None, Kind::Extended, 0, 81},
+      {"Delete", SDLK_DELETE, SDL_SCANCODE_DELETE, None, Kind::Extended, 0, 83},
+      {"keypad 5", SDLK_KP_5, SDL_SCANCODE_KP_5, None, Kind::Extended, 0, 76},
+      {"keypad 8", SDLK_KP_8, SDL_SCANCODE_KP_8, None, Kind::Extended, 0, 72},
+      {"keypad 5, Num Lock", SDLK_KP_5, SDL_SCANCODE_KP_5, Num, Kind::FromText, 0, 76},
+      {"Ctrl-Left", SDLK_LEFT, SDL_SCANCODE_LEFT, Ctrl, Kind::Extended, 0, 115},
+      {"Ctrl-Right", SDLK_RIGHT, SDL_SCANCODE_RIGHT, Ctrl, Kind::Extended, 0, 116},
+      {"Ctrl-Home", SDLK_HOME, SDL_SCANCODE_HOME, Ctrl, Kind::Extended, 0, 119},
+      {"Ctrl-End", SDLK_END, SDL_SCANCODE_END, Ctrl, Kind::Extended, 0, 117},
+      {"Ctrl-PgUp", SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, Ctrl, Kind::Extended, 0, 132},
+      {"Ctrl-PgDn", SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, KMOD_RCTRL, Kind::Extended, 0, 118},
+      {"Ctrl-keypad 4", SDLK_KP_4, SDL_SCANCODE_KP_4, Ctrl, Kind::Extended, 0, 115},
+      {"Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, None, Kind::Plain, 13, 28},
+      {"keypad Enter", SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, Num, Kind::Plain, 13, 28},
+      {"Esc", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, None, Kind::Plain, 27, 1},
+      {"Backspace", SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, None, Kind::Plain, 8, 14},
+      {"Tab", SDLK_TAB, SDL_SCANCODE_TAB, None, Kind::Plain, 9, 15},
+      {"Shift-Tab", SDLK_TAB, SDL_SCANCODE_TAB, Shift, Kind::Extended, 0, 15},
+      {"Ctrl-A", SDLK_a, SDL_SCANCODE_A, Ctrl, Kind::Plain, 1, 30},
+      {"Ctrl-Z", SDLK_z, SDL_SCANCODE_Z, Ctrl, Kind::Plain, 26, 44},
+      {"Ctrl-Shift-C", SDLK_c, SDL_SCANCODE_C, Ctrl | Shift, Kind::Plain, 3, 46},
+      {"Ctrl-.", SDLK_PERIOD, SDL_SCANCODE_PERIOD, Ctrl, Kind::Ignore, 0, 0},
+      {"a", SDLK_a, SDL_SCANCODE_A, None, Kind::FromText, 0, 30},
+      {"Shift-a", SDLK_a, SDL_SCANCODE_A, Shift, Kind::FromText, 0, 30},
+      {"space", SDLK_SPACE, SDL_SCANCODE_SPACE, None, Kind::FromText, 0, 57},
+      {"AltGr-Q", SDLK_q, SDL_SCANCODE_Q, KMOD_RALT | KMOD_MODE, Kind::FromText, 0, 16},
+      {"Shift alone", SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, Shift, Kind::FromText, 0, 0},
+      {"Alt-Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, Alt, Kind::ToggleFullScreen, 0, 0},
+  };
+  for (const KeyCase& c : cases) {
+    const KeyTranslation t = display::TranslateKey(c.key, c.scancode, c.modifiers);
+    EXPECT_EQ(t.kind, c.kind) << c.what;
+    EXPECT_EQ(t.character, c.character) << c.what;
+    EXPECT_EQ(t.scan, c.scan) << c.what;
+  }
+}
+
+TEST(MachineKeys, CommandModifiersKeepTextFromDuplicating) {
+  EXPECT_TRUE(display::CommandModifiers(KMOD_LCTRL));
+  EXPECT_TRUE(display::CommandModifiers(KMOD_RCTRL | KMOD_SHIFT));
+  EXPECT_TRUE(display::CommandModifiers(KMOD_LALT));
+  EXPECT_TRUE(display::CommandModifiers(KMOD_RALT));
+  EXPECT_FALSE(display::CommandModifiers(KMOD_RALT | KMOD_MODE));  // AltGr types
+  EXPECT_FALSE(display::CommandModifiers(KMOD_SHIFT | KMOD_NUM | KMOD_CAPS));
+}
+
+TEST(MachineKeys, TypedTextInCodePage437) {
+  EXPECT_EQ(display::TextToCodePage437("aZ#7 ~"), "aZ#7 ~");
+  EXPECT_EQ(display::TextToCodePage437("\xC3\xA9\xC3\xBC\xC3\x9F"), "\x82\x81\xE1");  // é ü ß
+  EXPECT_EQ(display::TextToCodePage437("\xE2\x94\x82\xE2\x88\x9A"), "\xB3\xFB");     // │ √
+  EXPECT_EQ(display::TextToCodePage437("\xC2\xA0"), "\xFF");                          // no-break space
+  EXPECT_EQ(display::TextToCodePage437("\xE2\x82\xAC" "x"), "x");                     // € is not there
+  EXPECT_EQ(display::TextToCodePage437("\xF0\x9F\x98\x80"), "");                      // nor any emoji
+  EXPECT_EQ(display::TextToCodePage437("\xFF" "a\xC3"), "a");                         // broken UTF-8
+  EXPECT_EQ(display::TextToCodePage437("\xC3" "a"), "a");
+}
+
+TEST(MachineGeometry, ScreenPlacedWithItsShapeAndCentred) {
+  struct Case {
+    int w, h;
+    bool square;
+    display::Placement p;
+  };
+  const Case cases[] = {
+      {640, 480, false, {0, 0, 640, 480}},      {1920, 1080, false, {240, 0, 1440, 1080}},
+      {1000, 1000, false, {0, 125, 1000, 750}}, {640, 350, true, {0, 0, 640, 350}},
+      {1920, 1080, true, {0, 15, 1920, 1050}},  {933, 700, false, {0, 0, 933, 700}},
+      {0, 0, false, {0, 0, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    const display::Placement p = display::PlaceScreen(c.w, c.h, c.square);
+    EXPECT_EQ(p.x, c.p.x) << c.w << "x" << c.h;
+    EXPECT_EQ(p.y, c.p.y) << c.w << "x" << c.h;
+    EXPECT_EQ(p.width, c.p.width) << c.w << "x" << c.h;
+    EXPECT_EQ(p.height, c.p.height) << c.w << "x" << c.h;
+  }
+}
+
+TEST(MachineGeometry, PointerMapsBackToTheSamePixelAtEverySize) {
+  for (bool square : {false, true}) {
+    for (int w = 640; w <= 2600; w += 97) {
+      const display::Placement p = display::PlaceScreen(w, w, square);
+      if (p.width < 640 || p.height < 350) continue;
+      for (int x = 0; x < 640; ++x) {
+        int wx, wy, sx, sy;
+        display::ScreenToWindow(p, x, x % 350, wx, wy);
+        display::WindowToScreen(p, wx, wy, sx, sy);
+        ASSERT_EQ(sx, x) << "width " << w << " square " << square;
+        ASSERT_EQ(sy, x % 350) << "width " << w << " square " << square;
+      }
+    }
+  }
+  // The bars and beyond clamp to the screen's edges.
+  const display::Placement p = display::PlaceScreen(1920, 1080, false);
+  int x, y;
+  display::WindowToScreen(p, 10, -5, x, y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  display::WindowToScreen(p, 1900, 5000, x, y);
+  EXPECT_EQ(x, 639);
+  EXPECT_EQ(y, 349);
+  display::WindowToScreen(p, 240 + 720, 540, x, y);  // the middle of the screen
+  EXPECT_EQ(x, 320);
+  EXPECT_EQ(y, 175);
+}
+
+TEST(MachineGeometry, DefaultWindowSizeOnCommonDesktops) {
+  struct Case {
+    int usableW, usableH;
+    bool square;
+    int w, h;
+  };
+  const Case cases[] = {
+      {1920, 1050, false, 933, 700},  {2560, 1400, false, 1400, 1050}, {1366, 728, false, 467, 350},
+      {1920, 1050, true, 1280, 700},  {3840, 2100, false, 2333, 1750}, {0, 0, false, 933, 700},
+      {800, 1200, false, 467, 350},
+  };
+  for (const Case& c : cases) {
+    int w = 0, h = 0;
+    display::DefaultWindowSize(c.usableW, c.usableH, c.square, w, h);
+    EXPECT_EQ(w, c.w) << c.usableW << "x" << c.usableH;
+    EXPECT_EQ(h, c.h) << c.usableW << "x" << c.usableH;
+  }
+}
+
+}  // namespace
