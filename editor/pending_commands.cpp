@@ -5,19 +5,6 @@
 #include "editor/main_loop.h"
 #include "help/help_viewer.h"
 #include "help/info_box.h"
-#include "tools/fill.h"
-#include "tools/shapes.h"
-#include "tools/text_stamp.h"
-
-// --- drawing tools ---
-TextOptions textOptions;
-void LineDrag() {}
-void BoxDrag(BoxMode) {}
-void EllipseDrag(bool) {}
-void FillAt(bool) {}
-void TextMenu() {}
-void StampText(bool) {}
-// --- end drawing tools ---
 
 // --- help and information ---
 std::string helpFileName = "orvale.hlp";
