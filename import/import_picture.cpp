@@ -48,35 +48,40 @@ void DrawImportFrame(int x, int y) {
   XorLine(right, top, right, bottom, FrameColour);
 }
 
-void WaitForNoButton(int& x, int& y) {
-  int buttons = 0;
+void WaitForNoButton() {
+  int buttons = 0, x = 0, y = 0;
   while (mousePresent) {
     ReadPointer(buttons, x, y);
     if (buttons == 0) break;
   }
 }
 
-// Lets the user place the square. Returns false for Esc. The frame centre
-// follows the mouse when the mouse moves and the arrow keys otherwise; the
+// Lets the user place the square around (centreX, centreY). The frame
+// follows the mouse when the mouse moves and the arrow keys otherwise: the
 // keys may take it past the mouse driver's limits (to the screen's edges),
 // where the driver cannot follow, so a mouse standing still at its limit
-// does not pull the frame back.
-bool ChooseRegion(int& centreX, int& centreY, int& mouseX, int& mouseY) {
+// does not pull the frame back. Returns false for Esc; `buttonHeld` tells
+// whether a mouse button was down when the choice was made.
+bool ChooseRegion(int& centreX, int& centreY, bool& buttonHeld) {
+  // Where the mouse stands: put at the centre, or without a mouse the
+  // position ReadPointer keeps returning.
+  int mouseX = mousePresent ? centreX : previousPointer.x;
+  int mouseY = mousePresent ? centreY : previousPointer.y;
+  bool cancelled = false;
   DrawImportFrame(centreX, centreY);
   for (;;) {
     int buttons = 0, x = 0, y = 0;
     ReadPointer(buttons, x, y);
+    buttonHeld = mousePresent && buttons != 0;
+    // Each axis on its own: a key that moves the mouse along one axis
+    // while the other stands clamped at the driver's limit must not
+    // bring that clamped coordinate in.
     int candidateX = centreX, candidateY = centreY;
-    if (x != mouseX || y != mouseY) {
-      candidateX = mouseX = x;
-      candidateY = mouseY = y;
-    }
+    if (x != mouseX) candidateX = mouseX = x;
+    if (y != mouseY) candidateY = mouseY = y;
     if (keyboard::KeyPressed()) {
       const std::uint8_t key = keyboard::ReadKey();
-      if (key == KeyEsc) {
-        DrawImportFrame(centreX, centreY);
-        return false;
-      }
+      if (key == KeyEsc) cancelled = true;
       if (key == KeyEnter) buttons = 1;  // as if the left button were pressed
       if (key == 0) {
         // Each step is taken from the frame centre.
@@ -97,10 +102,10 @@ bool ChooseRegion(int& centreX, int& centreY, int& mouseX, int& mouseY) {
       DrawImportFrame(centreX, centreY);
     }
     // Only the left button alone confirms: not the right, not both.
-    if (buttons == 1) break;
+    if (buttons == 1 || cancelled) break;
   }
   DrawImportFrame(centreX, centreY);
-  return true;
+  return !cancelled;
 }
 
 // The part of the square that lies on the screen, with its place inside
@@ -147,28 +152,21 @@ void ImportPicture() {
   gfx::SetActivePage(PicturePage);
   gfx::SetVisualPage(PicturePage);
 
-  // The click that closed the file dialog must not confirm the region.
-  int mouseX = previousPointer.x, mouseY = previousPointer.y;
-  WaitForNoButton(mouseX, mouseY);
-
   int centreX = StartX, centreY = StartY;
   SetMousePosition(centreX, centreY);
-  if (mousePresent) mouseX = centreX, mouseY = centreY;
-  const bool chosen = ChooseRegion(centreX, centreY, mouseX, mouseY);
-  // Nor may the press that confirmed it reach the editor screen.
-  WaitForNoButton(mouseX, mouseY);
+  // The click that closed the file dialog must not confirm the region. (A
+  // move while it is let go already counts: the frame will follow it.)
+  WaitForNoButton();
+  bool buttonHeld = false;
+  const bool chosen = ChooseRegion(centreX, centreY, buttonHeld);
+  // Nor may the press that confirmed it go on to act on the editor screen
+  // (the pencil would draw where it is held).
+  if (buttonHeld) WaitForNoButton();
 
   Capture capture;
   if (chosen) capture = CaptureSquare(centreX, centreY);
-
   gfx::SetActivePage(EditorPage);
   gfx::SetVisualPage(EditorPage);
-  // The pointer comes back where the mouse now is.
-  if (mousePresent) {
-    previousPointer.x = mouseX;
-    previousPointer.y = mouseY;
-    previousPointer.buttons = 0;
-  }
 
   if (chosen) {
     NewTile();  // blank tile, label "<none>", tileModified false
