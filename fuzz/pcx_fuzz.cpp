@@ -22,11 +22,12 @@ struct Planes {
   }
 };
 
-void Write(void* context, int offset, int plane, const std::uint8_t* bytes, int count) {
+void Write(void* context, int offset, const std::uint8_t* bytes, int stride, int count) {
   // The sink's contract, checked on every write.
-  if (plane < 0 || plane > 3 || count < 0 || offset < 0 || offset + count > PcxPlaneBytes) std::abort();
+  if (count < 0 || stride < count || offset < 0 || offset + count > PcxPlaneBytes) std::abort();
   auto& planes = *static_cast<Planes*>(context);
-  std::memcpy(planes.plane[plane].data() + offset, bytes, static_cast<std::size_t>(count));
+  for (int plane = 0; plane < 4; ++plane)
+    std::memcpy(planes.plane[plane].data() + offset, bytes + plane * stride, static_cast<std::size_t>(count));
 }
 
 }  // namespace

@@ -13,6 +13,11 @@
 
 namespace {
 
+// The longest run is 63 bytes; runs are stored 64 bytes at a time, a
+// fixed-size fill the compiler turns into a few wide stores.
+constexpr std::size_t RunBlock = 64;
+static_assert(4 * PcxMaxBytesPerLine - 1 + RunBlock <= PcxLineBufferSize);
+
 struct LineWriter {
   const PlaneSink& sink;
   int stride;      // bytes per line of one plane in the line buffer
@@ -31,10 +36,7 @@ struct LineWriter {
     // page) can still reach outside the plane: drop those bytes.
     const std::int64_t skip = offset < 0 ? -offset : 0;
     if (skip >= copyCount) return;
-    const int count = copyCount - static_cast<int>(skip);
-    const int start = static_cast<int>(offset + skip);
-    for (int plane = 0; plane < 4; ++plane)
-      sink.write(sink.context, start, plane, line + plane * stride + skip, count);
+    sink.write(sink.context, static_cast<int>(offset + skip), line + skip, stride, copyCount - static_cast<int>(skip));
   }
 };
 
@@ -52,8 +54,9 @@ std::uint8_t DecodePcxImage(std::span<const std::uint8_t> file, int byteColumn, 
   if (bytesPerLine < PcxMinBytesPerLine || bytesPerLine > PcxMaxBytesPerLine) return PcxUnreadable;
 
   const int lineLength = 4 * bytesPerLine;
-  // Cleared once: the rest of an incomplete last line shows what the line
-  // before left in the buffer (zeros for a first line).
+  // A run is stored as a block of RunBlock bytes, of which the bytes past
+  // its count are overwritten by what follows: the buffer holds a line
+  // less one byte plus a whole block.
   std::array<std::uint8_t, PcxLineBufferSize> line{};
   int fill = 0;
   LineWriter writer{sink, bytesPerLine, bytesPerLine - 2,
@@ -68,13 +71,14 @@ std::uint8_t DecodePcxImage(std::span<const std::uint8_t> file, int byteColumn, 
       // A run marker as the very last byte has no value to repeat: the
       // decoding ends and the incomplete line is not written.
       if (position == end) break;
-      const int count = code & 0x3F;
-      std::memset(line.data() + fill, data[position++], static_cast<std::size_t>(count));
-      fill += count;
+      std::memset(line.data() + fill, data[position++], RunBlock);
+      fill += code & 0x3F;
     } else {
       line[static_cast<std::size_t>(fill++)] = code;
     }
     if (fill < lineLength && position < end) continue;
+    // The data has ended inside a line: its undecoded rest is written as 0.
+    if (fill < lineLength) std::fill(line.begin() + fill, line.begin() + lineLength, std::uint8_t{0});
 
     // The line is complete, or the data has ended. A run longer than a
     // narrow line can leave a whole further line behind; it is written

@@ -32,11 +32,12 @@ inline constexpr std::uint8_t PcxDecoded = 0;
 // nothing has been written.
 inline constexpr std::uint8_t PcxUnreadable = 1;
 
-// Receives `count` bytes of one plane (0..3) for plane byte offsets
-// offset .. offset + count - 1, always within 0 .. PcxPlaneBytes - 1.
+// Receives one line: `count` bytes of each of the four planes for plane
+// byte offsets offset .. offset + count - 1, always within
+// 0 .. PcxPlaneBytes - 1. Plane k's bytes start at planes + k * stride.
 struct PlaneSink {
   void* context = nullptr;
-  void (*write)(void* context, int offset, int plane, const std::uint8_t* bytes, int count) = nullptr;
+  void (*write)(void* context, int offset, const std::uint8_t* planes, int stride, int count) = nullptr;
 };
 
 // Bytes per line from the header (the little-endian word at offset 66), or
@@ -48,7 +49,8 @@ int PcxBytesPerLine(std::span<const std::uint8_t> file);
 // reader wrote them: w - 2 bytes of each plane per line (w = bytes per
 // line), lines from screen row 350 on are decoded and dropped, a run may
 // spill into the next line, an incomplete last line is written as far as it
-// was decoded, a run marker without its value byte ends the decoding. A
-// file of 128 bytes or less has nothing to decode and writes nothing.
+// was decoded (the rest of it as 0), a run marker without its value byte
+// ends the decoding. A file of 128 bytes or less has nothing to decode and
+// writes nothing.
 std::uint8_t DecodePcxImage(std::span<const std::uint8_t> file, int byteColumn, int row,
                             const PlaneSink& sink);

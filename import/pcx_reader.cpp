@@ -13,8 +13,10 @@ namespace {
 
 constexpr int PicturePage = 1;
 
-void WriteToPicturePage(void*, int offset, int plane, const std::uint8_t* bytes, int count) {
-  gfx::WritePlaneBytes(PicturePage, offset, plane, bytes, count);
+// Plane by plane, as the adapter took them.
+void WriteToPicturePage(void*, int offset, const std::uint8_t* planes, int stride, int count) {
+  for (int plane = 0; plane < 4; ++plane)
+    gfx::WritePlaneBytes(PicturePage, offset, plane, planes + plane * stride, count);
 }
 
 }  // namespace

@@ -31,14 +31,16 @@ struct PlaneMemory {
     return colour;
   }
 
-  static void Write(void* context, int offset, int plane, const std::uint8_t* bytes, int count) {
+  // One call per line written.
+  static void Write(void* context, int offset, const std::uint8_t* bytes, int stride, int count) {
     auto& self = *static_cast<PlaneMemory*>(context);
     ++self.writes;
-    if (plane < 0 || plane > 3 || count < 0 || offset < 0 || offset + count > PcxPlaneBytes) {
+    if (count < 0 || stride < count || offset < 0 || offset + count > PcxPlaneBytes) {
       self.outOfBounds = true;
       return;
     }
-    for (int i = 0; i < count; ++i) self.planes[plane][offset + i] = bytes[i];
+    for (int plane = 0; plane < 4; ++plane)
+      for (int i = 0; i < count; ++i) self.planes[plane][offset + i] = bytes[plane * stride + i];
   }
 };
 

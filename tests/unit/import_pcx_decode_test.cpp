@@ -58,7 +58,7 @@ TEST(PcxDecode, RunsExpandAndZeroRunsVanish) {
   // the only way to store a byte of 0xC0 or more.
   EXPECT_EQ(PlaneBytes(m, 3, 0, 0, 6), (Bytes{0x02, 0x02, 0x02, 0x02, 0x02, 0x02}));
   EXPECT_EQ(m.planes[3][7], 0xAA);  // w - 2 bytes only
-  EXPECT_EQ(m.writes, 4);
+  EXPECT_EQ(m.writes, 1);
   // The zero run counted nothing: the next line has not started.
   EXPECT_EQ(m.planes[0][PcxScreenBytesPerRow], 0xAA);
 }
@@ -91,26 +91,26 @@ TEST(PcxDecode, RunsLongerThanANarrowLineFillWholeLines) {
 
 TEST(PcxDecode, IncompleteLastLineIsWrittenTrailingRunMarkerIsNot) {
   // Bytes per line 4. 20 bytes: one line, then 4 bytes of a second that
-  // is written as far as it goes; the rest of it is what the first line
-  // left in the buffer.
+  // is written as far as it goes, the rest of it as 0.
   const Bytes first = Join({Literals(16, 0x10), Literals(4, 0x20)});
   PlaneMemory m = Decode(PcxFile(4, first));
   EXPECT_EQ(PlaneBytes(m, 0, 1, 0, 2), (Bytes{0x20, 0x20}));
-  EXPECT_EQ(PlaneBytes(m, 1, 1, 0, 2), (Bytes{0x10, 0x10}));
-  EXPECT_EQ(m.writes, 8);
+  EXPECT_EQ(PlaneBytes(m, 1, 1, 0, 2), (Bytes{0x00, 0x00}));
+  EXPECT_EQ(m.writes, 2);
 
   // The same data ending in a run marker without its value: the second
   // line is not written at all.
   Bytes withMarker = first;
   withMarker.push_back(0xC7);
   m = Decode(PcxFile(4, withMarker));
-  EXPECT_EQ(m.writes, 4);
+  EXPECT_EQ(m.writes, 1);
   EXPECT_EQ(m.planes[0][PcxScreenBytesPerRow], 0xAA);
 
-  // A first line cut short shows zeros where nothing was decoded.
-  m = Decode(PcxFile(4, Literals(3, 0x30)));
-  EXPECT_EQ(PlaneBytes(m, 0, 0, 0, 2), (Bytes{0x30, 0x30}));
-  EXPECT_EQ(PlaneBytes(m, 2, 0, 0, 2), (Bytes{0x00, 0x00}));
+  // A run that ends the data inside the line: what it stored beyond its
+  // count does not show.
+  m = Decode(PcxFile(4, Join({Literals(16, 0x10), {0xC3, 0x30}})));
+  EXPECT_EQ(PlaneBytes(m, 0, 1, 0, 4), (Bytes{0x30, 0x30, 0xAA, 0xAA}));
+  EXPECT_EQ(PlaneBytes(m, 1, 1, 0, 2), (Bytes{0x00, 0x00}));
 }
 
 TEST(PcxDecode, ScreenWidePictureShows624PixelsAndItsFirst350Lines) {
@@ -126,7 +126,7 @@ TEST(PcxDecode, ScreenWidePictureShows624PixelsAndItsFirst350Lines) {
     EXPECT_EQ(m.pixel(624, y), 0);
     EXPECT_EQ(m.pixel(639, y), 0);
   }
-  EXPECT_EQ(m.writes, 350 * 4);  // the other 130 lines decoded and dropped
+  EXPECT_EQ(m.writes, 350);  // the other 130 lines decoded and dropped
 }
 
 TEST(PcxDecode, SmallFilesAndUnusableLineWidthsWriteNothing) {

@@ -76,7 +76,7 @@ int CompareWithPcxtoppm(const testsupport::TempDir& directory, const std::string
   const int bytesPerLine = Word(whole, 66);
   const int writtenWidth = std::min((bytesPerLine - 2) * 8, 640);
   const int shownWidth = std::min(reference.width, writtenWidth);
-  const int linesWritten = page.writes / 4;
+  const int linesWritten = page.writes;
   const int wholeLines = whole.size() <= PcxFileImageSize ? linesWritten : linesWritten - 1;
   const int shownHeight = std::min({reference.height, wholeLines, 350});
 
