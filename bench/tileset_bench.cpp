@@ -13,6 +13,7 @@
 #include "platform/session.h"
 #include "tileset/panel.h"
 #include "tileset/set_file.h"
+#include "tileset/tileset_state.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ struct Setup {
     for (int i = 0; i < FullSetSize; ++i) bytes += static_cast<char>((i * 7 + i / 800) & 0xFF);
     bytes.replace(0, 21, std::string("Benchmark") + std::string(12, '\0'));
     std::ofstream("FULL.TIL", std::ios::binary) << bytes;
-    char arg0[] = "tileset_bench", arg1[] = "--script", arg2[] = "bench.script";
-    char* argv[] = {arg0, arg1, arg2, nullptr};
-    session::Begin(session::ParseOptions(3, argv));
+    session::Options options;
+    options.scriptPath = (directory / "bench.script").string();
+    session::Begin(options);
     gfx::InitGraphics();
   }
   std::filesystem::path directory;
@@ -43,6 +44,9 @@ Setup& Scratch() {
 
 void BM_LoadFullTileSet(benchmark::State& state) {
   Scratch();
+  tileSet = TileSetState{};
+  LoadTileSet("FULL.TIL");
+  if (tileSet.tileCount != MaxTiles) state.SkipWithError("the set was not read");
   for (auto _ : state) LoadTileSet("FULL.TIL");
   benchmark::DoNotOptimize(gfx::PagePixels(0)[20 * 640 + 354]);
 }

@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/display.h"
 #include "platform/display_geometry.h"
@@ -21,8 +24,16 @@ namespace display {
 namespace {
 
 constexpr Uint64 FrameMilliseconds = 8;   // at most about 120 frames a second
-constexpr int IdleWaitMilliseconds = 10;  // an input event ends the wait at once
+// An idle poll waits for the next host event; every input event ends the
+// wait at once, so the length only bounds how often an idle program wakes.
+constexpr int IdleWaitMilliseconds = 1000;
+constexpr int DeferredWaitMilliseconds = 10;
 constexpr Uint32 FocusClickMilliseconds = 100;
+// A button change waits at most this long for the program to read the one
+// before it; a program that does not read the mouse meanwhile (a box that
+// waits for a key) then misses the click, as it did with the old driver.
+constexpr Uint32 ButtonHoldMilliseconds = 250;
+constexpr std::size_t MaxDeferredEvents = 256;
 
 struct WindowDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -57,6 +68,8 @@ struct State {
   bool warpPending = false;
   int warpX = 0;
   int warpY = 0;
+  // Mouse events held back until the driver's last change has been read.
+  std::deque<SDL_Event> deferred;
 };
 
 State* state = nullptr;
@@ -178,6 +191,29 @@ void HandleEvent(const SDL_Event& e) {
   }
 }
 
+bool IsMouseEvent(const SDL_Event& e) {
+  return e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
+}
+
+// The driver reports only the buttons' present state, so a press and its
+// release handled in one pump would never be seen. A button change waits
+// until the program has read the change before it.
+bool MustWait(const SDL_Event& e) {
+  if (e.type != SDL_MOUSEBUTTONDOWN && e.type != SDL_MOUSEBUTTONUP) return false;
+  if (!mouse::ChangeUnread()) return false;
+  return !SDL_TICKS_PASSED(SDL_GetTicks(), e.button.timestamp + ButtonHoldMilliseconds);
+}
+
+void Defer(const SDL_Event& e) {
+  std::deque<SDL_Event>& d = state->deferred;
+  if (e.type == SDL_MOUSEMOTION && !d.empty() && d.back().type == SDL_MOUSEMOTION) {
+    d.back() = e;  // only the latest position of a run of moves matters
+    return;
+  }
+  if (d.size() >= MaxDeferredEvents) d.pop_front();
+  d.push_back(e);
+}
+
 bool FramePending() { return state->mustRedraw || gfx::VisualGeneration() != state->shownGeneration; }
 
 void PresentFrame() {
@@ -208,6 +244,30 @@ void PresentFrame() {
   state->lastPresent = SDL_GetTicks64();
 }
 
+// SDL falls back on drivers that show nothing when no display is there; a
+// program that cannot be seen must not start. Asked for by name in
+// SDL_VIDEODRIVER (a headless smoke test), they are fine.
+bool ShowsAScreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string_view name = driver;
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  return requested && SDL_strcasecmp(requested, driver) == 0;
+}
+
+// Without a graphics device, SDL's OpenGL renderer runs on a software
+// rasteriser that takes most of a second and a hundred megabytes to start;
+// the plain software renderer on the window's own framebuffer does the
+// same job at once. A renderer named in SDL_RENDER_DRIVER wins.
+void ChooseRenderer() {
+  if (SDL_getenv("SDL_RENDER_DRIVER")) return;
+  std::error_code ignored;
+  if (std::filesystem::exists("/dev/dri", ignored)) return;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 }  // namespace
 
 int Open(const Settings& settings) {
@@ -217,7 +277,12 @@ int Open(const Settings& settings) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  ChooseRenderer();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return gfx::GrNotDetected;
+  if (!ShowsAScreen()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return gfx::GrNotDetected;
+  }
   auto s = std::make_unique<State>();
   s->squarePixels = settings.squarePixels;
   SDL_Rect usable{0, 0, 0, 0};
@@ -259,8 +324,16 @@ bool IsOpen() { return state != nullptr; }
 
 void Pump() {
   if (!state) return;
+  while (!state->deferred.empty() && !MustWait(state->deferred.front())) {
+    const SDL_Event e = state->deferred.front();
+    state->deferred.pop_front();
+    HandleEvent(e);
+  }
   SDL_Event e;
-  while (state && SDL_PollEvent(&e)) HandleEvent(e);
+  while (state && SDL_PollEvent(&e)) {
+    if (IsMouseEvent(e) && (!state->deferred.empty() || MustWait(e))) Defer(e);
+    else HandleEvent(e);
+  }
   if (state && FramePending() && SDL_GetTicks64() - state->lastPresent >= FrameMilliseconds) PresentFrame();
 }
 
@@ -269,7 +342,7 @@ void WaitBriefly() {
     SDL_Delay(1);
     return;
   }
-  int timeout = IdleWaitMilliseconds;
+  int timeout = state->deferred.empty() ? IdleWaitMilliseconds : DeferredWaitMilliseconds;
   if (FramePending()) {
     const Uint64 since = SDL_GetTicks64() - state->lastPresent;
     timeout = since >= FrameMilliseconds ? 0 : static_cast<int>(FrameMilliseconds - since);

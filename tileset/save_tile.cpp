@@ -1,5 +1,5 @@
 // "Save Tile (S)": the working tile into a slot of a set file, or into a new
-// set holding just this tile; and the reading of typed tile numbers.
+// set holding just this tile.
 
 #include "tileset/save_tile.h"
 
@@ -84,10 +84,12 @@ int AskSlot() {
   }
 }
 
-void ReportAndResync(int code, const std::string& name, int tile) {
+// A write that failed: the tile counts as not saved, and when the panel
+// shows this set, the slot shows what the file really holds there now.
+void ReportFailedWrite(int code, const std::string& name, int tile) {
   DiskErrorBox(static_cast<std::uint16_t>(code));
   HidePointer();
-  RedrawSlotFromFile(name, tile);
+  if (name == tileSet.loadedSetName) RedrawSlotFromFile(name, tile);
   ShowPointerForRegion();
 }
 
@@ -108,9 +110,7 @@ bool CreateSetWithTile(const std::string& name, const TileRecord& record) {
   int code = WriteTileRecord(file, 1, record);
   if (code == 0) code = dos::Close(file);
   if (code != 0) {
-    DiskErrorBox(static_cast<std::uint16_t>(code));
-    RedrawSlotFromFile(name, 1);
-    ShowPointerForRegion();
+    ReportFailedWrite(code, name, 1);
     return false;
   }
   tileSet.tileCount = 1;
@@ -158,7 +158,7 @@ void SaveTileIntoSet() {
     int code = WriteTileRecord(file, slot, record);
     if (code == 0) code = dos::Close(file);
     if (code != 0) {
-      ReportAndResync(code, name, slot);
+      ReportFailedWrite(code, name, slot);
       return;
     }
     tileSet.lastTileNumber = slot;

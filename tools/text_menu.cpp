@@ -6,6 +6,8 @@
 
 TextOptions textOptions;
 
+void ResetTextOptions() { textOptions = TextOptions{}; }
+
 void TextMenu() {
   std::vector<std::string> items = TextMenuItems;
   const auto mark = [&](int item) { items[item - 1] = WithCheckMark(items[item - 1]); };

@@ -37,7 +37,8 @@ Outcome ApplyName(FileDialogState& dialog) {
     dialog.currentDrive = GetCurrentDrive();
     const bool switched = drive >= 0 && dialog.currentDrive == drive;
     dialog.lastChangeRefused = !switched;
-    dialog.nameField = switched ? "\\" : "";
+    dialog.nameField.clear();
+    if (switched) dialog.nameField = std::string(1, '\\');  // its root
     dialog.driveListMode = false;
     dialog.nameIsDirectory = true;
   }

@@ -80,7 +80,7 @@ TEST(PlotAtCursor, MirrorModesAndImagesOutsideTheTile) {
   script += "snap " + dir.file("three.png") + "\n";
   script += Keys({"M", "Alt-M", "Ctrl-End"}) + Repeat("key Right", 12) + Repeat("key Up", 4);  // (12,35)
   script += Keys({"Down", "Space", "Space", "Space", "F9", "Space"});                   // (12,36..39)
-  script += Keys({"G", "q"});
+  script += Keys({"G", "q", "y"});
   const auto run = RunScript(script, KeyboardOnly());
   EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
 
@@ -128,8 +128,10 @@ TEST(PlotAtCursor, MirrorModesAndImagesOutsideTheTile) {
   // F9 (in no table) and "G" beep, seven times and once; nothing else sounds.
   EXPECT_EQ(CountLines(run.soundLog, "tone 440 250"), 8) << run.soundLog;
   EXPECT_EQ(CountLines(run.soundLog, "\n"), 8) << run.soundLog;
-  // Keyboard only: no pointer at its start position.
-  EXPECT_EQ(Count(s, 290, 125, 305, 140, 8), 0);
+  // Keyboard only: no pointer at its start position (the hand's left
+  // columns would show there, beside swatch 7).
+  EXPECT_EQ(Count(s, 290, 125, 292, 140, 0), 3 * 16);
+  EXPECT_EQ(Count(s, 294, 125, 305, 136, 7), 12 * 12);
 }
 
 TEST(Pencil, PaintsWhileHeldWithGapsAndNotOnToolButtons) {

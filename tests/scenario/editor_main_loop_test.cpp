@@ -12,9 +12,9 @@ using testsupport::RunScript;
 using testsupport::TempDir;
 
 TEST(MainLoop, QuitKeysAndTheQuitTitleEndWithExitCodeZero) {
-  // Until the confirmation box exists, quitting asks nothing.
+  // Each asks first; "y" answers yes.
   for (const char* line : {"key q", "key Q", "key F10", "key Alt-Q", "click 380 5"}) {
-    const auto run = RunScript(std::string(testsupport::LeaveTitle) + line + "\nkey 4\n");
+    const auto run = RunScript(std::string(testsupport::LeaveTitle) + line + "\nkey y\nkey 4\n");
     EXPECT_EQ(run.result.exitCode, 0) << line << ": " << run.result.err;
     // The snapshot is written on the way out, before anything after the key.
     ASSERT_TRUE(run.snapshot.valid()) << line;
@@ -129,13 +129,16 @@ namespace {
 
 // The title screen swallows the whole key that ends it (both codes of an
 // extended key: Left's scan code 75 would otherwise reach the loop as "K"
-// and beep), and a click ends it with the speaker's click.
+// and beep), and a click ends it with the speaker's click. A button held
+// down when the title's wait begins does not end it: the wait first lets
+// it go.
 TEST(MainLoop, LeavingTheTitleLeavesNothingBehind) {
   struct Case {
     const char* line;
     const char* sound;
   };
-  for (const Case& c : {Case{"key Left", ""}, Case{"click 100 100", "click\n"}}) {
+  for (const Case& c : {Case{"key Left", ""}, Case{"wait 2\nclick 100 100", "click\n"},
+                        Case{"press left\nrelease\nkey Right", ""}}) {
     const auto run = RunScript(std::string(c.line) + "\nmove 600 334\n");
     EXPECT_EQ(run.result.exitCode, 2) << c.line;
     ASSERT_TRUE(run.snapshot.valid()) << c.line;

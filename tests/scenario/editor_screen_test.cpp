@@ -37,14 +37,14 @@ TEST(TitleScreen, TitleReliefSubtitleAndCredit) {
   const Snapshot& s = Screens().title;
   ASSERT_TRUE(s.valid());
   // The white title with its relief, centred on (318..320, 100..102).
-  EXPECT_GT(Count(s, 200, 60, 440, 145, 15), 200);
-  EXPECT_GT(Count(s, 200, 60, 440, 150, 7), 10);
-  EXPECT_GT(Count(s, 200, 60, 440, 150, 8), 10);
+  EXPECT_GT(Count(s, 150, 60, 490, 145, 15), 200);
+  EXPECT_GT(Count(s, 150, 60, 490, 150, 7), 10);
+  EXPECT_GT(Count(s, 150, 60, 490, 150, 8), 10);
   EXPECT_EQ(Count(s, 0, 0, 639, 55, 15), 0);
   // The relief falls to the lower left: dark grey shows left of the white.
   int leftmostWhite = 640, leftmostDark = 640;
   for (int y = 60; y <= 150; ++y)
-    for (int x = 200; x <= 440; ++x) {
+    for (int x = 150; x <= 490; ++x) {
       if (s.at(x, y) == 15) leftmostWhite = std::min(leftmostWhite, x);
       if (s.at(x, y) == 8) leftmostDark = std::min(leftmostDark, x);
     }

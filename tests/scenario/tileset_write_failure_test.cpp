@@ -179,8 +179,9 @@ TEST(TileSetWriteFailures, NewSetWhereNothingCanBeCreatedLeavesThePanelAlone) {
                              "snap " + snaps.file("error.png") + "\nkey Space\nkey Alt-L\n";
   const auto run = RunLimited(script, dir.path(), {"SET"});
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
-  const auto error = ReadSnapshot(snaps.file("error.png"));
-  EXPECT_TRUE(WindowShown(error, 100, 100, 326, 143));
+  // A file system mounted read-only refuses the new file: "Error 5." /
+  // "File access denied."
+  EXPECT_TRUE(DiskErrorShown(ReadSnapshot(snaps.file("error.png")), 1, 19));
   EXPECT_FALSE(std::filesystem::exists(dir.file("RO/NEW.TIL")));
   EXPECT_TRUE(SlotShowsTile(run.snapshot, 1, 1, true));
   EXPECT_TRUE(SlotShowsTile(run.snapshot, 2, 2));

@@ -19,6 +19,7 @@ using testsupport::Snapshot;
 using testsupport::TempDir;
 
 // Tool buttons, by the x of their middle (all at y 262).
+constexpr int PencilButton = 22;
 constexpr int LineButton = 47;
 constexpr int EllipseButton = 72;
 constexpr int BoxButton = 97;
@@ -180,6 +181,13 @@ TEST(ToolScenario, EveryShapeOfOnePixelTakesAnUndoStepAndMarksTheTile) {
     script.Snap(dir, "shape" + std::to_string(i));
     script.AskQuit(dir, "quit" + std::to_string(i)).NewTile();
   }
+  // A light grey line on the light grey face changes no pixel, yet counts.
+  script.Key("7").Tool(LineButton).Drag({{SnapX(8), SnapY(5)}, {SnapX(30), SnapY(20)}}) << Park;
+  script.Snap(dir, "unchanged").AskQuit(dir, "quit_unchanged");
+  // And it takes its undo step: a red pencil dot first (no step of its
+  // own), then the line; slot 1 then holds the tile with the dot.
+  script.Key("4").Tool(PencilButton).Click(SnapX(12), SnapY(10)).Key("7").Tool(LineButton);
+  script.Drag({{SnapX(8), SnapY(5)}, {SnapX(30), SnapY(20)}}) << Park;
   const auto run = RunScript(script.text, In(dir));
   ASSERT_EQ(run.result.exitCode, 2) << run.result.err;
 
@@ -192,6 +200,12 @@ TEST(ToolScenario, EveryShapeOfOnePixelTakesAnUndoStepAndMarksTheTile) {
     EXPECT_EQ(UndoSlotDifferences(shape, 1), "");  // the blank tile before the shape
     EXPECT_EQ(QuitBoxLines(Load(dir, "quit" + std::to_string(i))), 2);
   }
+  const Snapshot unchanged = Load(dir, "unchanged");
+  EXPECT_EQ(TileDifferences(unchanged, BlankTile), "");
+  EXPECT_EQ(UndoSlotDifferences(unchanged, 1), "");
+  EXPECT_EQ(QuitBoxLines(Load(dir, "quit_unchanged")), 2);
+  EXPECT_EQ(UndoSlot(run.snapshot, 1, 12, 10), 4);
+  EXPECT_EQ(Tile(run.snapshot, 12, 10), 4);
 }
 
 TEST(ToolScenario, LinesAndBoxesWithSnappedEndsLeaveNoTrace) {

@@ -110,7 +110,9 @@ TEST(UiMenus, OpenFromKeysAltKeysAndTheMenuBar) {
     SCOPED_TRACE(c.opener);
     TempDir dir;
     std::string script = testsupport::LeaveTitle;
-    script += "move 600 334\n" + Snap(dir, "before.png") + c.opener + "\n" + Snap(dir, "open.png");
+    // The menu polls first while it waits for the buttons to be up, before
+    // it puts the pointer on its last item: the snapshot waits a little.
+    script += "move 600 334\n" + Snap(dir, "before.png") + c.opener + "\nwait 2\n" + Snap(dir, "open.png");
     script += "key Esc\nmove 600 334\n";
     const auto run = RunScript(script);
     EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
@@ -127,8 +129,8 @@ TEST(UiMenus, OpenFromKeysAltKeysAndTheMenuBar) {
     EXPECT_EQ(open.at(c.x + 18, 12 + 17 + 20 * c.count), 15);
     // Esc closes it and leaves the screen as it was.
     EXPECT_EQ(run.snapshot.pixels, before.pixels);
-    // A press on the menu bar clicks once, in the menu.
-    EXPECT_EQ(run.soundLog, std::string(c.opener).rfind("move", 0) == 0 ? "click\n" : "");
+    // Only presses inside a menu click; the one that opens it does not.
+    EXPECT_EQ(run.soundLog, "");
   }
 }
 

@@ -147,7 +147,9 @@ TEST_F(PointerProtocol, ShowPointerForRegionPicksTheImage) {
     const std::uint8_t* image = PointerImage(c.shape);
     for (int i = 0; i < 256; ++i) {
       const int x = c.x + i % 16, y = c.y + i / 16;
-      if (image[i] != 0) EXPECT_EQ(gfx::GetPixel(x, y), image[i]) << c.x << "," << c.y << " pixel " << i;
+      if (image[i] != 0) {
+        EXPECT_EQ(gfx::GetPixel(x, y), image[i]) << c.x << "," << c.y << " pixel " << i;
+      }
     }
     HidePointer();
   }

@@ -42,15 +42,18 @@ class FileDialogTest : public ::testing::Test {
       Touch(root / "MANY" / name);
     }
     fs::current_path(root);
-    rootDos_ = dos::CurrentDosDirectory();
   }
 
-  // The DOS form of a directory of the tree ("" for its root).
-  std::string Dos(const std::string& below) const { return below.empty() ? rootDos_ : rootDos_ + "\\" + below; }
+  // A directory of the tree ("SUB\\DEEP"; "" for its root) on the host. The
+  // DOS names of the scratch directories change as sessions come and go.
+  fs::path Host(std::string below) const {
+    for (char& c : below)
+      if (c == '\\') c = '/';
+    return fs::canonical(fs::path(tree_.path()) / below);
+  }
 
   KeepDirectory keep_;
   testsupport::TempDir tree_;
-  std::string rootDos_;
 };
 
 struct Case {
@@ -118,7 +121,7 @@ TEST_F(FileDialogTest, Outcomes) {
       EXPECT_EQ(result, c.result);
     else
       EXPECT_TRUE(IsCancelled(result)) << result;
-    EXPECT_EQ(dos::CurrentDosDirectory(), Dos(c.endIn));
+    EXPECT_EQ(fs::current_path(), Host(c.endIn));
     EXPECT_EQ(CountLines(session.SoundLog(), "tone 440 250"), c.beeps);
     HidePointer();
     EXPECT_EQ(PageCopy(), before);
@@ -137,8 +140,14 @@ TEST_F(FileDialogTest, Layout) {
   // The prompt, cut to 28 characters, and the path line.
   EXPECT_TRUE(ShowsText(s, 116, 105, "Select tile set file name: (", 10));
   EXPECT_EQ(testsupport::CountColour(s, 116 + 8 * 28, 97, 300, 106, 10), 0);
-  const std::string path = "C:\\" + GetCurrentDirectory(2) + "\\*.TIL";
-  EXPECT_TRUE(ShowsText(s, 116, 125, path.substr(0, 3 + std::min<std::size_t>(25, path.size() - 3)), 1));
+  // The scratch tree's own DOS name changes as other scratch directories
+  // come and go, so only its drive and its end are checked.
+  EXPECT_TRUE(ShowsText(s, 116, 125, "C:\\", 1));
+  int lastBlue = 0;
+  for (int x = 116; x < 350; ++x)
+    if (testsupport::CountColour(s, x, 117, x, 125, 1) > 0) lastBlue = x;
+  const int tailStart = 116 + 8 * ((lastBlue - 116) / 8 - 5);
+  EXPECT_TRUE(ShowsText(s, tailStart, 125, "\\*.TIL", 1));
   // The list box and the buttons.
   EXPECT_EQ(s.at(116, 130), 0);
   EXPECT_EQ(s.at(260, 250), 0);

@@ -79,7 +79,9 @@ TEST(UiMenu, ChoicesFromKeysAndClicks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    UiSession session(c.script);
+    // The menu's first read of the mouse, while it waits for the buttons to
+    // be up, takes the first move; the pointer is then put on "Abort".
+    UiSession session(std::string("move 600 330\n") + c.script);
     PaintPattern();
     const auto before = PageCopy();
     EXPECT_EQ(OpenFileMenu(), c.result);
@@ -89,7 +91,7 @@ TEST(UiMenu, ChoicesFromKeysAndClicks) {
 }
 
 TEST(UiMenu, AClickOutsideReturnsAtOnce) {
-  UiSession session("move 500 300\npress left\n");
+  UiSession session("move 600 330\nmove 500 300\npress left\n");
   EXPECT_EQ(OpenFileMenu(), 0);
   // The button is still held, but the state says none is down, so the main
   // loop takes the press as a new click.
@@ -99,7 +101,7 @@ TEST(UiMenu, AClickOutsideReturnsAtOnce) {
 }
 
 TEST(UiMenu, AClickOnAnItemWaitsForTheRelease) {
-  UiSession session("move 150 68\npress left\nrelease\n");
+  UiSession session("move 600 330\nmove 150 68\npress left\nrelease\n");
   EXPECT_EQ(OpenFileMenu(), 2);
   EXPECT_EQ(mouse::CurrentButtons(), 0);
   EXPECT_EQ(session.SoundLog(), "click\n");
@@ -108,13 +110,14 @@ TEST(UiMenu, AClickOnAnItemWaitsForTheRelease) {
 TEST(UiMenu, TitleWiderThanItemsSetsTheWidth) {
   UiSession session("snap @/wide.png\nkey Esc\n", true);
   PaintPattern();
+  const auto before = PageCopy();
   const std::vector<std::string> items = {"One", "Abort"};
   EXPECT_EQ(PullDownMenu(2, 2, 50, 12, "A rather long title", items), 2);
   const Snapshot s = session.Snap("wide.png");
   // columns = 19 + 2 = 21: x2 = 50 + 12 + 168 = 230; y2 = 12 + 30 + 40 = 82.
   EXPECT_EQ(s.at(230, 82), 8);
   EXPECT_EQ(s.at(230, 12), 8);
-  EXPECT_NE(s.at(231, 40), 7);
+  EXPECT_EQ(s.at(231, 40), before[40 * 640 + 231]);
 }
 
 TEST(UiOptionsMenu, CheckMarksFollowTheModes) {
@@ -140,7 +143,8 @@ TEST(UiOptionsMenu, CheckMarksFollowTheModes) {
   // Widest item "Mirror top/bottom on/off (Alt-M)": 32 characters, 34 marked.
   EXPECT_EQ(first.at(220 + 12 + 8 * 36, 12), 8);
   EXPECT_EQ(all.at(220 + 12 + 8 * 38, 12), 8);
-  EXPECT_EQ(all.at(220 + 12 + 8 * 36, 12), 7);
+  EXPECT_EQ(all.at(220 + 12 + 8 * 36, 30), 7);
+  EXPECT_NE(first.at(220 + 12 + 8 * 36 + 1, 30), 7);
   // Esc is "Abort": nothing changed.
   EXPECT_TRUE(editor.snapCursor);
   EXPECT_TRUE(editor.mirrorTopBottom);
