@@ -2,8 +2,8 @@
 //
 // Decoded bytes collect in a line buffer: plane 0's bytes of one picture
 // line, then plane 1's, 2's and 3's. When a line is full (or the data ends)
-// it goes to the page plane by plane and whatever a run wrote past its end
-// moves to the front, where it begins the next line.
+// it goes to the sink and whatever a run wrote past its end moves to the
+// front, where it begins the next line.
 
 #include "import/pcx_decode.h"
 
@@ -25,9 +25,9 @@ struct LineWriter {
   std::int64_t offset;
 
   // Only w - 2 bytes of each plane go to the page, so a 640-pixel picture
-  // shows its first 624 pixels. The last row that still fits may be cut
-  // short so the copy stays inside the plane (the old reader's 27,998
-  // rule); the cut holds for every later line too.
+  // shows its first 624 pixels. A line that would run past the plane's end
+  // is cut to end at byte 27,995, and so is every later line; pictures
+  // have always been cut this way.
   void Write(const std::uint8_t* line) {
     if (offset >= PcxPlaneBytes) return;
     if (offset + copyCount > PcxPlaneBytes)
