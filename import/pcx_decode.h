@@ -45,12 +45,11 @@ struct PlaneSink {
 int PcxBytesPerLine(std::span<const std::uint8_t> file);
 
 // Decodes the file image `file` (header included) with the picture's
-// top-left pixel at (8 * byteColumn, row). Lines are written as PCX
-// pictures have always been shown here: w - 2 bytes of each plane per line
-// (w = bytes per line), lines from screen row 350 on are decoded and dropped, a run may
-// spill into the next line, an incomplete last line is written as far as it
-// was decoded (the rest of it as 0), a run marker without its value byte
-// ends the decoding. A file of 128 bytes or less has nothing to decode and
-// writes nothing.
+// top-left pixel at (8 * byteColumn, row): w - 2 bytes of each plane per
+// line (w = bytes per line), lines from screen row 350 on decoded and
+// dropped, a run may spill into the next line, an incomplete last line
+// written as far as it was decoded (the rest of it as 0), a run marker
+// without its value byte ending the decoding. A file of 128 bytes or less
+// has nothing to decode and writes nothing.
 std::uint8_t DecodePcxImage(std::span<const std::uint8_t> file, int byteColumn, int row,
                             const PlaneSink& sink);
