@@ -13,10 +13,10 @@ namespace {
 
 constexpr int PicturePage = 1;
 
-// Plane by plane, as the adapter took them.
+// The four planes of a line together: the same pixels as plane by plane,
+// in one pass over the page.
 void WriteToPicturePage(void*, int offset, const std::uint8_t* planes, int stride, int count) {
-  for (int plane = 0; plane < 4; ++plane)
-    gfx::WritePlaneBytes(PicturePage, offset, plane, planes + plane * stride, count);
+  gfx::WriteFourPlanes(PicturePage, offset, planes, stride, count);
 }
 
 }  // namespace
