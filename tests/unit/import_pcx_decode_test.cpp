@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +16,8 @@ using Bytes = std::vector<std::uint8_t>;
 using testsupport::PlaneMemory;
 
 Bytes PcxFile(int bytesPerLine, const Bytes& data) {
-  Bytes file(PcxHeaderSize, 0);
+  Bytes file(PcxHeaderSize + data.size(), 0);
+  std::copy(data.begin(), data.end(), file.begin() + PcxHeaderSize);
   file[0] = 10;  // manufacturer, version, run-length encoding, 1 bit, 4 planes
   file[1] = 5;
   file[2] = 1;
@@ -23,7 +25,6 @@ Bytes PcxFile(int bytesPerLine, const Bytes& data) {
   file[65] = 4;
   file[66] = static_cast<std::uint8_t>(bytesPerLine & 0xFF);
   file[67] = static_cast<std::uint8_t>(bytesPerLine >> 8);
-  file.insert(file.end(), data.begin(), data.end());
   return file;
 }
 
