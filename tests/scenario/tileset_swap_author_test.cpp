@@ -46,13 +46,20 @@ TEST(TileSetSwapping, TypedNumbersChooseTheSlotsAndTheRecordsChangePlaces) {
   // A third digit is ignored (125 is 12); 4 3 waits for Backspace.
   const auto run = RunScript(std::string(LeaveTitle) +
                                  "key Alt-S\ntype 125\nkey Enter\ntype 43\nkey Enter\nsnap waiting.png\n"
-                                 "key Backspace\nkey Enter\nsnap asking.png\nkey y\n",
+                                 "key Backspace\nsnap erased.png\nkey Enter\nsnap asking.png\nkey y\n",
                              In(dir, {"--no-mouse", "SET"}));
   ASSERT_TRUE(run.snapshot.valid());
   const auto waiting = ReadSnapshot(dir.file("waiting.png"));
   ASSERT_TRUE(waiting.valid());
   EXPECT_TRUE(WindowShown(waiting, 50, 100, 256, 146));
   EXPECT_TRUE(FrameInColour(waiting, 12, 14));
+  // Backspace takes the 3 away whole, down to its bottom row, and leaves
+  // the 4 and the underscore under the 3 (digits at x 225 and 233).
+  const auto erased = ReadSnapshot(dir.file("erased.png"));
+  EXPECT_GT(CountColour(waiting, 233, 112, 240, 119, 1), 0);
+  EXPECT_EQ(CountColour(erased, 233, 112, 240, 119, 1), 0);
+  EXPECT_EQ(CountColour(erased, 233, 120, 240, 120, 5), 8);
+  EXPECT_EQ(CountColour(erased, 225, 112, 232, 119, 1), CountColour(waiting, 225, 112, 232, 119, 1));
   const auto asking = ReadSnapshot(dir.file("asking.png"));
   EXPECT_TRUE(FrameInColour(asking, 12, 14));
   EXPECT_TRUE(FrameInColour(asking, 4, 14));
