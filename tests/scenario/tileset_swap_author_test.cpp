@@ -13,22 +13,6 @@
 namespace {
 
 using namespace tilesetfixture;
-using testsupport::CountColour;
-using testsupport::LeaveTitle;
-using testsupport::ReadSnapshot;
-using testsupport::ReadWholeFile;
-using testsupport::RunScript;
-using testsupport::ScriptOptions;
-using testsupport::Snapshot;
-using testsupport::TempDir;
-using testsupport::WriteWholeFile;
-
-ScriptOptions In(const TempDir& dir, std::vector<std::string> arguments) {
-  ScriptOptions options;
-  options.workingDirectory = dir.path();
-  options.extraArguments = std::move(arguments);
-  return options;
-}
 
 // The colour of the frame one pixel outside a slot, on its sides (the right
 // side of the last column lies off the screen).
@@ -111,7 +95,7 @@ TEST(TileSetSwapping, ClickedThumbnailsAreChosenAndSwappingSlotOneReplacesTheAut
   EXPECT_TRUE(SameBytes(Record(saved, 3), shownTileOne));
   EXPECT_TRUE(SameBytes(Record(saved, 2), TileRecordBytes(2)));
   // Read back: no author line any more.
-  EXPECT_EQ(CountColour(run.snapshot, 360, 340, 639, 349, 0), 280 * 10);
+  EXPECT_TRUE(AuthorAreaBlank(run.snapshot));
 }
 
 TEST(TileSetSwapping, AnEmptySlotGoesIntoTheFileAsItLooks) {
@@ -137,13 +121,6 @@ class AuthorNameTest : public ::testing::Test {
     return RunScript(std::string(LeaveTitle) + "key n\n" + (file.empty() ? "" : "type " + file + "\n") +
                          "key Enter\n" + entry,
                      In(dir_, {"--no-mouse", "SET"}));
-  }
-  // Characters of white text in the author area (from the rightmost white
-  // pixel), 0 when it is blank.
-  static int AuthorLength(const Snapshot& s) {
-    for (int x = 639; x >= 360; --x)
-      if (CountColour(s, x, 340, x, 349, 15) > 0) return (x - 360) / 8 + 1;
-    return 0;
   }
   TempDir dir_;
   const std::string original_ = SetBytes(2, 1, "Old Author");
@@ -200,14 +177,14 @@ TEST_F(AuthorNameTest, ASetWithoutAWholeFirstRecordReportsAReadError) {
   WriteWholeFile(dir_.file("SHORT.TIL"), std::string(500, 'x'));
   const auto run = Run("SHORT", "");
   ASSERT_TRUE(run.snapshot.valid());
-  EXPECT_TRUE(WindowShown(run.snapshot, 100, 100, 326, 143));  // the disk error box
+  EXPECT_TRUE(DiskErrorBoxShown(run.snapshot));
   // "Error 100." and "Disk read error."
   EXPECT_GT(CountColour(run.snapshot, 110 + 8 * 9, 108, 110 + 8 * 10 - 1, 115, 4), 0);
   EXPECT_EQ(CountColour(run.snapshot, 110 + 8 * 10, 108, 320, 115, 4), 0);
   EXPECT_GT(CountColour(run.snapshot, 110 + 8 * 15, 119, 110 + 8 * 16 - 1, 126, 4), 0);
   EXPECT_EQ(CountColour(run.snapshot, 110 + 8 * 16, 119, 320, 126, 4), 0);
   const auto after = Run("SHORT", "key Space\n");
-  EXPECT_FALSE(WindowShown(after.snapshot, 100, 100, 326, 143));
+  EXPECT_FALSE(DiskErrorBoxShown(after.snapshot));
   EXPECT_FALSE(WindowShown(after.snapshot, 120, 42, 420, 112));
   EXPECT_TRUE(SameBytes(ReadWholeFile(dir_.file("SHORT.TIL")), std::string(500, 'x')));
 }
@@ -246,12 +223,11 @@ TEST(TileSetDeleting, AFailedEraseShowsTheErrorAndNoMessage) {
     const auto run = RunScript(std::string(LeaveTitle) + "key Alt-D\ntype " + c.name + "\nkey Enter\nkey y\n",
                                In(dir, {"--no-mouse"}));
     ASSERT_TRUE(run.snapshot.valid());
-    EXPECT_TRUE(WindowShown(run.snapshot, 100, 100, 326, 143)) << c.name;
-    EXPECT_EQ(run.snapshot.at(104, 103), 14);
+    EXPECT_TRUE(DiskErrorBoxShown(run.snapshot)) << c.name;
     const auto after = RunScript(std::string(LeaveTitle) + "key Alt-D\ntype " + c.name + "\nkey Enter\nkey y\nkey Space\n",
                                  In(dir, {"--no-mouse"}));
     EXPECT_FALSE(WindowShown(after.snapshot, 90, 94, deletedBoxRight, 149)) << c.name;
-    EXPECT_FALSE(WindowShown(after.snapshot, 100, 100, 326, 143));
+    EXPECT_FALSE(DiskErrorBoxShown(after.snapshot));
   }
   EXPECT_TRUE(std::filesystem::exists(dir.file("KEEP.TIL")));
 }
