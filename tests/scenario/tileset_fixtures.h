@@ -1,6 +1,6 @@
 #pragma once
-// Small tile set files for the tile set scenarios, and checks of the panel,
-// the preview and windows on a snapshot.
+// Small tile set files for the tile set tests, a byte-for-byte comparison
+// of files, and checks of the panel, the preview and windows on a snapshot.
 
 #include <gtest/gtest.h>
 
