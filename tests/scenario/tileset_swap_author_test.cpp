@@ -60,11 +60,12 @@ TEST(TileSetSwapping, TypedNumbersChooseTheSlotsAndTheRecordsChangePlaces) {
   EXPECT_TRUE(FrameInColour(run.snapshot, 12, 0));
 }
 
-TEST(TileSetSwapping, NoOrEscExchangesNothingAndTakesTheFramesAway) {
+TEST(TileSetSwapping, NoEscOrOneSlotTwiceChangeNothingAndTakeTheFramesAway) {
   TempDir dir;
   const std::string original = SetBytes(12, 1);
+  // The same slot twice, confirmed, writes that record again unchanged.
   const char* endings[] = {"type 2\nkey Enter\ntype 3\nkey Enter\nkey n\n", "type 7\nkey Enter\nkey Esc\n",
-                           "key Esc\n"};
+                           "key Esc\n", "type 3\nkey Enter\ntype 3\nkey Enter\nkey y\n"};
   for (const char* ending : endings) {
     WriteWholeFile(dir.file("SET.TIL"), original);
     const auto run = RunScript(std::string(LeaveTitle) + "key Alt-S\n" + ending, In(dir, {"--no-mouse", "SET"}));
