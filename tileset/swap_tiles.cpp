@@ -70,8 +70,10 @@ SwapChoice ChooseTwoSlots() {
       } else if (key == 8 && number > 0) {
         digitX -= 8;
         HidePointer();
+        // The digit stands on y 120 and so reaches down to row 119; the
+        // prompt's underscore below it, on row 120, stays.
         gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
-        gfx::Bar(digitX, 112, digitX + 7, 118);
+        gfx::Bar(digitX, 112, digitX + 7, 119);
         ShowDialogPointer();
         number /= 10;
       } else if (key >= '0' && key <= '9' && number < 10) {

@@ -23,7 +23,7 @@ Drag BeginDrag(const Region& limits, bool snap) {
 }
 
 bool FollowDrag(Drag& drag, int& oldX, int& oldY) {
-  for (;;) {
+  while (!drag.released) {
     int buttons = 0;
     int x = drag.rawX;
     int y = drag.rawY;
@@ -31,7 +31,9 @@ bool FollowDrag(Drag& drag, int& oldX, int& oldY) {
     // The main loop takes this as the button state after the command, so
     // the release is not seen as a new press.
     pointerState = {buttons, x, y};
-    if (buttons == 0) return false;
+    // The read that finds the buttons up still counts its position: the
+    // shape ends where the button was let go.
+    drag.released = buttons == 0;
     if (x == drag.rawX && y == drag.rawY) continue;
     drag.rawX = x;
     drag.rawY = y;
@@ -41,6 +43,7 @@ bool FollowDrag(Drag& drag, int& oldX, int& oldY) {
     drag.y = drag.snap ? SnapDragCoordinate(y) : y;
     return true;
   }
+  return false;
 }
 
 void FinishDrag() {

@@ -30,6 +30,7 @@ struct Drag {
   bool snap = false;
   int rawX = 0;     // the position last read from the mouse
   int rawY = 0;
+  bool released = false;  // a read has found every button up
 };
 
 // Hides the pointer, takes the undo snapshot, remembers the press and
@@ -37,8 +38,9 @@ struct Drag {
 Drag BeginDrag(const Region& limits, bool snap);
 
 // Polls the mouse while a button is held. Returns true with the old end in
-// (oldX, oldY) and the new one in drag.x, drag.y when the pointer moved;
-// false once every button is up.
+// (oldX, oldY) and the new one in drag.x, drag.y when the pointer moved
+// (also on the read that finds the buttons up); false once every button is
+// up and the last position has been taken.
 bool FollowDrag(Drag& drag, int& oldX, int& oldY);
 
 // The end every drag shares after the shape is drawn: pointer back, mouse

@@ -1,14 +1,34 @@
 #pragma once
-// Small tile set files for the tile set scenarios, and checks of the panel,
-// the preview and windows on a snapshot.
+// Small tile set files for the tile set tests, a byte-for-byte comparison
+// of files, and checks of the panel, the preview and windows on a snapshot.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/snapshot.h"
 
 namespace tilesetfixture {
+
+using testsupport::CountColour;
+using testsupport::LeaveTitle;
+using testsupport::ReadSnapshot;
+using testsupport::ReadWholeFile;
+using testsupport::RunScript;
+using testsupport::ScriptOptions;
+using testsupport::Snapshot;
+using testsupport::TempDir;
+using testsupport::WriteWholeFile;
+
+// A run in `dir` with these command-line arguments (options and set name).
+inline ScriptOptions In(const TempDir& dir, std::vector<std::string> arguments) {
+  ScriptOptions options;
+  options.workingDirectory = dir.path();
+  options.extraArguments = std::move(arguments);
+  return options;
+}
 
 // Pixel (c, r) of fixture tile `tag`: every tile different, every colour used.
 inline int TilePixel(int tag, int c, int r) { return (tag * 5 + c / 3 + r / 4) % 16; }
@@ -50,24 +70,29 @@ inline ::testing::AssertionResult SameBytes(const std::string& got, const std::s
 inline int SlotLeft(int slot) { return 354 + 41 * ((slot - 1) % 7); }
 inline int SlotTop(int slot) { return 20 + 51 * ((slot - 1) / 7); }
 
-// The slot shows fixture tile `tag` (for slot 1 after a read, the first 42
-// pixels black).
-inline ::testing::AssertionResult SlotShowsTile(const testsupport::Snapshot& s, int slot, int tag,
-                                                bool authorBytesBlack = false) {
+// The 40x40 area at (x, y), called `where` in a failure, shows fixture
+// tile `tag` (for tile 1 read from a file, the first 42 pixels black).
+inline ::testing::AssertionResult AreaShowsTile(const Snapshot& s, int x, int y, const std::string& where, int tag,
+                                                bool authorBytesBlack) {
   for (int r = 0; r < 40; ++r)
     for (int c = 0; c < 40; ++c) {
       int expected = TilePixel(tag, c, r);
       if (authorBytesBlack && r * 40 + c < 42) expected = 0;
-      const int got = s.at(SlotLeft(slot) + c, SlotTop(slot) + r);
+      const int got = s.at(x + c, y + r);
       if (got != expected)
-        return ::testing::AssertionFailure() << "slot " << slot << " pixel (" << c << "," << r << ") is " << got
-                                             << ", tile " << tag << " has " << expected;
+        return ::testing::AssertionFailure() << where << " pixel (" << c << "," << r << ") is " << got << ", tile "
+                                             << tag << " has " << expected;
     }
   return ::testing::AssertionSuccess();
 }
 
+inline ::testing::AssertionResult SlotShowsTile(const Snapshot& s, int slot, int tag,
+                                                bool authorBytesBlack = false) {
+  return AreaShowsTile(s, SlotLeft(slot), SlotTop(slot), "slot " + std::to_string(slot), tag, authorBytesBlack);
+}
+
 // The slot shows the record's pixels.
-inline ::testing::AssertionResult SlotShowsRecord(const testsupport::Snapshot& s, int slot,
+inline ::testing::AssertionResult SlotShowsRecord(const Snapshot& s, int slot,
                                                   const std::string& record) {
   for (int r = 0; r < 40; ++r)
     for (int c = 0; c < 40; ++c) {
@@ -82,49 +107,54 @@ inline ::testing::AssertionResult SlotShowsRecord(const testsupport::Snapshot& s
 }
 
 // Black inside, colour 6 on its own border.
-inline ::testing::AssertionResult SlotIsEmpty(const testsupport::Snapshot& s, int slot) {
+inline ::testing::AssertionResult SlotIsEmpty(const Snapshot& s, int slot) {
   const int x = SlotLeft(slot), y = SlotTop(slot);
-  const int inside = testsupport::CountColour(s, x + 1, y + 1, x + 38, y + 38, 0);
-  const int border = testsupport::CountColour(s, x, y, x + 39, y + 39, 6);
+  const int inside = CountColour(s, x + 1, y + 1, x + 38, y + 38, 0);
+  const int border = CountColour(s, x, y, x + 39, y + 39, 6);
   if (inside == 38 * 38 && border == 156) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "slot " << slot << ": " << inside << " black inside, " << border
                                        << " brown on the border";
 }
 
 // The working tile (the preview at (2, 21)) is fixture tile `tag`.
-inline ::testing::AssertionResult PreviewShowsTile(const testsupport::Snapshot& s, int tag,
-                                                   bool authorBytesBlack = false) {
-  for (int r = 0; r < 40; ++r)
-    for (int c = 0; c < 40; ++c) {
-      int expected = TilePixel(tag, c, r);
-      if (authorBytesBlack && r * 40 + c < 42) expected = 0;
-      if (s.at(2 + c, 21 + r) != expected)
-        return ::testing::AssertionFailure() << "preview pixel (" << c << "," << r << ") is " << s.at(2 + c, 21 + r);
-    }
-  return ::testing::AssertionSuccess();
+inline ::testing::AssertionResult PreviewShowsTile(const Snapshot& s, int tag, bool authorBytesBlack = false) {
+  return AreaShowsTile(s, 2, 21, "preview", tag, authorBytesBlack);
 }
 
 // The record the 40x40 pixels at (x, y) of the snapshot pack into.
-inline std::string PackedFromSnapshot(const testsupport::Snapshot& s, int x, int y) {
+inline std::string PackedFromSnapshot(const Snapshot& s, int x, int y) {
   std::string record(800, '\0');
   for (int r = 0; r < 40; ++r)
     for (int c = 0; c < 40; c += 2)
       record[r * 20 + c / 2] = static_cast<char>((s.at(x + c, y + r) << 4) | s.at(x + c + 1, y + r));
   return record;
 }
-inline std::string PreviewRecord(const testsupport::Snapshot& s) { return PackedFromSnapshot(s, 2, 21); }
+inline std::string PreviewRecord(const Snapshot& s) { return PackedFromSnapshot(s, 2, 21); }
 
 // A window of the dialogs stands at (x1, y1)-(x2, y2): dark grey border,
 // light grey inside the border.
-inline bool WindowShown(const testsupport::Snapshot& s, int x1, int y1, int x2, int y2) {
+inline bool WindowShown(const Snapshot& s, int x1, int y1, int x2, int y2) {
   return s.at(x1, y1) == 8 && s.at(x2, y2) == 8 && s.at(x1 + 1, y1 + 1) == 8 && s.at(x1 + 2, y1 + 2) == 7 &&
          s.at(x2 - 2, y2 - 2) == 7;
 }
 
+// The disk error box stands at (100, 100)-(326, 143), its inner frame yellow.
+inline bool DiskErrorBoxShown(const Snapshot& s) { return WindowShown(s, 100, 100, 326, 143) && s.at(104, 103) == 14; }
+
+// Characters of white text in the author area (from the rightmost white
+// pixel): 13 for "Tile Set By: " and the name's length; 0 when there is none.
+inline int AuthorLength(const Snapshot& s) {
+  for (int x = 639; x >= 360; --x)
+    if (CountColour(s, x, 340, x, 349, 15) > 0) return (x - 360) / 8 + 1;
+  return 0;
+}
+// The author area is black all over.
+inline bool AuthorAreaBlank(const Snapshot& s) { return CountColour(s, 360, 340, 639, 349, 0) == 280 * 10; }
+
 // The image label area holds a label (its colour-3 frame starts at (50, 294)).
-inline bool LabelShown(const testsupport::Snapshot& s) { return s.at(50, 294) == 3 && s.at(50, 312) == 3; }
+inline bool LabelShown(const Snapshot& s) { return s.at(50, 294) == 3 && s.at(50, 312) == 3; }
 // Width of the label's frame: 62 + 8 * length - 50 + 1 pixels along its top.
-inline int LabelLength(const testsupport::Snapshot& s) {
+inline int LabelLength(const Snapshot& s) {
   int right = 50;
   while (right < 639 && s.at(right + 1, 294) == 3) ++right;
   return (right - 62) / 8;

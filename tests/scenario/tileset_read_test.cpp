@@ -14,22 +14,6 @@
 namespace {
 
 using namespace tilesetfixture;
-using testsupport::CountColour;
-using testsupport::LeaveTitle;
-using testsupport::RunScript;
-using testsupport::ScriptOptions;
-using testsupport::Snapshot;
-using testsupport::TempDir;
-using testsupport::WriteWholeFile;
-
-ScriptOptions In(const TempDir& dir, std::vector<std::string> arguments) {
-  ScriptOptions options;
-  options.workingDirectory = dir.path();
-  options.extraArguments = std::move(arguments);
-  return options;
-}
-
-bool DiskErrorBoxShown(const Snapshot& s) { return WindowShown(s, 100, 100, 326, 143) && s.at(104, 103) == 14; }
 
 TEST(TileSetReading, CommandLineNameGetsTheSetExtensionOnlyWithoutADot) {
   TempDir dir;
@@ -77,17 +61,14 @@ TEST(TileSetReading, ASmallSetAfterAFullOneEmptiesTheRestAndClearsTheAuthor) {
   ASSERT_TRUE(full.snapshot.valid());
   EXPECT_TRUE(SlotShowsTile(full.snapshot, 1, 1, true));
   EXPECT_TRUE(SlotShowsTile(full.snapshot, 42, 42));
-  // "Tile Set By: Big Author" is 23 characters of white text from x 360.
-  EXPECT_GT(CountColour(full.snapshot, 360, 340, 639, 349, 15), 0);
-  EXPECT_GT(CountColour(full.snapshot, 360 + 8 * 22, 340, 360 + 8 * 23 - 1, 349, 15), 0);
-  EXPECT_EQ(CountColour(full.snapshot, 360 + 8 * 23, 340, 639, 349, 15), 0);
+  EXPECT_EQ(AuthorLength(full.snapshot), 23);  // "Tile Set By: Big Author"
 
   const auto run = RunScript(std::string(LeaveTitle) + "key r\ntype SMALL\nkey Enter\n",
                              In(dir, {"--no-mouse", "BIG"}));
   ASSERT_TRUE(run.snapshot.valid());
   for (int slot = 1; slot <= 5; ++slot) EXPECT_TRUE(SlotShowsTile(run.snapshot, slot, 49 + slot, slot == 1));
   for (int slot = 6; slot <= 42; ++slot) EXPECT_TRUE(SlotIsEmpty(run.snapshot, slot));
-  EXPECT_EQ(CountColour(run.snapshot, 360, 340, 639, 349, 0), 280 * 10);
+  EXPECT_TRUE(AuthorAreaBlank(run.snapshot));
 }
 
 TEST(TileSetReading, AFileWithNoWholeRecordEmptiesEverySlot) {
@@ -98,7 +79,7 @@ TEST(TileSetReading, AFileWithNoWholeRecordEmptiesEverySlot) {
                              In(dir, {"--no-mouse", "BIG"}));
   ASSERT_TRUE(run.snapshot.valid());
   for (int slot = 1; slot <= 42; ++slot) EXPECT_TRUE(SlotIsEmpty(run.snapshot, slot));
-  EXPECT_EQ(CountColour(run.snapshot, 360, 340, 639, 349, 0), 280 * 10);
+  EXPECT_TRUE(AuthorAreaBlank(run.snapshot));
 }
 
 TEST(TileSetReading, ImageLabelOf29CharactersIsShownAnd30LeavesTheAreaBlank) {

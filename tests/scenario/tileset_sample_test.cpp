@@ -12,13 +12,7 @@
 namespace {
 
 using namespace tilesetfixture;
-using testsupport::CountColour;
-using testsupport::LeaveTitle;
-using testsupport::ReadWholeFile;
 using testsupport::RunProgram;
-using testsupport::RunScript;
-using testsupport::ScriptOptions;
-using testsupport::TempDir;
 
 const std::string SampleDirectory = std::string(ORVALE_SOURCE_DIR) + "/data";
 
@@ -41,9 +35,7 @@ TEST(SampleTileSet, FillsAll42SlotsAndShowsItsAuthor) {
                           SlotTop(slot) + 34, 7),
               34 * 34);
   }
-  // "Tile Set By: Orvale developers": 30 characters of white text.
-  EXPECT_GT(CountColour(run.snapshot, 360 + 8 * 29, 340, 360 + 8 * 30 - 1, 349, 15), 0);
-  EXPECT_EQ(CountColour(run.snapshot, 360 + 8 * 30, 340, 639, 349, 15), 0);
+  EXPECT_EQ(AuthorLength(run.snapshot), 30);  // "Tile Set By: Orvale developers"
 }
 
 TEST(SampleTileSet, TheScriptWritesTheShippedFile) {

@@ -12,20 +12,6 @@
 namespace {
 
 using namespace tilesetfixture;
-using testsupport::LeaveTitle;
-using testsupport::ReadSnapshot;
-using testsupport::ReadWholeFile;
-using testsupport::RunScript;
-using testsupport::ScriptOptions;
-using testsupport::TempDir;
-using testsupport::WriteWholeFile;
-
-ScriptOptions In(const TempDir& dir, std::vector<std::string> arguments) {
-  ScriptOptions options;
-  options.workingDirectory = dir.path();
-  options.extraArguments = std::move(arguments);
-  return options;
-}
 
 TEST(TileSetSaving, IntoANewNameCreatesAOneRecordSetAndOkRewritesSlotOne) {
   TempDir dir;
@@ -147,7 +133,7 @@ TEST(TileSetSaving, IntoSlotOneReplacesTheAuthorLine) {
   EXPECT_TRUE(SameBytes(Record(saved, 1), PreviewRecord(run.snapshot)));
   EXPECT_TRUE(SameBytes(saved.substr(800), SetBytes(3, 1).substr(800)));
   // Read again: the blank tile's black top row holds no author.
-  EXPECT_EQ(testsupport::CountColour(run.snapshot, 360, 340, 639, 349, 0), 280 * 10);
+  EXPECT_TRUE(AuthorAreaBlank(run.snapshot));
 }
 
 }  // namespace

@@ -13,22 +13,6 @@
 namespace {
 
 using namespace tilesetfixture;
-using testsupport::CountColour;
-using testsupport::LeaveTitle;
-using testsupport::ReadSnapshot;
-using testsupport::ReadWholeFile;
-using testsupport::RunScript;
-using testsupport::ScriptOptions;
-using testsupport::Snapshot;
-using testsupport::TempDir;
-using testsupport::WriteWholeFile;
-
-ScriptOptions In(const TempDir& dir, std::vector<std::string> arguments) {
-  ScriptOptions options;
-  options.workingDirectory = dir.path();
-  options.extraArguments = std::move(arguments);
-  return options;
-}
 
 // The colour of the frame one pixel outside a slot, on its sides (the right
 // side of the last column lies off the screen).
@@ -46,13 +30,20 @@ TEST(TileSetSwapping, TypedNumbersChooseTheSlotsAndTheRecordsChangePlaces) {
   // A third digit is ignored (125 is 12); 4 3 waits for Backspace.
   const auto run = RunScript(std::string(LeaveTitle) +
                                  "key Alt-S\ntype 125\nkey Enter\ntype 43\nkey Enter\nsnap waiting.png\n"
-                                 "key Backspace\nkey Enter\nsnap asking.png\nkey y\n",
+                                 "key Backspace\nsnap erased.png\nkey Enter\nsnap asking.png\nkey y\n",
                              In(dir, {"--no-mouse", "SET"}));
   ASSERT_TRUE(run.snapshot.valid());
   const auto waiting = ReadSnapshot(dir.file("waiting.png"));
   ASSERT_TRUE(waiting.valid());
   EXPECT_TRUE(WindowShown(waiting, 50, 100, 256, 146));
   EXPECT_TRUE(FrameInColour(waiting, 12, 14));
+  // Backspace takes the 3 away whole, down to its bottom row, and leaves
+  // the 4 and the underscore under the 3 (digits at x 225 and 233).
+  const auto erased = ReadSnapshot(dir.file("erased.png"));
+  EXPECT_GT(CountColour(waiting, 233, 112, 240, 119, 1), 0);
+  EXPECT_EQ(CountColour(erased, 233, 112, 240, 119, 1), 0);
+  EXPECT_EQ(CountColour(erased, 233, 120, 240, 120, 5), 8);
+  EXPECT_EQ(CountColour(erased, 225, 112, 232, 119, 1), CountColour(waiting, 225, 112, 232, 119, 1));
   const auto asking = ReadSnapshot(dir.file("asking.png"));
   EXPECT_TRUE(FrameInColour(asking, 12, 14));
   EXPECT_TRUE(FrameInColour(asking, 4, 14));
@@ -69,11 +60,12 @@ TEST(TileSetSwapping, TypedNumbersChooseTheSlotsAndTheRecordsChangePlaces) {
   EXPECT_TRUE(FrameInColour(run.snapshot, 12, 0));
 }
 
-TEST(TileSetSwapping, NoOrEscExchangesNothingAndTakesTheFramesAway) {
+TEST(TileSetSwapping, NoEscOrOneSlotTwiceChangeNothingAndTakeTheFramesAway) {
   TempDir dir;
   const std::string original = SetBytes(12, 1);
+  // The same slot twice, confirmed, writes that record again unchanged.
   const char* endings[] = {"type 2\nkey Enter\ntype 3\nkey Enter\nkey n\n", "type 7\nkey Enter\nkey Esc\n",
-                           "key Esc\n"};
+                           "key Esc\n", "type 3\nkey Enter\ntype 3\nkey Enter\nkey y\n"};
   for (const char* ending : endings) {
     WriteWholeFile(dir.file("SET.TIL"), original);
     const auto run = RunScript(std::string(LeaveTitle) + "key Alt-S\n" + ending, In(dir, {"--no-mouse", "SET"}));
@@ -104,7 +96,7 @@ TEST(TileSetSwapping, ClickedThumbnailsAreChosenAndSwappingSlotOneReplacesTheAut
   EXPECT_TRUE(SameBytes(Record(saved, 3), shownTileOne));
   EXPECT_TRUE(SameBytes(Record(saved, 2), TileRecordBytes(2)));
   // Read back: no author line any more.
-  EXPECT_EQ(CountColour(run.snapshot, 360, 340, 639, 349, 0), 280 * 10);
+  EXPECT_TRUE(AuthorAreaBlank(run.snapshot));
 }
 
 TEST(TileSetSwapping, AnEmptySlotGoesIntoTheFileAsItLooks) {
@@ -130,13 +122,6 @@ class AuthorNameTest : public ::testing::Test {
     return RunScript(std::string(LeaveTitle) + "key n\n" + (file.empty() ? "" : "type " + file + "\n") +
                          "key Enter\n" + entry,
                      In(dir_, {"--no-mouse", "SET"}));
-  }
-  // Characters of white text in the author area (from the rightmost white
-  // pixel), 0 when it is blank.
-  static int AuthorLength(const Snapshot& s) {
-    for (int x = 639; x >= 360; --x)
-      if (CountColour(s, x, 340, x, 349, 15) > 0) return (x - 360) / 8 + 1;
-    return 0;
   }
   TempDir dir_;
   const std::string original_ = SetBytes(2, 1, "Old Author");
@@ -193,14 +178,14 @@ TEST_F(AuthorNameTest, ASetWithoutAWholeFirstRecordReportsAReadError) {
   WriteWholeFile(dir_.file("SHORT.TIL"), std::string(500, 'x'));
   const auto run = Run("SHORT", "");
   ASSERT_TRUE(run.snapshot.valid());
-  EXPECT_TRUE(WindowShown(run.snapshot, 100, 100, 326, 143));  // the disk error box
+  EXPECT_TRUE(DiskErrorBoxShown(run.snapshot));
   // "Error 100." and "Disk read error."
   EXPECT_GT(CountColour(run.snapshot, 110 + 8 * 9, 108, 110 + 8 * 10 - 1, 115, 4), 0);
   EXPECT_EQ(CountColour(run.snapshot, 110 + 8 * 10, 108, 320, 115, 4), 0);
   EXPECT_GT(CountColour(run.snapshot, 110 + 8 * 15, 119, 110 + 8 * 16 - 1, 126, 4), 0);
   EXPECT_EQ(CountColour(run.snapshot, 110 + 8 * 16, 119, 320, 126, 4), 0);
   const auto after = Run("SHORT", "key Space\n");
-  EXPECT_FALSE(WindowShown(after.snapshot, 100, 100, 326, 143));
+  EXPECT_FALSE(DiskErrorBoxShown(after.snapshot));
   EXPECT_FALSE(WindowShown(after.snapshot, 120, 42, 420, 112));
   EXPECT_TRUE(SameBytes(ReadWholeFile(dir_.file("SHORT.TIL")), std::string(500, 'x')));
 }
@@ -239,12 +224,11 @@ TEST(TileSetDeleting, AFailedEraseShowsTheErrorAndNoMessage) {
     const auto run = RunScript(std::string(LeaveTitle) + "key Alt-D\ntype " + c.name + "\nkey Enter\nkey y\n",
                                In(dir, {"--no-mouse"}));
     ASSERT_TRUE(run.snapshot.valid());
-    EXPECT_TRUE(WindowShown(run.snapshot, 100, 100, 326, 143)) << c.name;
-    EXPECT_EQ(run.snapshot.at(104, 103), 14);
+    EXPECT_TRUE(DiskErrorBoxShown(run.snapshot)) << c.name;
     const auto after = RunScript(std::string(LeaveTitle) + "key Alt-D\ntype " + c.name + "\nkey Enter\nkey y\nkey Space\n",
                                  In(dir, {"--no-mouse"}));
     EXPECT_FALSE(WindowShown(after.snapshot, 90, 94, deletedBoxRight, 149)) << c.name;
-    EXPECT_FALSE(WindowShown(after.snapshot, 100, 100, 326, 143));
+    EXPECT_FALSE(DiskErrorBoxShown(after.snapshot));
   }
   EXPECT_TRUE(std::filesystem::exists(dir.file("KEEP.TIL")));
 }

@@ -17,14 +17,7 @@
 namespace {
 
 using namespace tilesetfixture;
-using testsupport::CountColour;
-using testsupport::LeaveTitle;
-using testsupport::ReadSnapshot;
-using testsupport::ReadWholeFile;
 using testsupport::RunProgram;
-using testsupport::Snapshot;
-using testsupport::TempDir;
-using testsupport::WriteWholeFile;
 
 struct Outcome {
   testsupport::RunResult result;
@@ -55,7 +48,7 @@ Outcome RunLimited(const std::string& script, const std::string& directory, std:
 // The disk error box with its code: "Error NNN." and the text, checked by
 // the length of the two red lines.
 ::testing::AssertionResult DiskErrorShown(const Snapshot& s, int codeDigits, int textLength) {
-  if (!WindowShown(s, 100, 100, 326, 143) || s.at(104, 103) != 14)
+  if (!DiskErrorBoxShown(s))
     return ::testing::AssertionFailure() << "no disk error box";
   auto lineLength = [&](int bottom) {
     for (int x = 320; x >= 110; --x)
@@ -69,6 +62,22 @@ Outcome RunLimited(const std::string& script, const std::string& directory, std:
 
 // "Error 101." / "Disk write error."
 ::testing::AssertionResult WriteErrorShown(const Snapshot& s) { return DiskErrorShown(s, 3, 17); }
+
+// A light red dot makes the tile unsaved; S saves it into `fileName` (Enter
+// alone: the set offered) at tile `tile`; the error box is snapshotted into
+// `snaps` and closed; then Alt-L, which asks first while the tile is unsaved.
+std::string SaveScript(const std::string& fileName, int tile, const TempDir& snaps) {
+  return std::string(LeaveTitle) + "key C\nkey Space\nkey s\n" + (fileName.empty() ? "" : "type " + fileName + "\n") +
+         "key Enter\n" + (tile > 0 ? "type " + std::to_string(tile) + "\nkey Enter\n" : "") + "snap " +
+         snaps.file("error.png") + "\nkey Space\nkey Alt-L\n";
+}
+
+// Swaps tiles `first` and `second`, snapshots the error box into `snaps`
+// and closes it.
+std::string SwapScript(int first, int second, const TempDir& snaps) {
+  return std::string(LeaveTitle) + "key Alt-S\ntype " + std::to_string(first) + "\nkey Enter\ntype " +
+         std::to_string(second) + "\nkey Enter\nkey y\nsnap " + snaps.file("error.png") + "\nkey Space\n";
+}
 
 // A small tmpfs mounted for one test, unmounted afterwards.
 class ScratchFileSystem {
@@ -94,9 +103,7 @@ TEST(TileSetWriteFailures, SizeLimitStopsASavePastTheEndPartWay) {
   const std::string original = SetBytes(2, 1);
   WriteWholeFile(dir.file("SET.TIL"), original);
   // Tile 42 lies at 32,800..33,599; the limit lets 200 bytes of it through.
-  const std::string script = std::string(LeaveTitle) + "key C\nkey Space\nkey s\nkey Enter\ntype 42\nkey Enter\n" +
-                             "snap " + snaps.file("error.png") + "\nkey Space\nkey Alt-L\n";
-  const auto run = RunLimited(script, dir.path(), {"SET"}, 33000);
+  const auto run = RunLimited(SaveScript("", 42, snaps), dir.path(), {"SET"}, 33000);
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
 
@@ -115,9 +122,7 @@ TEST(TileSetWriteFailures, SizeLimitStopsASwapBeforeEitherRecordChanges) {
   TempDir dir, snaps;
   const std::string original = SetBytes(2, 1);
   WriteWholeFile(dir.file("SET.TIL"), original);
-  const std::string script = std::string(LeaveTitle) + "key Alt-S\ntype 2\nkey Enter\ntype 42\nkey Enter\nkey y\n" +
-                             "snap " + snaps.file("error.png") + "\nkey Space\n";
-  const auto run = RunLimited(script, dir.path(), {"SET"}, 33000);
+  const auto run = RunLimited(SwapScript(2, 42, snaps), dir.path(), {"SET"}, 33000);
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
   EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("SET.TIL")).substr(0, 1600), original));
@@ -133,9 +138,7 @@ TEST(TileSetWriteFailures, FullFileSystemRefusesASavePastTheEnd) {
   WriteWholeFile(dir.file("FULL/SET.TIL"), original);
   fs.Fill();
   // Tile 9 lies in the file's second block, which cannot be had.
-  const std::string script = std::string(LeaveTitle) + "key C\nkey Space\nkey s\nkey Enter\ntype 9\nkey Enter\n" +
-                             "snap " + snaps.file("error.png") + "\nkey Space\nkey Alt-L\n";
-  const auto run = RunLimited(script, dir.file("FULL"), {"SET"});
+  const auto run = RunLimited(SaveScript("", 9, snaps), dir.file("FULL"), {"SET"});
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
   EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("FULL/SET.TIL")), original));
@@ -159,9 +162,7 @@ TEST(TileSetWriteFailures, FullFileSystemDuringASwapPutsTheFirstRecordBack) {
   const std::string original = ReadWholeFile(dir.file("FULL/SET.TIL"));
   ASSERT_EQ(original.size(), 9600u);
   fs.Fill();
-  const std::string script = std::string(LeaveTitle) + "key Alt-S\ntype 7\nkey Enter\ntype 12\nkey Enter\nkey y\n" +
-                             "snap " + snaps.file("error.png") + "\nkey Space\n";
-  const auto run = RunLimited(script, dir.file("FULL"), {"SET"});
+  const auto run = RunLimited(SwapScript(7, 12, snaps), dir.file("FULL"), {"SET"});
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
   EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("FULL/SET.TIL")), original));
@@ -175,9 +176,7 @@ TEST(TileSetWriteFailures, NewSetWhereNothingCanBeCreatedLeavesThePanelAlone) {
   ScratchFileSystem fs(dir.file("RO"), "ro,size=16k");
   if (!fs.mounted()) GTEST_SKIP() << "mounting a read-only tmpfs is not permitted here";
   WriteWholeFile(dir.file("SET.TIL"), SetBytes(2, 1));
-  const std::string script = std::string(LeaveTitle) + "key C\nkey Space\nkey s\ntype RO\\NEW\nkey Enter\n" +
-                             "snap " + snaps.file("error.png") + "\nkey Space\nkey Alt-L\n";
-  const auto run = RunLimited(script, dir.path(), {"SET"});
+  const auto run = RunLimited(SaveScript("RO\\NEW", 0, snaps), dir.path(), {"SET"});
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   // A file system mounted read-only refuses the new file: "Error 5." /
   // "File access denied."

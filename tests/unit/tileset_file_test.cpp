@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "tests/scenario/tileset_fixtures.h"
 #include "tests/support/run_program.h"
 #include "tileset/save_tile.h"
 #include "tileset/set_file.h"
 
 namespace {
 
+using tilesetfixture::SameBytes;
 using testsupport::ReadWholeFile;
 using testsupport::TempDir;
 using testsupport::WriteWholeFile;
@@ -39,16 +41,6 @@ TileRecord ToRecord(const std::string& bytes) {
 }
 
 std::string FromRecord(const TileRecord& record) { return std::string(record.begin(), record.end()); }
-
-// Compares file contents without printing kilobytes of bytes on a mismatch.
-::testing::AssertionResult SameBytes(const std::string& got, const std::string& expected) {
-  if (got == expected) return ::testing::AssertionSuccess();
-  if (got.size() != expected.size())
-    return ::testing::AssertionFailure() << got.size() << " bytes instead of " << expected.size();
-  std::size_t i = 0;
-  while (got[i] == expected[i]) ++i;
-  return ::testing::AssertionFailure() << "first difference at byte " << i << " (record " << i / 800 + 1 << ")";
-}
 
 TEST(TileSetPacking, LeftPixelOfEachPairIsTheHighNibbleRowsTopFirst) {
   std::vector<std::uint8_t> pixels(40 * 40, 0);
