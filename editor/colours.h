@@ -12,3 +12,8 @@ void SelectColour(int value);
 void PickPaletteColour();
 void SwapColours();
 void ShowColourReadout();
+
+// The digit or letter that names a colour index: "0".."9", "A".."F".
+char ColourDigit(int value);
+// The value of a colour key "0".."9", "A".."F" (either case), or -1.
+int ColourKeyValue(int key);

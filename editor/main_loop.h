@@ -5,8 +5,14 @@
 #include "editor/editor_state.h"
 
 [[noreturn]] void MainLoop();
+// One pass of the loop: pointer, continuous drawing, a new press, a key.
+void MainLoopPass();
 void SelectTool(Tool tool);
 void DispatchCanvasClick();
+// Runs the command of the main-screen region under previousPointer.
+void DispatchRegionClick();
+// Ends the program after a confirmed Quit (exit code 0).
+[[noreturn]] void QuitEditor();
 void FileMenu();
 void EditMenu();
 void OptionsMenu();

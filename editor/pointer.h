@@ -49,10 +49,16 @@ int HitRegion(int x, int y, int count, const Region* table);
 void ReservePointerBackground();
 void ShowPointer(int x, int y, int shape);
 void MovePointer(int newX, int newY, int oldX, int oldY, int shape);
+// Hiding and moving put the background back where the image actually
+// stands, whatever position the caller passes.
 void HidePointer(int x, int y);
 // HidePointer at previousPointer's position, as nearly every command does.
 void HidePointer();
 void ShowPointerForRegion();
+// The image for a main-screen region: HandPointer off every region, the
+// current tool's image on the canvas, PointingPointer elsewhere.
+int ShapeForRegion(int region);
+int ShapeForCanvas();
 
 // The 16x16 image of a shape, one colour index per pixel, 0 transparent.
 const std::uint8_t* PointerImage(int shape);

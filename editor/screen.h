@@ -8,6 +8,11 @@
 // already removed); returns only through an exit.
 [[noreturn]] void RunEditor(const std::vector<std::string>& arguments);
 
+// Everything before the main loop: graphics, the title screen, the editor
+// screen, the blank tile and the command-line tile set.
+void StartUp(const std::vector<std::string>& arguments);
+// Notes the current drive and directory, which ShutDown makes current again.
+void RecordStartDirectory();
 void StartGraphics();
 void ShutDown();
 void DrawTitleScreen();

@@ -66,6 +66,10 @@ int RegisterTriplexFont();
 // clipping, pages 0/0, the default EGA palette). Returns GrOk or a negative
 // result code; GraphicsResult() reports the same code.
 int InitGraphics();
+// What InitGraphics does after the display opened: both pages cleared and
+// every setting reset, without touching the back-end (tests start afresh
+// with it).
+void ResetGraphics();
 // Closes the back-end (session::CloseDisplay); the pages keep their pixels
 // so a snapshot taken afterwards still shows the last screen.
 void CloseGraphics();

@@ -179,6 +179,10 @@ bool PreviousTakenUp() {
 // Applies one step; returns true when the next may follow at once (a
 // snapshot takes no input).
 bool Apply(const Step& step) {
+  const bool mouseStep =
+      step.kind == StepKind::Move || step.kind == StepKind::Buttons || step.kind == StepKind::MoveAndButtons;
+  // Without a mouse driver nobody reads mouse changes: they pass unseen.
+  if (mouseStep && !mouse::Installed()) return true;
   switch (step.kind) {
     case StepKind::Key:
       keyboard::PushKey(step.character, step.scan);
@@ -198,7 +202,9 @@ bool Apply(const Step& step) {
       mouseOutstanding = true;
       return false;
     case StepKind::Wait:
-      waitRemaining = step.count;
+      // The poll that meets the wait is the first of the N that see nothing.
+      if (step.count == 0) return true;
+      waitRemaining = step.count - 1;
       return false;
     case StepKind::Snap:
       session::WriteSnapshot(step.path, step.page);

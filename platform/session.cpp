@@ -122,8 +122,9 @@ void SleepMilliseconds(int milliseconds) {
 
 bool WriteSnapshot(const std::string& path, int page) {
   const int shown = page < 0 ? gfx::VisualPage() : page;
-  std::string reason;
-  if (snapshot::WritePng(path, gfx::PagePixels(shown), reason)) return true;
+  std::string reason = "there is no page " + std::to_string(shown);
+  const std::uint8_t* pixels = gfx::PagePixels(shown);
+  if (pixels && snapshot::WritePng(path, pixels, reason)) return true;
   std::fprintf(stderr, "orvale: cannot write the snapshot %s: %s\n", path.c_str(), reason.c_str());
   return false;
 }

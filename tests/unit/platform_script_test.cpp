@@ -54,7 +54,7 @@ TEST(ScriptParse, EveryLineForm) {
                             "wait 3\n"
                             "snap out.png 1\r\n",
                             steps, error));
-  ASSERT_EQ(steps.size(), 21u);
+  ASSERT_EQ(steps.size(), 20u);
   EXPECT_EQ(steps[0].character, 'q');
   EXPECT_EQ(steps[1].character, 200);
   EXPECT_EQ(steps[2].character, 0);

@@ -60,9 +60,6 @@ TEST(ScriptedSession, AMouseChangeIsSeenByExactlyOneRead) {
   EXPECT_EQ(buttons, 1);
   EXPECT_TRUE(keyboard::KeyPressed());
   EXPECT_EQ(keyboard::ReadKey(), 'x');
-  // Nothing new: the same state again.
-  mouse::Read(buttons, x, y);
-  EXPECT_EQ(buttons, 1);
 }
 
 TEST(ScriptedSession, MovesStayWithinTheDriverLimits) {

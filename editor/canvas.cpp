@@ -1,0 +1,82 @@
+// The canvas grid, the XOR cursor mark, the X/Y readout and the pointer's
+// tracking over the canvas.
+
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/pointer.h"
+#include "editor/tile.h"
+#include "platform/graphics.h"
+
+namespace {
+
+void WriteReadoutNumber(int clearLeft, int clearRight, int value) {
+  gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
+  gfx::Bar(clearLeft, 270, clearRight, 278);
+  gfx::SetColour(7);
+  gfx::OutTextXY(clearLeft, 278, std::to_string(value));
+}
+
+// The readout is written only when a number changes: the text drawing is
+// the slow part of tracking the pointer.
+void UpdateReadout(int column, int row) {
+  if (editor.readoutColumn != column) {
+    WriteReadoutNumber(283, 306, column);
+    editor.readoutColumn = column;
+  }
+  if (editor.readoutRow != row) {
+    WriteReadoutNumber(323, 340, row);
+    editor.readoutRow = row;
+  }
+}
+
+// Where a visible pointer image could overlap the cursor mark or the readout.
+bool PointerNearCanvasOrReadout() {
+  const int x = previousPointer.x;
+  const int y = previousPointer.y;
+  return (x >= 35 && x <= 252 && y >= 6 && y <= 222) || (x >= 266 && x <= 342 && y >= 253 && y <= 279);
+}
+
+}  // namespace
+
+void DrawCanvasGrid() {
+  gfx::SetColour(8);
+  for (int k = 0; k <= 40; ++k) {
+    gfx::Line(51 + 5 * k, 21, 51 + 5 * k, 221);
+    gfx::Line(51, 21 + 5 * k, 251, 21 + 5 * k);
+  }
+  // The centre of the tile face.
+  gfx::SetColour(1);
+  gfx::Line(161, 21, 161, 221);
+  gfx::Line(51, 111, 251, 111);
+  ToggleCursorMark();
+}
+
+void ToggleCursorMark() {
+  const bool hide = pointerVisible && PointerNearCanvasOrReadout();
+  if (hide) HidePointer();
+  const int column = editor.cursorCell.column;
+  const int row = editor.cursorCell.row;
+  gfx::SetWriteMode(gfx::WriteMode::Xor);
+  gfx::SetColour(6);
+  gfx::Rectangle(51 + 5 * column, 21 + 5 * row, 56 + 5 * column, 26 + 5 * row);
+  gfx::SetWriteMode(gfx::WriteMode::Copy);
+  UpdateReadout(column, row);
+  if (hide) ShowPointerForRegion();
+}
+
+void TrackPointerOnCanvas(int shape, int& x, int& y) {
+  if (editor.snapCursor) {
+    // One pixel right of and below the top-left pixel of the cell, so the
+    // tip of the pointer sits inside the cell it acts on.
+    x = x - x % 5 - 2;
+    y = y - y % 5 - 2;
+    if (x < 52) x = 53;
+    if (y < 22) y = 23;
+    if (x != previousPointer.x || y != previousPointer.y)
+      MovePointer(x, y, previousPointer.x, previousPointer.y, shape);
+  } else {
+    MovePointer(x, y, previousPointer.x, previousPointer.y, shape);
+  }
+  UpdateReadout(CanvasColumnAt(x), CanvasRowAt(y));
+}

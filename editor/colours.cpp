@@ -1,0 +1,54 @@
+// The palette, the current and previous colours and the "Color=" readout.
+
+#include "editor/colours.h"
+
+#include <string>
+#include <utility>
+
+#include "editor/editor_state.h"
+#include "editor/pointer.h"
+#include "platform/graphics.h"
+
+// Indices 2 and 10..14 differ from the adapter's default palette: the tile
+// artists wanted a dark green, a plain green and the full-intensity hues.
+const std::array<int, 16> PaletteTable = {0, 1, 16, 3, 4, 5, 20, 7, 56, 57, 2, 27, 36, 45, 54, 63};
+
+void InstallPalette() {
+  for (int i = 0; i < 16; ++i) gfx::SetPalette(i, PaletteTable[static_cast<std::size_t>(i)]);
+}
+
+char ColourDigit(int value) { return static_cast<char>(value <= 9 ? '0' + value : value + 55); }
+
+int ColourKeyValue(int key) {
+  if (key >= '0' && key <= '9') return key - '0';
+  if (key >= 'A' && key <= 'F') return key - 'A' + 10;
+  if (key >= 'a' && key <= 'f') return key - 'a' + 10;
+  return -1;
+}
+
+void SelectColour(int value) {
+  editor.previousColour = editor.currentColour;
+  editor.currentColour = value;
+  ShowColourReadout();
+}
+
+void PickPaletteColour() {
+  const int value = (previousPointer.y - 25) / 14;
+  if (value >= 0 && value <= 15) SelectColour(value);
+}
+
+void SwapColours() {
+  std::swap(editor.currentColour, editor.previousColour);
+  ShowColourReadout();
+}
+
+void ShowColourReadout() {
+  const bool wasVisible = pointerVisible;
+  if (wasVisible) HidePointer();
+  gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
+  gfx::Bar(275, 256, 331, 264);
+  // Black text would vanish on the black ground.
+  gfx::SetColour(editor.currentColour == 0 ? 7 : editor.currentColour);
+  gfx::OutTextXY(275, 264, std::string("Color=") + ColourDigit(editor.currentColour));
+  if (wasVisible) ShowPointerForRegion();
+}

@@ -1,0 +1,114 @@
+// The keyboard cursor's 15 movements and the two ways of plotting one
+// pixel: the pencil under the pointer, and space at the cursor.
+
+#include <algorithm>
+
+#include "editor/editor_state.h"
+#include "editor/pointer.h"
+#include "editor/tile.h"
+#include "platform/speaker.h"
+
+namespace {
+
+constexpr int Last = TileSize - 1;
+
+// Applies one cursor key to a cell. Returns false when an arrow key is
+// blocked by the edge: arrows then do nothing at all, not even a redraw.
+bool StepCursor(int scanCode, CellPosition& cell) {
+  int& column = cell.column;
+  int& row = cell.row;
+  switch (scanCode) {
+    case 72:  // Up
+      if (row == 0) return false;
+      --row;
+      return true;
+    case 80:  // Down
+      if (row == Last) return false;
+      ++row;
+      return true;
+    case 75:  // Left
+      if (column == 0) return false;
+      --column;
+      return true;
+    case 77:  // Right
+      if (column == Last) return false;
+      ++column;
+      return true;
+    case 71:  // Home
+      row = std::max(row - 1, 0);
+      column = std::max(column - 1, 0);
+      return true;
+    case 73:  // PgUp
+      row = std::max(row - 1, 0);
+      column = std::min(column + 1, Last);
+      return true;
+    case 79:  // End
+      row = std::min(row + 1, Last);
+      column = std::max(column - 1, 0);
+      return true;
+    case 81:  // PgDn
+      row = std::min(row + 1, Last);
+      column = std::min(column + 1, Last);
+      return true;
+    case 76:  // keypad 5
+      cell = {20, 20};
+      return true;
+    case 119:  // Ctrl-Home
+      cell = {0, 0};
+      return true;
+    case 132:  // Ctrl-PgUp
+      cell = {Last, 0};
+      return true;
+    case 117:  // Ctrl-End
+      cell = {0, Last};
+      return true;
+    case 118:  // Ctrl-PgDn
+      cell = {Last, Last};
+      return true;
+    case 115:  // Ctrl-Left
+      column = 0;
+      return true;
+    case 116:  // Ctrl-Right
+      column = Last;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool IsCursorKey(int scanCode) {
+  CellPosition probe{20, 20};  // a cell from which every key can move
+  return StepCursor(scanCode, probe);
+}
+
+void MoveCursor(int scanCode) {
+  CellPosition moved = editor.cursorCell;
+  if (!StepCursor(scanCode, moved)) return;
+  ToggleCursorMark();
+  editor.cursorCell = moved;
+  ToggleCursorMark();
+}
+
+void PencilPlot() {
+  const int column = CanvasColumnAt(previousPointer.x);
+  const int row = CanvasRowAt(previousPointer.y);
+  HidePointer();
+  PlotCell(column, row, editor.currentColour, true);
+  ShowPointerForRegion();
+  editor.tileModified = true;
+}
+
+void PlotAndStep() {
+  HidePointer();
+  PlotAtCursor(true);
+  // Space repeats the last cursor movement, so a row of pixels is typed
+  // with Right, space, space, space.
+  if (IsCursorKey(editor.lastExtendedKey))
+    MoveCursor(editor.lastExtendedKey);
+  else
+    speaker::Delay(1);
+  ShowPointerForRegion();
+  editor.tileModified = true;
+}

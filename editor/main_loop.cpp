@@ -1,0 +1,101 @@
+// The main loop: polls the mouse and the keyboard, keeps the pointer in
+// step with the mouse and hands every new press and every key to its
+// command, which runs to completion before the next poll.
+
+#include "editor/main_loop.h"
+
+#include "editor/colours.h"
+#include "editor/key_tables.h"
+#include "editor/pointer.h"
+#include "editor/region_table.h"
+#include "editor/tile.h"
+#include "platform/keyboard.h"
+#include "platform/session.h"
+#include "ui/feedback.h"
+
+namespace {
+
+void FollowPointer(int& x, int& y) {
+  if (x == previousPointer.x && y == previousPointer.y) return;
+  const int region = HitRegion(x, y, MainRegionCount, MainRegionTable);
+  if (region == RegionCanvas)
+    TrackPointerOnCanvas(ShapeForCanvas(), x, y);  // may snap x and y
+  else
+    MovePointer(x, y, previousPointer.x, previousPointer.y, ShapeForRegion(region));
+}
+
+void HandleButtons() {
+  const int buttons = pointerState.buttons;
+  if (buttons == previousPointer.buttons) return;
+  if (buttons == 2) {
+    // The right button alone swaps the colours wherever it is pressed.
+    SwapColours();
+    previousPointer.buttons = 2;
+  } else if (buttons > 0) {
+    previousPointer.buttons = buttons;
+    DispatchRegionClick();
+    // Commands that follow the mouse until release leave 0 here.
+    previousPointer.buttons = pointerState.buttons;
+  } else {
+    previousPointer.buttons = 0;
+  }
+}
+
+void HandlePlainKey(std::uint8_t key) {
+  const std::uint8_t upper = UpperCaseKey(key);
+  const int colour = ColourKeyValue(upper);
+  if (colour >= 0) {
+    SelectColour(colour);
+    return;
+  }
+  if (KeyCommand command = FindPlainKeyCommand(upper))
+    command();
+  else
+    ErrorBeep();
+}
+
+void HandleKey() {
+  if (!keyboard::KeyPressed()) return;
+  editor.keyChar = keyboard::ReadKey();
+  if (editor.keyChar != 0) {
+    HandlePlainKey(editor.keyChar);
+  } else {
+    // An unknown extended key still becomes the last one: a following
+    // space then plots without moving the cursor.
+    editor.lastExtendedKey = keyboard::ReadKey();
+    if (KeyCommand command = FindExtendedKeyCommand(editor.lastExtendedKey))
+      command();
+    else
+      ErrorBeep();
+    editor.keyChar = 0;
+  }
+  if (UpperCaseKey(editor.keyChar) == 'Q') QuitEditor();
+}
+
+}  // namespace
+
+void MainLoopPass() {
+  int x = 0;
+  int y = 0;
+  ReadPointer(pointerState.buttons, x, y);
+  FollowPointer(x, y);
+  pointerState.x = x;
+  pointerState.y = y;
+  previousPointer.x = x;
+  previousPointer.y = y;
+
+  // The pencil paints on every pass while the left button is held, moved
+  // or not; a fast stroke therefore leaves gaps.
+  if (pointerState.buttons == 1 && editor.currentTool == Tool::Pencil &&
+      HitRegion(x, y, MainRegionCount, MainRegionTable) == RegionCanvas)
+    PencilPlot();
+
+  HandleButtons();
+  HandleKey();
+}
+
+void MainLoop() {
+  for (;;) MainLoopPass();
+}
+
+void QuitEditor() { session::Exit(0); }

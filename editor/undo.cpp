@@ -1,0 +1,33 @@
+// The three-step undo history: three tile images kept on the screen under
+// the preview, newest on top.
+
+#include "editor/undo.h"
+
+#include "editor/pointer.h"
+#include "editor/tile.h"
+#include "platform/graphics.h"
+
+namespace {
+
+constexpr int Right = PreviewLeft + TileSize - 1;
+
+void CopyTileArea(int fromTop, int toTop) {
+  const gfx::ScreenImage image = gfx::GetImage(PreviewLeft, fromTop, Right, fromTop + TileSize - 1);
+  gfx::PutImage(PreviewLeft, toTop, image);
+}
+
+}  // namespace
+
+void TakeUndoSnapshot() {
+  CopyTileArea(UndoSlotTop(2), UndoSlotTop(3));
+  CopyTileArea(UndoSlotTop(1), UndoSlotTop(2));
+  CopyTileArea(PreviewTop, UndoSlotTop(1));
+}
+
+void RestoreUndoSlot(int slot) {
+  if (slot < 1 || slot > 3) return;
+  HidePointer();
+  CopyTileArea(UndoSlotTop(slot), PreviewTop);
+  RedrawCanvasFromPreview();
+  ShowPointerForRegion();
+}

@@ -1,0 +1,74 @@
+// Shadowed text, the raised button box, the beep, the click and the waits
+// for a key or a click.
+
+#include "ui/feedback.h"
+
+#include "editor/pointer.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+
+bool clickSoundEnabled = false;
+
+void DrawShadowText(int x, int y, int textColour, int shadowColour, std::string_view text) {
+  gfx::SetColour(shadowColour);
+  gfx::OutTextXY(x + 1, y + 1, text);
+  gfx::SetColour(textColour);
+  gfx::OutTextXY(x, y, text);
+}
+
+void DrawButtonBox(int x1, int y1, int x2, int y2) {
+  gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
+  gfx::Bar(x1, y1, x2, y2);
+  gfx::SetColour(8);
+  gfx::Rectangle(x1, y1, x2, y2);
+  gfx::SetColour(15);
+  gfx::Line(x2, y1, x2, y2);
+  gfx::Line(x1, y2, x2, y2);
+}
+
+void ErrorBeep() {
+  speaker::ToneOn(440);
+  speaker::Delay(250);
+  speaker::ToneOff();
+}
+
+void ClickSound() {
+  if (!clickSoundEnabled) return;
+  speaker::Click();
+}
+
+void WaitButtonsReleased() {
+  if (!mousePresent) return;
+  do {
+    ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
+  } while (pointerState.buttons != 0);
+}
+
+void WaitKeyOrClick(int shape) {
+  // Keys typed before the wait do not end it, and a button already held
+  // when it starts must be let go first.
+  keyboard::Flush();
+  WaitButtonsReleased();
+  bool newPress = false;
+  do {
+    previousPointer.buttons = pointerState.buttons;
+    ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
+    if (pointerState.x != previousPointer.x || pointerState.y != previousPointer.y) {
+      if (shape != NoPointer)
+        MovePointer(pointerState.x, pointerState.y, previousPointer.x, previousPointer.y, shape);
+      previousPointer.x = pointerState.x;
+      previousPointer.y = pointerState.y;
+    }
+    newPress = pointerState.buttons != previousPointer.buttons && pointerState.buttons != 0;
+  } while (!newPress && !keyboard::KeyPressed());
+
+  if (newPress) {
+    WaitButtonsReleased();
+    ClickSound();
+    return;
+  }
+  // Swallow the key whole, both codes of an extended key, so nothing of it
+  // is left for whoever reads the keyboard next.
+  if (keyboard::ReadKey() == 0) keyboard::ReadKey();
+}
