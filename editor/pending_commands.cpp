@@ -3,8 +3,6 @@
 // remain when the editor is complete.
 
 #include "editor/main_loop.h"
-#include "help/help_viewer.h"
-#include "help/info_box.h"
 #include "import/import_picture.h"
 #include "tileset/author_delete.h"
 #include "tileset/move_tile.h"
@@ -12,27 +10,6 @@
 #include "tileset/save_tile.h"
 #include "tileset/swap_tiles.h"
 #include "tileset/tileset_state.h"
-#include "tools/fill.h"
-#include "tools/shapes.h"
-#include "tools/text_stamp.h"
-
-// --- menus and confirmations (interface toolkit) ---
-void FileMenu() {}
-void EditMenu() {}
-void OptionsMenu() {}
-bool ConfirmQuit() { return true; }
-bool ConfirmNew() { return true; }
-// --- end menus and confirmations ---
-
-// --- drawing tools ---
-TextOptions textOptions;
-void LineDrag() {}
-void BoxDrag(BoxMode) {}
-void EllipseDrag(bool) {}
-void FillAt(bool) {}
-void TextMenu() {}
-void StampText(bool) {}
-// --- end drawing tools ---
 
 // --- tile sets ---
 TileSetState tileSet;
@@ -50,9 +27,3 @@ void DeleteTileSet() {}
 // --- picture import ---
 void ImportPicture() {}
 // --- end picture import ---
-
-// --- help and information ---
-std::string helpFileName = "orvale.hlp";
-void ShowHelp() {}
-void ShowInfo() {}
-// --- end help and information ---

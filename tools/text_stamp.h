@@ -8,6 +8,9 @@ struct TextOptions {
 };
 
 extern TextOptions textOptions;
+// Gives the stamping options their start values (start-up, and tests that
+// start the program afresh in one process).
+void ResetTextOptions();
 
 void TextMenu();
 // fromKeyboard: the CursorCell; otherwise the canvas cell under the pointer.

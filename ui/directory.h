@@ -15,5 +15,7 @@ int ReadDirectory(std::string_view pattern, std::uint8_t attributeMask, std::vec
 int GetCurrentDrive();
 std::string GetCurrentDirectory(int drive);
 int SelectDrive(int drive);
-void ChangeDirectory(std::string_view path);
+// A path DOS refuses leaves the current directory as it was; the result
+// says whether the change was made (the listing reports nothing either way).
+bool ChangeDirectory(std::string_view path);
 std::string NormalizeName(std::string_view name);

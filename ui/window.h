@@ -15,6 +15,13 @@ enum WindowSlot : int {
 // call; leaves the drawing colour at dark grey 8.
 void OpenWindow(WindowSlot slot, int x1, int y1, int x2, int y2, int fill);
 void CloseWindow(WindowSlot slot, int x1, int y1, int x2, int y2);
+
+// popupSave: the one saved area under an open pull-down menu or the file
+// selection dialog (never open at the same time). Restoring puts it back
+// with its top-left corner at (x, y) and releases it.
+void SavePopupArea(int x1, int y1, int x2, int y2);
+void RestorePopupArea(int x, int y);
+
 void DrawPanel(int x1, int y1, int x2, int y2, int fill, int frame);
 // fill >= 16: no fill.
 void DrawBevelBox(int x1, int y1, int x2, int y2, int fill, int frame, int edge);

@@ -80,7 +80,7 @@ TEST(PlotAtCursor, MirrorModesAndImagesOutsideTheTile) {
   script += "snap " + dir.file("three.png") + "\n";
   script += Keys({"M", "Alt-M", "Ctrl-End"}) + Repeat("key Right", 12) + Repeat("key Up", 4);  // (12,35)
   script += Keys({"Down", "Space", "Space", "Space", "F9", "Space"});                   // (12,36..39)
-  script += Keys({"G", "q"});
+  script += Keys({"G", "q", "y"});
   const auto run = RunScript(script, KeyboardOnly());
   EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
 

@@ -12,9 +12,9 @@ using testsupport::RunScript;
 using testsupport::TempDir;
 
 TEST(MainLoop, QuitKeysAndTheQuitTitleEndWithExitCodeZero) {
-  // Until the confirmation box exists, quitting asks nothing.
+  // Each asks first; "y" answers yes.
   for (const char* line : {"key q", "key Q", "key F10", "key Alt-Q", "click 380 5"}) {
-    const auto run = RunScript(std::string(testsupport::LeaveTitle) + line + "\nkey 4\n");
+    const auto run = RunScript(std::string(testsupport::LeaveTitle) + line + "\nkey y\nkey 4\n");
     EXPECT_EQ(run.result.exitCode, 0) << line << ": " << run.result.err;
     // The snapshot is written on the way out, before anything after the key.
     ASSERT_TRUE(run.snapshot.valid()) << line;

@@ -74,7 +74,7 @@ TEST(Transforms, EachStepUndoableAndInversesGiveTheFaceBack) {
   script += "snap " + dir.file("start.png") + "\n";
   for (std::size_t i = 0; i < std::size(steps); ++i)
     script += std::string("key ") + steps[i].key + "\nsnap " + dir.file("t" + std::to_string(i) + ".png") + "\n";
-  script += "key U\nsnap " + dir.file("undo.png") + "\nkey F10\n";
+  script += "key U\nsnap " + dir.file("undo.png") + "\nkey F10\nkey y\n";
   ScriptOptions options;
   options.extraArguments = {"--no-mouse"};
   const auto run = RunScript(script, options);

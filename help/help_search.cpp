@@ -1,0 +1,48 @@
+#include "help/help_search.h"
+
+#include "platform/dos.h"
+#include "platform/program_location.h"
+
+namespace {
+
+#ifdef ORVALE_DATA_DIR
+constexpr std::string_view InstalledDataDirectory = ORVALE_DATA_DIR;
+#else
+constexpr std::string_view InstalledDataDirectory = {};
+#endif
+
+}  // namespace
+
+std::string HostDirectoryToDos(std::string_view hostDirectory) {
+  std::string name;
+  if (!hostDirectory.empty() && hostDirectory[0] == '/') name = "C:";
+  for (const char c : hostDirectory) name.push_back(c == '/' ? '\\' : c);
+  return name;
+}
+
+std::string JoinDosName(std::string_view directory, std::string_view name) {
+  std::string joined(directory);
+  if (!joined.empty() && joined.back() != '\\' && joined.back() != ':') joined.push_back('\\');
+  joined.append(name);
+  return joined;
+}
+
+std::string SearchHelpFile(std::string_view pathList, std::string_view programDirectory,
+                           std::string_view dataDirectory) {
+  std::string found = dos::SearchPath(HelpFileBaseName, pathList);
+  // Found in the current directory: keep the whole name, so it still opens
+  // after a file dialog has taken the user elsewhere.
+  if (found == HelpFileBaseName) return JoinDosName(dos::CurrentDosDirectory(), found);
+  if (!found.empty()) return found;
+  for (const std::string_view host : {programDirectory, dataDirectory}) {
+    if (host.empty()) continue;
+    found = dos::SearchPath(JoinDosName(HostDirectoryToDos(host), HelpFileBaseName), {});
+    if (!found.empty()) return found;
+  }
+  return {};
+}
+
+std::string FindHelpFile() {
+  return SearchHelpFile(dos::GetEnvironment("PATH"), program_location::ProgramDirectory(),
+                        InstalledDataDirectory);
+}

@@ -1,0 +1,217 @@
+#include "help/help_viewer.h"
+
+#include <string>
+
+#include "editor/pointer.h"
+#include "help/help_file.h"
+#include "help/help_limits.h"
+#include "help/help_search.h"
+#include "help/help_wrap.h"
+#include "platform/graphics.h"
+#include "ui/boxes.h"
+#include "ui/feedback.h"
+#include "ui/window.h"
+
+std::string helpFileName = "orvale.hlp";
+
+namespace {
+
+// Where the viewer puts its page box and buttons.
+constexpr int PageX = 164;
+constexpr int PageY = 42;
+constexpr int ButtonsLeft = 175;
+constexpr int ButtonsRight = 459;
+
+constexpr std::uint8_t EnterKey = 13;
+constexpr std::uint8_t EscKey = 27;
+constexpr std::uint8_t SpaceKey = 32;
+
+HelpLineSource LinesOf(dos::File& file) {
+  return [&file](std::string& line) { return dos::ReadLine(file, line, 255); };
+}
+
+// A file that cannot be read to its counts is reported once, in words, and
+// the editor goes on; the viewer never reads past the end or waits for lines
+// that will not come.
+void ShowDamagedHelpBox() { MessageBox(179, 94, 4, "Sorry, the help file is damaged."); }
+
+void ShowMissingHelpBox() {
+  HidePointer();
+  gfx::SetColour(12);
+  OpenWindow(commandSlot, 168, 142, 463, 225, 7);
+  gfx::SetTextStyle(gfx::TextFont::Default, 1);
+  gfx::SetColour(4);
+  gfx::OutTextXY(180, 165, "ERROR:  HELP FILE MISSING");
+  gfx::SetColour(1);
+  gfx::OutTextXY(180, 180, "You must have the help data file");
+  gfx::OutTextXY(180, 190, "(ORVALE.HLP file) in the current");
+  gfx::OutTextXY(180, 200, "directory to use help");
+  previousPointer.x = 307;
+  previousPointer.y = 210;
+  SetMousePosition(307, 210);
+  DrawOkButton(307, 204);
+  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  WaitKeyOrClick(PointingPointer);
+  HidePointer();
+  CloseWindow(commandSlot, 168, 142, 463, 225);
+  ShowPointerForRegion();
+}
+
+// The three buttons of one row; index 0 is NEXT.
+struct ButtonRow {
+  Region buttons[3];
+};
+
+ButtonRow HelpButtons(int left, int right, int top) {
+  const int mid = (left + right) / 2;
+  return {{{left, left + 37, top, top + 12}, {mid - 19, mid + 18, top, top + 12}, {right - 38, right, top, top + 12}}};
+}
+
+void DrawHelpButton(const Region& box, int centreX, const char* initial, const char* rest) {
+  DrawButtonBox(box.left, box.top, box.right, box.bottom);
+  gfx::SetColour(4);
+  gfx::OutTextXY(centreX, box.top + 11, initial);
+  gfx::SetColour(1);
+  gfx::OutTextXY(centreX, box.top + 11, rest);
+}
+
+// Puts the pointer on a button the way the arrow keys do.
+void PlacePointerOnButton(const ButtonRow& row, int button) {
+  const Region& box = row.buttons[button - 1];
+  previousPointer.x = box.left + 18 + button;
+  previousPointer.y = box.top + 7;
+  SetMousePosition(previousPointer.x, previousPointer.y);
+}
+
+}  // namespace
+
+HelpBox DrawHelpPage(int x, int y, int width, std::string_view paragraph, std::string_view title) {
+  const std::vector<std::string> lines = WrapHelpParagraph(paragraph, width);
+  const bool titled = !title.empty();
+  const int count = static_cast<int>(lines.size());
+  HelpBox box;
+  box.right = x + width + 20;
+  box.bottom = y + 10 * count + (titled ? 44 : 32);
+  gfx::SetColour(8);
+  OpenWindow(commandSlot, x, y, box.right, box.bottom, 7);
+  gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
+  int bodyY = y + 6;
+  if (titled) {
+    DrawShadowText(x + 10, y + 16, HelpTitleColour(title), 8, HelpTitleText(title));
+    bodyY += 12;
+  }
+  gfx::SetColour(1);
+  for (int k = 1; k <= count; ++k) {
+    const std::string& line = lines[k - 1];
+    const int lineY = bodyY + 10 * k;
+    if (k < count && !line.empty())
+      DrawJustifiedLine(x + 10, lineY, width, line);
+    else
+      gfx::OutTextXY(x + 10, lineY, line);
+  }
+  return box;
+}
+
+int ChooseHelpButton(int left, int right, int top, int defaultButton) {
+  const ButtonRow row = HelpButtons(left, right, top);
+  const int mid = (left + right) / 2;
+  gfx::SetTextJustify(gfx::HorizontalJustify::Centre, gfx::VerticalJustify::Bottom);
+  DrawHelpButton(row.buttons[0], left + 19, "N   ", " EXT");
+  DrawHelpButton(row.buttons[1], mid, "Q   ", " UIT");
+  DrawHelpButton(row.buttons[2], right - 19, "P   ", " REV");
+  gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
+
+  // The pointer is drawn and steered by the arrow keys even without a mouse.
+  const bool wasForced = pointerForced;
+  pointerForced = true;
+  previousPointer.x = defaultButton == NextButton ? left + 18 : right - 19;
+  previousPointer.y = top + 5;
+  SetMousePosition(previousPointer.x, previousPointer.y);
+
+  int choice = NoHelpButton;
+  for (;;) {
+    ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+    const std::uint8_t key = ReadKeyOrClick();
+    HidePointer();
+    const int under = HitRegion(previousPointer.x, previousPointer.y, 3, row.buttons);
+    if (key == 0 || key == SpaceKey || key == EnterKey) {
+      choice = under;
+      break;
+    }
+    if (key == 'N') {
+      choice = NextButton;
+      break;
+    }
+    if (key == 'Q' || key == EscKey) {
+      choice = QuitButton;
+      break;
+    }
+    if (key == 'P') {
+      choice = PrevButton;
+      break;
+    }
+    if (key == LeftArrowCode && (under == QuitButton || under == PrevButton))
+      PlacePointerOnButton(row, under - 1);
+    else if (key == RightArrowCode && under != PrevButton)
+      PlacePointerOnButton(row, under + 1);
+  }
+  pointerForced = wasForced;
+  return choice;
+}
+
+bool OpenHelpFile(dos::File& file) {
+  if (helpFileName.empty()) return false;
+  if (dos::Open(helpFileName, dos::Access::Read, file) == 0) return true;
+  helpFileName = FindHelpFile();
+  return !helpFileName.empty() && dos::Open(helpFileName, dos::Access::Read, file) == 0;
+}
+
+bool SeekHelpPage(HelpViewerState& viewer) {
+  dos::Close(viewer.file);
+  if (helpFileName.empty() || dos::Open(helpFileName, dos::Access::Read, viewer.file) != 0) return false;
+  const HelpLineSource next = LinesOf(viewer.file);
+  if (!ReadHelpCount(next, viewer.pageCount)) return false;
+  if (viewer.currentPage > 1) --viewer.currentPage;
+  for (int page = 1; page < viewer.currentPage; ++page)
+    if (!SkipHelpPage(next)) return false;
+  return true;
+}
+
+void ShowHelp() {
+  HidePointer();
+  HelpViewerState viewer;
+  if (!OpenHelpFile(viewer.file)) {
+    ShowMissingHelpBox();
+    return;
+  }
+  gfx::SetTextStyle(gfx::TextFont::Default, 1);
+  bool readable = ReadHelpCount(LinesOf(viewer.file), viewer.pageCount);
+  int defaultButton = NextButton;
+  bool quit = false;
+  // Page 1 is shown even when the file counts no pages.
+  while (readable) {
+    HelpPage page;
+    if (!ReadHelpPage(LinesOf(viewer.file), page) || CheckHelpPage(page) != HelpPageFault::None) {
+      readable = false;
+      break;
+    }
+    const HelpBox box = DrawHelpPage(PageX, PageY, HelpTextWidth, page.paragraph, page.title);
+    int choice = NoHelpButton;
+    while (choice == NoHelpButton) choice = ChooseHelpButton(ButtonsLeft, ButtonsRight, box.bottom - 20, defaultButton);
+    CloseWindow(commandSlot, PageX, PageY, box.right, box.bottom);
+    if (choice == NextButton) {
+      ++viewer.currentPage;
+    } else if (choice == QuitButton) {
+      quit = true;
+    } else if (!SeekHelpPage(viewer)) {
+      readable = false;
+      break;
+    }
+    defaultButton = viewer.currentPage == 1 ? NextButton : choice;
+    if (quit || viewer.currentPage > viewer.pageCount) break;
+  }
+  dos::Close(viewer.file);
+  if (!readable) ShowDamagedHelpBox();
+  HidePointer();
+  ShowPointerForRegion();
+}

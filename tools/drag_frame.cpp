@@ -1,0 +1,50 @@
+#include "tools/drag_frame.h"
+
+#include "editor/editor_state.h"
+#include "editor/undo.h"
+
+namespace {
+
+void Confine(const Region& limits) {
+  SetMouseLimits(limits.left, limits.right, limits.top, limits.bottom);
+}
+
+}  // namespace
+
+Drag BeginDrag(const Region& limits, bool snap) {
+  HidePointer();
+  TakeUndoSnapshot();
+  Drag drag;
+  drag.startX = drag.x = drag.rawX = previousPointer.x;
+  drag.startY = drag.y = drag.rawY = previousPointer.y;
+  drag.snap = snap;
+  Confine(limits);
+  return drag;
+}
+
+bool FollowDrag(Drag& drag, int& oldX, int& oldY) {
+  for (;;) {
+    int buttons = 0;
+    int x = drag.rawX;
+    int y = drag.rawY;
+    ReadPointer(buttons, x, y);
+    // The main loop takes this as the button state after the command, so
+    // the release is not seen as a new press.
+    pointerState = {buttons, x, y};
+    if (buttons == 0) return false;
+    if (x == drag.rawX && y == drag.rawY) continue;
+    drag.rawX = x;
+    drag.rawY = y;
+    oldX = drag.x;
+    oldY = drag.y;
+    drag.x = drag.snap ? SnapDragCoordinate(x) : x;
+    drag.y = drag.snap ? SnapDragCoordinate(y) : y;
+    return true;
+  }
+}
+
+void FinishDrag() {
+  ShowPointerForRegion();
+  Confine(FreeMouseLimits);
+  editor.tileModified = true;
+}

@@ -1,0 +1,34 @@
+// The Line tool: a rubber-band line from the press to the pointer, then a
+// solid line in the current colour into the tile.
+
+#include "editor/editor_state.h"
+#include "editor/tile.h"
+#include "platform/graphics.h"
+#include "tools/drag_frame.h"
+#include "tools/shape_drawing.h"
+#include "tools/shapes.h"
+
+void LineDrag() {
+  Drag drag = BeginDrag(LineAndBoxDragLimits, editor.snapCursor);
+  XorLine(drag.startX, drag.startY, drag.startX, drag.startY, 15);
+  int oldX = 0;
+  int oldY = 0;
+  while (FollowDrag(drag, oldX, oldY)) {
+    XorLine(drag.startX, drag.startY, oldX, oldY, 15);
+    XorLine(drag.startX, drag.startY, drag.x, drag.y, 15);
+  }
+  // The grid redraw and the canvas rebuild would paint over the last band
+  // on the canvas, but an unsnapped pointer may stand just right of or
+  // below the canvas, where nothing else would remove it.
+  XorLine(drag.startX, drag.startY, drag.x, drag.y, 15);
+  DrawCanvasGrid();
+  gfx::SetColour(editor.currentColour);
+  gfx::SetLineStyleSolid();
+  const int x0 = DragTileColumn(drag.startX);
+  const int y0 = DragTileRow(drag.startY);
+  const int x1 = DragTileColumn(drag.x);
+  const int y1 = DragTileRow(drag.y);
+  DrawInsidePreview([&] { gfx::Line(x1, y1, x0, y0); });
+  RedrawCanvasFromPreview();
+  FinishDrag();
+}

@@ -1,0 +1,98 @@
+#include "tools/recolour.h"
+
+#include <algorithm>
+
+#include "editor/pointer.h"
+#include "editor/tile.h"
+#include "platform/graphics.h"
+#include "tools/drag_frame.h"
+#include "tools/fill.h"
+#include "ui/feedback.h"
+#include "ui/window.h"
+
+namespace {
+
+// The prompt window of the two picks.
+constexpr int PromptLeft = 10;
+constexpr int PromptTop = 290;
+constexpr int PromptRight = 174;
+constexpr int PromptBottom = 330;
+
+int AskColour(const char* prompt, int colour) {
+  gfx::SetColour(colour);
+  gfx::OutTextXY(20, 315, prompt);
+  ShowPointer(previousPointer.x, previousPointer.y, ArrowPointer);
+  const int picked = PickScreenColour(ArrowPointer);
+  HidePointer();
+  return picked;
+}
+
+}  // namespace
+
+void AdjustPickOffGrid(int& x, int& y) {
+  if (x > 50 && x < 247 && (x - 51) % 5 == 0) ++x;
+  if (y > 20 && y < 292 && (y - 21) % 5 == 0) ++y;
+}
+
+void RecolourRectangle(int x0, int y0, int x1, int y1) {
+  SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top,
+                 FreeMouseLimits.bottom);
+  gfx::SetColour(8);
+  OpenWindow(commandSlot, PromptLeft, PromptTop, PromptRight, PromptBottom, 7);
+  const int oldColour = AskColour("Click on old color", 1);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
+  gfx::Bar(20, 305, 164, 315);
+  const int newColour = AskColour("Click on new color", 4);
+  CloseWindow(commandSlot, PromptLeft, PromptTop, PromptRight, PromptBottom);
+
+  // The rectangle between the two corners, whichever way it was dragged,
+  // as the box tools draw it. Column or row 40, where a drag may end, is
+  // not part of the tile.
+  const int left = std::min(x0, x1);
+  const int right = std::min(std::max(x0, x1), TileSize - 1);
+  const int top = std::min(y0, y1);
+  const int bottom = std::min(std::max(y0, y1), TileSize - 1);
+  for (int x = left; x <= right; ++x) {
+    for (int y = top; y <= bottom; ++y) {
+      if (GetTilePixel(x, y) == oldColour) PutTilePixel(x, y, newColour);
+    }
+  }
+  RedrawCanvasFromPreview();
+}
+
+int PickScreenColour(int shape) {
+  HidePointer();
+  SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top,
+                 FreeMouseLimits.bottom);
+  ShowPointer(previousPointer.x, previousPointer.y, shape);
+  int colour = 0;
+  for (;;) {
+    int buttons = 0;
+    int x = previousPointer.x;
+    int y = previousPointer.y;
+    ReadPointer(buttons, x, y);
+    pointerState = {buttons, x, y};
+    if (x != previousPointer.x || y != previousPointer.y) {
+      MovePointer(x, y, previousPointer.x, previousPointer.y, shape);
+      previousPointer.x = x;
+      previousPointer.y = y;
+    }
+    if (buttons >= 1) {
+      // Any press picks: the right or middle button reads the pixel the
+      // same way, so the colour returned is always one from the screen.
+      HidePointer();
+      AdjustPickOffGrid(x, y);
+      SetMousePosition(x, y);
+      previousPointer.x = x;
+      previousPointer.y = y;
+      colour = gfx::GetPixel(x, y);
+      ShowPointer(x, y, shape);
+      break;
+    }
+  }
+  WaitButtonsReleased();
+  pointerState.buttons = 0;
+  SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top,
+                 FreeMouseLimits.bottom);
+  return colour;
+}

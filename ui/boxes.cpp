@@ -1,0 +1,171 @@
+// The YES/NO confirmation box, the message box with OK, and the waits for a
+// key or a click used inside command windows.
+
+#include "ui/boxes.h"
+
+#include <string>
+#include <vector>
+
+#include "editor/pointer.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "ui/feedback.h"
+#include "ui/track_pointer.h"
+#include "ui/window.h"
+
+namespace {
+
+// The line store of a confirmation box has room for three lines.
+constexpr int MaxConfirmLines = 3;
+
+// Waits, with the pointer following the mouse as PointingPointer, until a
+// key is waiting (true) or a button is newly pressed (false).
+bool WaitKeyOrPress() {
+  ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
+  for (;;) {
+    previousPointer.buttons = pointerState.buttons;
+    TrackPointer(PointingPointer);
+    if (keyboard::KeyPressed()) return true;
+    if (NewPress()) return false;
+  }
+}
+
+std::vector<std::string> SplitLines(std::string_view message) {
+  std::vector<std::string> lines(1);
+  for (char c : message) {
+    if (c == '\r') {
+      if (static_cast<int>(lines.size()) == MaxConfirmLines) break;
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}
+
+void WaitWhileButtonDown() {
+  if (!mousePresent) return;
+  do {
+    ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
+  } while (pointerState.buttons != 0);
+}
+
+void CentreBottom() { gfx::SetTextJustify(gfx::HorizontalJustify::Centre, gfx::VerticalJustify::Bottom); }
+void LeftBottom() { gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom); }
+
+}  // namespace
+
+std::uint8_t ReadKeyOrClick() {
+  if (WaitKeyOrPress()) {
+    const std::uint8_t key = keyboard::ReadKey();
+    if (key == 0) return static_cast<std::uint8_t>(keyboard::ReadKey() + 128);
+    if (key >= 'a' && key <= 'z') return static_cast<std::uint8_t>(key - 'a' + 'A');
+    return key;
+  }
+  WaitButtonsReleased();
+  ClickSound();
+  return 0;
+}
+
+int WaitForInput() {
+  // The key stays in the buffer: it becomes the first key of whatever
+  // reads the keyboard next.
+  if (WaitKeyOrPress()) return 1;
+  WaitButtonsReleased();
+  ClickSound();
+  return 0;
+}
+
+int ChooseYesNo(int xYes, int xNoRight, int yTop) {
+  const int a = xYes;
+  const int b = xNoRight;
+  const int c = yTop;
+  const Region buttons[2] = {{a, a + 30, c, c + 12}, {b - 30, b, c, c + 12}};
+
+  // Each word is drawn twice, padded with blanks, so that its first letter
+  // comes out red and the rest blue.
+  CentreBottom();
+  DrawBevelBox(a, c, a + 30, c + 12, 7, 8, 15);
+  gfx::SetColour(4);
+  gfx::OutTextXY(a + 15, c + 11, "Y  ");
+  gfx::SetColour(1);
+  gfx::OutTextXY(a + 15, c + 11, " ES");
+  DrawBevelBox(b - 30, c, b, c + 12, 7, 8, 15);
+  gfx::SetColour(4);
+  gfx::OutTextXY(b - 14, c + 11, "N ");
+  gfx::SetColour(1);
+  gfx::OutTextXY(b - 14, c + 11, " O");
+  LeftBottom();
+
+  PlacePointer(a + 15, c + 5);
+  for (;;) {
+    ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+    const std::uint8_t key = ReadKeyOrClick();
+    HidePointer();
+    const int under = HitRegion(previousPointer.x, previousPointer.y, 2, buttons);
+    if (key == 0) return under;
+    if (key == LeftArrowCode) {
+      PlacePointer(a + 15, c + 5);
+    } else if (key == RightArrowCode) {
+      PlacePointer(b - 12, c + 5);
+    } else if (key == 13 || key == ' ') {
+      return under;
+    } else if (key == 'Y') {
+      return 1;
+    } else if (key == 'N') {
+      return 2;
+    }
+  }
+}
+
+bool ConfirmBox(int x, int y, std::string_view message) {
+  const std::vector<std::string> lines = SplitLines(message);
+  const int count = static_cast<int>(lines.size());
+  const int bottom = y + 50 + 10 * count;
+
+  HidePointer();
+  gfx::SetColour(8);
+  OpenWindow(boxSlot, x, y, x + 130, bottom, 7);
+  CentreBottom();
+  for (int j = 1; j <= count; ++j) DrawShadowText(x + 65, y + 13 + 11 * j, 10, 8, lines[j - 1]);
+  const int answer = ChooseYesNo(x + 17, x + 113, y + 29 + 10 * count);
+  CloseWindow(boxSlot, x, y, x + 130, bottom);
+  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  return answer == 1;
+}
+
+void MessageBox(int x, int y, int textColour, std::string_view message) {
+  HidePointer();
+  gfx::SetColour(8);
+  const int x2 = x + gfx::TextWidth(message) + 20;
+  const int y2 = y + 55;
+  const int cx = (x + x2) / 2;
+  OpenWindow(boxSlot, x, y, x2, y2, 7);
+  CentreBottom();
+  DrawShadowText(cx, y + 24, textColour, 8, message);
+  previousPointer.x = cx;
+  previousPointer.y = y + 40;
+  DrawBevelBox(cx - 11, y + 34, cx + 11, y + 46, 7, 8, 15);
+  gfx::SetColour(0);
+  gfx::OutTextXY(cx, y + 45, "OK");
+  LeftBottom();
+  PlacePointer(cx, y + 40);
+  ShowPointer(cx, y + 40, PointingPointer);
+
+  // A button still held from whatever opened the box must not close it.
+  WaitWhileButtonDown();
+  bool keyWaiting = false;
+  for (;;) {
+    previousPointer.buttons = pointerState.buttons;
+    TrackPointer(PointingPointer);
+    if (NewPress()) ClickSound();
+    keyWaiting = keyboard::KeyPressed();
+    if (keyWaiting || pointerState.buttons != 0) break;
+  }
+  if (keyWaiting && keyboard::ReadKey() == 0) keyboard::ReadKey();
+
+  HidePointer();
+  CloseWindow(boxSlot, x, y, x2, y2);
+  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  WaitWhileButtonDown();
+}

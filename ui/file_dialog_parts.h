@@ -1,0 +1,51 @@
+#pragma once
+// The pieces of the file selection dialog, shared by its three source files
+// (opening and input, the list, and applying names). Only the dialog uses
+// this header.
+
+#include <string>
+#include <vector>
+
+#include "editor/pointer.h"
+
+// The dialog's corner; everything it draws is placed relative to it.
+inline constexpr int DialogX = 100;
+inline constexpr int DialogY = 90;
+inline constexpr int NameFieldLimit = 22;
+inline constexpr int ListRows = 10;
+inline constexpr int MaxDriveRows = 10;
+
+// What one opening of the dialog works with; every call starts afresh.
+struct FileDialogState {
+  std::vector<std::string> dirList;
+  std::vector<std::string> fileList;
+  int dirCount = 0;
+  int fileCount = 0;
+  std::string wildcard;
+  std::string nameField;
+  bool nameIsDirectory = false;
+  bool driveListMode = false;
+  bool typedSinceOpen = false;
+  int lastDrive = 0;
+  int currentDrive = 0;
+  int topIndex = 0;
+  // Set when the last directory change of ApplyName was refused.
+  bool lastChangeRefused = false;
+};
+
+enum class Outcome { Stay, Accept };
+
+// Reads dirList and fileList of the current directory.
+void ReadLists(FileDialogState& dialog);
+// The drive, the directory and the wildcard above the list.
+void DrawPathLine(const FileDialogState& dialog);
+void ClearPathLine();
+void ClearNameField();
+void DrawList(const FileDialogState& dialog);
+void ScrollUp(FileDialogState& dialog);
+void ScrollDown(FileDialogState& dialog);
+void ScrollToPointer(FileDialogState& dialog);
+
+Outcome ApplyName(FileDialogState& dialog);
+void GoUpOrShowDrives(FileDialogState& dialog);
+Outcome PickListEntry(FileDialogState& dialog);

@@ -1,0 +1,161 @@
+// Pull-down menus under the menu bar: a numbered list of items in a panel,
+// picked with the mouse, the arrow keys, Enter, Space, Esc or a digit.
+
+#include "ui/menu.h"
+
+#include <algorithm>
+#include <array>
+
+#include "editor/pointer.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "ui/feedback.h"
+#include "ui/track_pointer.h"
+#include "ui/window.h"
+
+const std::vector<std::string> FileMenuItems = {
+    "New (X)",
+    "Save Tile (S)",
+    "Read Tile Set (R)",
+    "Load Tile (Alt-L)",
+    "Import .PCX Picture (P)",
+    "Add Name To File (N)",
+    "Swap Two Tiles (Alt-S)",
+    "Delete Tile Set (Alt-D)",
+    "Abort",
+};
+
+const std::vector<std::string> EditMenuItems = {
+    "Flip left to right (<)",
+    "Flip top to bottom (>)",
+    "Rotate clock-wise (@)",
+    "Shift Right (-)",
+    "Shift Left (+)",
+    "Shift Up (^)",
+    "Shift Down (|)",
+    "Undo (U)",
+    "Abort",
+};
+
+const std::vector<std::string> OptionsMenuItems = {
+    "Snap Cursor on/off (#)",
+    "Mirror left/right on/off (M)",
+    "Mirror top/bottom on/off (Alt-M)",
+    "Abort",
+};
+
+const std::vector<std::string> TextMenuItems = {
+    "Left Justify", "Right Justify", "Centered", "Small Font", "Large Font", "Border on text on/off", "Abort",
+};
+
+std::string WithCheckMark(const std::string& item) { return item + ' ' + CheckMark; }
+
+namespace {
+
+constexpr int UpScan = 72;
+constexpr int DownScan = 80;
+
+struct OpenMenu {
+  int count = 0;
+  int x1 = 0;
+  int y1 = 0;
+  std::array<Region, MaxMenuItems> regions{};
+};
+
+// The pointer's spot on an item: over its number button.
+void PointAtItem(const OpenMenu& menu, int item) {
+  HidePointer();
+  PlacePointer(menu.x1 + 17, menu.y1 + 16 + 20 * item);
+  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+}
+
+int ItemUnderPointer(const OpenMenu& menu) {
+  return HitRegion(previousPointer.x, previousPointer.y, menu.count, menu.regions.data());
+}
+
+void CloseMenu(const OpenMenu& menu) {
+  HidePointer();
+  RestorePopupArea(menu.x1, menu.y1);
+  ShowPointer(previousPointer.x, previousPointer.y, HandPointer);
+}
+
+}  // namespace
+
+int PullDownMenu(int count, int initialItem, int x, int y, const std::string& title,
+                 const std::vector<std::string>& items) {
+  OpenMenu menu;
+  menu.count = std::clamp(std::min(count, static_cast<int>(items.size())), 0, MaxMenuItems);
+  menu.x1 = x;
+  menu.y1 = y;
+  const int n = menu.count;
+
+  HidePointer();
+  gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
+  int columns = static_cast<int>(title.size()) + 2;
+  for (int i = 0; i < n; ++i) columns = std::max(columns, static_cast<int>(items[i].size()) + 4);
+  const int x2 = x + 12 + 8 * columns;
+  const int y2 = y + 30 + 20 * n;
+  SavePopupArea(x, y, x2, y2);
+  DrawPanel(x, y, x2, y2, 7, 6);
+  DrawShadowText(x + 16, y + 20, 10, 8, title);
+  for (int i = 1; i <= n; ++i) {
+    const std::string& item = items[i - 1];
+    DrawBevelBox(x + 12, y + 11 + 20 * i, x + 24, y + 21 + 20 * i, 7, 8, 15);
+    gfx::SetColour(1);
+    gfx::OutTextXY(x + 15, y + 21 + 20 * i, IntToText(i));
+    gfx::OutTextXY(x + 34, y + 21 + 20 * i, item);
+    menu.regions[i - 1] = {x + 12, x + 57 + 8 * static_cast<int>(item.size()), y + 9 + 20 * i, y + 23 + 20 * i};
+  }
+
+  // The press that opened the menu must not choose an item.
+  if (mousePresent) {
+    do {
+      ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
+    } while (pointerState.buttons != 0);
+    previousPointer.buttons = pointerState.buttons;
+  }
+  PlacePointer(x + 17, y + 16 + 20 * initialItem);
+  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+
+  for (;;) {
+    TrackPointer(PointingPointer);
+    if (pointerState.buttons != previousPointer.buttons) {
+      if (pointerState.buttons != 0) {
+        ClickSound();
+        const int item = ItemUnderPointer(menu);
+        CloseMenu(menu);
+        if (item > 0) {
+          WaitButtonsReleased();
+          return item;
+        }
+        // Returned at once with the button still held: the main loop takes
+        // the same press as a new click on whatever lies under the pointer.
+        pointerState.buttons = 0;
+        return 0;
+      }
+      previousPointer.buttons = pointerState.buttons;
+    }
+    if (!keyboard::KeyPressed()) continue;
+    int key = keyboard::ReadKey();
+    if (key == 0) {
+      key = keyboard::ReadKey();
+      const int item = ItemUnderPointer(menu);
+      if (key == UpScan && item > 1) PointAtItem(menu, item - 1);
+      if (key == DownScan && item < n) PointAtItem(menu, item + 1);
+    }
+    // An extended key whose scan code equals one of these codes acts like
+    // that key (Alt-D like Space, Alt-N like "1").
+    int result = 0;
+    if (key == 13 || key == ' ') {
+      result = ItemUnderPointer(menu);
+    } else if (key == 27) {
+      result = n;
+    } else if (key >= '0' && key <= '9') {
+      result = key - '0';
+    } else {
+      continue;
+    }
+    CloseMenu(menu);
+    return result;
+  }
+}
