@@ -318,6 +318,9 @@ void Close() {
   state = nullptr;
   owner.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The last user of SDL gone: let it close what it opened on the side
+  // (its message bus connection among them).
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool IsOpen() { return state != nullptr; }
