@@ -77,15 +77,33 @@ measure() {
   echo "$map $(((b - a) / 1000000)) $(((d - c) / 1000000)) $peak"
 }
 
+# Start-up: the median of five starts, each program left running only until
+# its window is there.
+start_ms() {
+  local runs=() out pid
+  for _ in 1 2 3 4 5; do
+    out=$("$WORK/first_map" "$@" 2>/dev/null)
+    runs+=("$(echo "$out" | head -1)")
+    pid=$(echo "$out" | tail -1)
+    sleep 0.5
+    kill "$pid" 2>/dev/null
+    sleep 0.3
+  done
+  printf '%s\n' "${runs[@]}" | sort -n | sed -n 3p
+}
+
 export HOME="$WORK/home"  # GrafX2 keeps its settings and backups there
 mkdir -p "$HOME/.config"
-read -r o_map o_idle o_move o_peak < <(measure orvale "$orvale")
-read -r g_map g_idle g_move g_peak < <(measure grafx2 grafx2)
+sleep 1  # let the X server settle
+read -r _ o_idle o_move o_peak < <(measure orvale "$orvale")
+read -r _ g_idle g_move g_peak < <(measure grafx2 grafx2)
+o_map=$(start_ms "$orvale")
+g_map=$(start_ms grafx2)
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.3f", a / b; else print "-" }'; }
 pct() { awk -v ms="$1" -v s="$seconds" 'BEGIN { printf "%.2f%%", ms / (s * 10) }'; }
 printf '%-34s %14s %14s %10s\n' "" orvale grafx2 "orvale/grafx2"
-printf '%-34s %14s %14s %10s\n' "start to first mapped window (ms)" "$o_map" "$g_map" "$(ratio "$o_map" "$g_map")"
+printf '%-34s %14s %14s %10s\n' "start to first window, median (ms)" "$o_map" "$g_map" "$(ratio "$o_map" "$g_map")"
 printf '%-34s %14s %14s %10s\n' "CPU, ${seconds} s without input (ms)" "$o_idle ($(pct "$o_idle"))" "$g_idle ($(pct "$g_idle"))" "$(ratio "$o_idle" "$g_idle")"
 printf '%-34s %14s %14s %10s\n' "CPU, ${seconds} s of pointer moves (ms)" "$o_move ($(pct "$o_move"))" "$g_move ($(pct "$g_move"))" "$(ratio "$o_move" "$g_move")"
 printf '%-34s %14s %14s %10s\n' "peak memory (kB)" "$o_peak" "$g_peak" "$(ratio "$o_peak" "$g_peak")"
