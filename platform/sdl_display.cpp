@@ -371,6 +371,11 @@ void Present() {
 void WarpPointer(int x, int y) {
   // Only a window the user is working in may take the host pointer along.
   if (!state || !state->focused) return;
+  // Moves made before the warp are history now: the program has put the
+  // pointer somewhere else, and a stale move must not pull it back.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_MOUSEMOTION);
+  std::erase_if(state->deferred, [](const SDL_Event& e) { return e.type == SDL_MOUSEMOTION; });
   int windowX, windowY;
   ScreenToWindow(WindowPlacement(), x, y, windowX, windowY);
   SDL_WarpMouseInWindow(state->window.get(), windowX, windowY);
