@@ -14,6 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/session.h"
 #include "tileset/panel.h"
+#include "tools/text_stamp.h"
 #include "ui/feedback.h"
 
 namespace {
@@ -59,6 +60,7 @@ void ShutDown() {
 void StartUp(const std::vector<std::string>& arguments) {
   ResetEditorState();
   ResetPointerState();
+  ResetTextOptions();
   clickSoundEnabled = true;
   RecordStartDirectory();
   editor.previousColour = 15;

@@ -1,6 +1,8 @@
 // Direct display memory: the page pixels themselves, colour-plane writes
 // and packed tile records.
 
+#include <cstring>
+
 #include "platform/graphics.h"
 #include "platform/graphics_internal.h"
 
@@ -11,25 +13,67 @@ const std::uint8_t* PagePixels(int page) {
   return detail::PageData(page);
 }
 
+namespace {
+
+// For each plane byte, its 8 pixels as bytes of 0 or 1 in screen order, so a
+// plane byte lands in 8 pixels with one masked 64-bit update.
+struct SpreadTable {
+  std::uint64_t spread[256];
+  SpreadTable() {
+    for (int value = 0; value < 256; ++value) {
+      std::uint8_t bytes[8];
+      for (int column = 0; column < 8; ++column) bytes[column] = (value & (0x80 >> column)) ? 1 : 0;
+      std::memcpy(&spread[value], bytes, sizeof bytes);
+    }
+  }
+};
+
+const SpreadTable& Spread() {
+  static const SpreadTable table;
+  return table;
+}
+
+}  // namespace
+
 void WritePlaneBytes(int page, int offset, int plane, const std::uint8_t* bytes, int count) {
   if (page < 0 || page >= PageCount || plane < 0 || plane > 3 || bytes == nullptr) return;
+  // Clip the byte range to the page before the loop.
+  std::int64_t first = 0;
+  std::int64_t last = count;
+  if (static_cast<std::int64_t>(offset) + first < 0) first = -static_cast<std::int64_t>(offset);
+  if (static_cast<std::int64_t>(offset) + last > PlaneBytesPerPage) last = PlaneBytesPerPage - static_cast<std::int64_t>(offset);
+  if (first >= last) return;
   std::uint8_t* pixels = detail::PageData(page);
-  const auto bit = static_cast<std::uint8_t>(1u << plane);
-  for (int i = 0; i < count; ++i) {
-    const std::int64_t at = static_cast<std::int64_t>(offset) + i;
-    if (at < 0) continue;
-    if (at >= PlaneBytesPerPage) break;
-    // Byte `at` covers 8 pixels of one row, most significant bit leftmost;
-    // 80 bytes per row make the pixel index simply at * 8.
-    std::uint8_t* pixel = pixels + at * 8;
-    const std::uint8_t value = bytes[i];
-    for (int column = 0; column < 8; ++column) {
-      if (value & (0x80u >> column)) {
-        pixel[column] |= bit;
-      } else {
-        pixel[column] &= static_cast<std::uint8_t>(~bit);
-      }
-    }
+  const SpreadTable& table = Spread();
+  const std::uint64_t ones = 0x0101010101010101ull;
+  const unsigned shift = static_cast<unsigned>(plane);
+  const std::uint64_t keep = ~(ones << shift);
+  for (std::int64_t i = first; i < last; ++i) {
+    // Byte `offset + i` covers 8 pixels of one row, most significant bit
+    // leftmost; 80 bytes per row make the pixel index simply (offset + i) * 8.
+    std::uint8_t* pixel = pixels + (static_cast<std::int64_t>(offset) + i) * 8;
+    std::uint64_t eight;
+    std::memcpy(&eight, pixel, sizeof eight);
+    eight = (eight & keep) | (table.spread[bytes[i]] << shift);
+    std::memcpy(pixel, &eight, sizeof eight);
+  }
+  detail::PageChanged(page);
+}
+
+void WriteFourPlanes(int page, int offset, const std::uint8_t* planes, int stride, int count) {
+  if (page < 0 || page >= PageCount || planes == nullptr) return;
+  std::int64_t first = 0;
+  std::int64_t last = count;
+  if (static_cast<std::int64_t>(offset) + first < 0) first = -static_cast<std::int64_t>(offset);
+  if (static_cast<std::int64_t>(offset) + last > PlaneBytesPerPage) last = PlaneBytesPerPage - static_cast<std::int64_t>(offset);
+  if (first >= last) return;
+  std::uint8_t* pixels = detail::PageData(page);
+  const SpreadTable& table = Spread();
+  for (std::int64_t i = first; i < last; ++i) {
+    const std::uint64_t eight = table.spread[planes[i]] | (table.spread[planes[i + stride]] << 1) |
+                                (table.spread[planes[i + 2 * stride]] << 2) |
+                                (table.spread[planes[i + 3 * stride]] << 3);
+    std::memcpy(pixels + (static_cast<std::int64_t>(offset) + i) * 8, &eight, sizeof eight);
   }
   detail::PageChanged(page);
 }

@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libpng-dev
   googletest libgtest-dev libbenchmark-dev
   netpbm imagemagick            # test pictures made by real tools
+  adwaita-icon-theme            # the images the test pictures are made from
   xvfb xauth xdotool            # the end-to-end test in a real X server
   clang libclang-rt-14-dev      # the fuzzing harnesses
   util-linux                    # prlimit, unshare for the write-failure tests

@@ -11,3 +11,12 @@ bool FileExists(const std::string& name);
 void ReadTileSetCommand();
 // Start-up: the one command-line argument, if exactly one was given.
 void LoadTileSetFromCommandLine(const std::string& argument);
+
+// Gives tiles first..last (1..42) the empty-slot look: black, outlined in
+// colour 6 on the area's own border.
+void DrawEmptySlots(int first, int last);
+// After a write that failed, shows in slot `tile` what the file really
+// holds there: the record when it is whole (tile 1 with its first 42 pixels
+// black, as a read draws it), the empty-slot look otherwise. Called with the
+// pointer hidden.
+void RedrawSlotFromFile(const std::string& name, int tile);

@@ -91,6 +91,30 @@ TEST(ZanstatsPager, WithoutATerminalThePauseIsPrintedButDoesNotWait) {
                              AfterThePause.substr(1));
 }
 
+// Eighty won boards bring the counter to 10 + 3 + 8 = 21; the heading of the
+// played list steps it to 24, past the screenful. The pause then comes after
+// the next full row rather than never again.
+TEST(ZanstatsPager, AHeadingThatStepsPastAScreenfulPausesAtTheNextRow) {
+  if (!std::filesystem::exists("/usr/bin/setsid")) GTEST_SKIP() << "setsid is not installed";
+  StatsFixture fixture{.gamesPlayed = 110, .gamesWon = 80};
+  for (unsigned board = 0; board < 80; ++board) fixture.flags.push_back({board, 2});
+  for (unsigned board = 1000; board < 1030; ++board) fixture.flags.push_back({board, 1});
+  TempDir dir;
+  WriteWholeFile(dir.file("zanstats"), StatsFileBytes(fixture));
+  testsupport::RunOptions options;
+  options.workingDirectory = dir.path();
+  options.timeoutSeconds = 10;
+  const RunResult run =
+      testsupport::RunProgram("/usr/bin/setsid", {"--wait", ZANSTATS_BINARY, "zanstats", "/d"}, options);
+  const std::string lists = "\nList of Boards Won:\n\n" + BoardRows(Boards(0, 80)) +
+                            "\n\nAdditional Boards Played:\n\n" + BoardRows(Boards(1000, 10)) + Pause + "\n" +
+                            BoardRows(Boards(1010, 20)) + "\n\n";
+  const std::string::size_type listsStart = run.out.find("\nList of Boards Won:");
+  ASSERT_NE(listsStart, std::string::npos) << run.out;
+  EXPECT_EQ(run.out.substr(listsStart), lists);
+  EXPECT_EQ(run.exitCode, 0);
+}
+
 // Runs zanstats on a pseudo-terminal of its own, with standard input from a
 // file, so the key can only come from the terminal.
 class TerminalRun {

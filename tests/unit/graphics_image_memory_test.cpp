@@ -121,6 +121,24 @@ TEST_F(GraphicsTest, PlaneBytesBeyondThePageAreDropped) {
   EXPECT_EQ(CountPixels(1), 16);
 }
 
+TEST_F(GraphicsTest, FourPlanesAtOnceEqualFourSinglePlaneWrites) {
+  // Three stretches of varied bytes, one running off the end of the page.
+  std::vector<std::uint8_t> planes(4 * 90);
+  for (std::size_t i = 0; i < planes.size(); ++i) planes[i] = static_cast<std::uint8_t>(i * 37 + (i >> 3) * 11);
+  const int offsets[] = {0, 1234, gfx::PlaneBytesPerPage - 40};
+  for (int offset : offsets) {
+    for (int plane = 0; plane < 4; ++plane)
+      gfx::WritePlaneBytes(0, offset, plane, planes.data() + plane * 90, 90);
+    gfx::WriteFourPlanes(1, offset, planes.data(), 90, 90);
+  }
+  int differences = 0;
+  for (int y = 0; y < gfx::ScreenHeight; ++y)
+    for (int x = 0; x < gfx::ScreenWidth; ++x) differences += PixelAt(x, y, 0) != PixelAt(x, y, 1);
+  EXPECT_EQ(differences, 0);
+  EXPECT_GT(CountPixels(0, 0), 0);
+  EXPECT_LT(CountPixels(0, 0), gfx::ScreenWidth * gfx::ScreenHeight - 1000);
+}
+
 TEST_F(GraphicsTest, PackedTileRecordsPutTheHighNibbleLeft) {
   std::array<std::uint8_t, 800> record{};
   record[0] = 0x12;

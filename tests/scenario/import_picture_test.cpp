@@ -1,0 +1,268 @@
+// "Import .PCX Picture (P)": the picture on page 1, the frame moved by the
+// mouse and the arrow keys, the square taken as the face of a new tile,
+// and everything that leaves the editor as it was.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/run_program.h"
+#include "tests/support/snapshot.h"
+
+namespace {
+
+using testsupport::LeaveTitle;
+using testsupport::ReadSnapshot;
+using testsupport::RunScript;
+using testsupport::ScriptOptions;
+using testsupport::ScriptRun;
+using testsupport::Snapshot;
+using testsupport::TempDir;
+using testsupport::WriteWholeFile;
+
+// The test picture: diagonal stripes, so a square taken one pixel off in
+// either direction differs; and they pack well enough to keep the file
+// below the 65,520 bytes the reader takes.
+int PictureColour(int x, int y) { return (x + 3 * y) % 16; }
+
+// A 16-colour, 4 plane PCX of the picture, run-length encoded plainly:
+// runs of equal bytes, and single bytes below 0xC0 as they are.
+std::string PcxPicture(int width, int height, int bytesPerLine = -1) {
+  if (bytesPerLine < 0) bytesPerLine = ((width + 7) / 8 + 1) / 2 * 2;
+  std::string file(128, '\0');
+  file[0] = 10, file[1] = 5, file[2] = 1, file[3] = 1, file[65] = 4;
+  file[8] = static_cast<char>((width - 1) & 0xFF), file[9] = static_cast<char>((width - 1) >> 8);
+  file[10] = static_cast<char>((height - 1) & 0xFF), file[11] = static_cast<char>((height - 1) >> 8);
+  file[66] = static_cast<char>(bytesPerLine & 0xFF), file[67] = static_cast<char>(bytesPerLine >> 8);
+  for (int y = 0; y < height; ++y) {
+    for (int plane = 0; plane < 4; ++plane) {
+      std::vector<int> bytes(static_cast<std::size_t>(bytesPerLine), 0);
+      for (int x = 0; x < width && x / 8 < bytesPerLine; ++x)
+        if ((PictureColour(x, y) >> plane) & 1) bytes[static_cast<std::size_t>(x / 8)] |= 0x80 >> (x % 8);
+      for (std::size_t i = 0; i < bytes.size();) {
+        std::size_t run = 1;
+        while (i + run < bytes.size() && run < 63 && bytes[i + run] == bytes[i]) ++run;
+        if (run > 1 || bytes[i] >= 0xC0) file += static_cast<char>(0xC0 | run);
+        file += static_cast<char>(bytes[i]);
+        i += run;
+      }
+    }
+  }
+  return file;
+}
+
+struct Session {
+  TempDir dir;
+  Session() {
+    WriteWholeFile(dir.file("PIC.PCX"), PcxPicture(640, 350));
+    WriteWholeFile(dir.file("SMALL.PCX"), PcxPicture(96, 40));
+    WriteWholeFile(dir.file("TINY.PCX"), PcxPicture(640, 350).substr(0, 100));
+    WriteWholeFile(dir.file("WIDE.PCX"), PcxPicture(640, 10, 145));
+  }
+  ScriptRun Run(const std::string& script, bool mouse = false) const {
+    ScriptOptions options;
+    options.workingDirectory = dir.path();
+    if (!mouse) options.extraArguments = {"--no-mouse"};
+    return RunScript(std::string(LeaveTitle) + script, options);
+  }
+};
+
+// Chooses PIC.PCX (or another) in the file dialog.
+std::string Import(const std::string& name = "PIC.PCX") { return "key p\ntype " + name + "\nkey Enter\n"; }
+
+std::string Repeat(const std::string& line, int times) {
+  std::string lines;
+  for (int i = 0; i < times; ++i) lines += line + "\n";
+  return lines;
+}
+
+// What page 1 holds at (x, y) after PIC.PCX: the picture's first 624
+// columns, the page's black beyond them.
+int PageOneAfterPicture(int x, int y) { return x < 624 ? PictureColour(x, y) : 0; }
+
+// The tile's face holds the square around (centreX, centreY): pixels off
+// the screen leave the blank face's light grey.
+::testing::AssertionResult FaceHolds(const Snapshot& s, int centreX, int centreY,
+                                     int (*page)(int, int) = PageOneAfterPicture) {
+  if (!s.valid()) return ::testing::AssertionFailure() << "no snapshot";
+  for (int j = 0; j < 34; ++j)
+    for (int i = 0; i < 34; ++i) {
+      const int x = centreX - 17 + i, y = centreY - 17 + j;
+      const bool onScreen = x >= 0 && x < 640 && y >= 0 && y < 350;
+      const int expected = onScreen ? page(x, y) : 7;
+      if (s.at(7 + i, 22 + j) != expected)
+        return ::testing::AssertionFailure() << "face pixel (" << i << ", " << j << ") is " << s.at(7 + i, 22 + j)
+                                             << ", page 1 had " << expected << " at (" << x << ", " << y << ")";
+    }
+  return ::testing::AssertionSuccess();
+}
+
+// The rest of the tile is the blank tile's, and every canvas cell shows
+// its tile pixel.
+::testing::AssertionResult BlankTileAroundFace(const Snapshot& s, bool checkCanvas) {
+  const struct {
+    int c, r, colour;
+  } edge[] = {{0, 0, 0}, {39, 39, 0}, {4, 0, 0}, {1, 4, 8}, {1, 37, 8}, {3, 2, 8}, {2, 38, 8}, {35, 38, 8},
+              {4, 36, 8}, {37, 36, 8}, {39, 20, 0}, {0, 38, 0}};
+  for (const auto& p : edge)
+    if (s.at(2 + p.c, 21 + p.r) != p.colour)
+      return ::testing::AssertionFailure() << "tile pixel (" << p.c << ", " << p.r << ") is " << s.at(2 + p.c, 21 + p.r);
+  if (checkCanvas)
+    for (int r = 0; r < 40; ++r)
+      for (int c = 0; c < 40; ++c)
+        if (s.at(53 + 5 * c, 23 + 5 * r) != s.at(2 + c, 21 + r))
+          return ::testing::AssertionFailure() << "canvas cell (" << c << ", " << r << ") differs from the tile";
+  return ::testing::AssertionSuccess();
+}
+
+bool SameArea(const Snapshot& a, const Snapshot& b, int x1, int y1, int x2, int y2) {
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (a.at(x, y) != b.at(x, y)) return false;
+  return true;
+}
+
+TEST(ImportPicture, EnterWithoutMovingTakesTheSquareAroundTheStart) {
+  Session session;
+  const auto run = session.Run(Import() + "snap page1.png\nkey Enter\n");
+  ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
+  EXPECT_TRUE(FaceHolds(run.snapshot, 150, 80));  // (133, 63)-(166, 96)
+  EXPECT_TRUE(BlankTileAroundFace(run.snapshot, true));
+
+  // While choosing, page 1 is shown with the frame XORed in yellow; its
+  // corners are XORed twice and keep the picture's colour.
+  const Snapshot page = ReadSnapshot(session.dir.file("page1.png"));
+  ASSERT_TRUE(page.valid());
+  for (int x : {133, 166})
+    for (int y : {63, 96}) EXPECT_EQ(page.at(x, y), PictureColour(x, y)) << x << "," << y;
+  for (int i = 1; i < 33; ++i) {
+    EXPECT_EQ(page.at(133 + i, 63), PictureColour(133 + i, 63) ^ 14);
+    EXPECT_EQ(page.at(133 + i, 96), PictureColour(133 + i, 96) ^ 14);
+    EXPECT_EQ(page.at(133, 63 + i), PictureColour(133, 63 + i) ^ 14);
+    EXPECT_EQ(page.at(166, 63 + i), PictureColour(166, 63 + i) ^ 14);
+  }
+  EXPECT_EQ(page.at(150, 80), PictureColour(150, 80));
+  EXPECT_EQ(page.at(132, 80), PictureColour(132, 80));
+  EXPECT_EQ(page.at(630, 10), 0);  // columns 624..639 are not written
+}
+
+TEST(ImportPicture, ArrowKeysStopAtTheScreenEdges) {
+  Session session;
+  const struct {
+    const char* keys;
+    int centreX, centreY;
+  } corners[] = {
+      {"", 0, 0},  // filled in below
+      {"", 639, 349},
+  };
+  const std::string toTopLeft = Repeat("key Left", 160) + Repeat("key Up", 90);
+  const std::string toBottomRight = Repeat("key Right", 500) + Repeat("key Down", 280);
+  for (bool mouse : {false, true}) {
+    for (const auto& corner : corners) {
+      const std::string& keys = corner.centreX == 0 ? toTopLeft : toBottomRight;
+      // The last key steps back in: each key moves one pixel from where the frame is.
+      const std::string back = corner.centreX == 0 ? "key Right\n" : "key Left\n";
+      const auto run = session.Run(Import() + keys + back + "key Enter\n", mouse);
+      ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
+      const int x = corner.centreX == 0 ? 1 : 638;
+      EXPECT_TRUE(FaceHolds(run.snapshot, x, corner.centreY)) << "mouse " << mouse << " centre " << x;
+      EXPECT_TRUE(BlankTileAroundFace(run.snapshot, !mouse));
+    }
+  }
+}
+
+TEST(ImportPicture, MouseMovesTheFrameAndOnlyTheLeftButtonAloneTakesIt) {
+  Session session;
+  const auto run = session.Run(Import() +
+                                   "move 300 200\npress right\nrelease\npress both\nrelease\npress middle\nrelease\n"
+                                   "move 150 80\npress left\nwait 3\nrelease\nwait 3\n",
+                               true);
+  ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
+  // Taken where the left button went down, and that press did not reach
+  // the editor's canvas beneath it afterwards.
+  EXPECT_TRUE(FaceHolds(run.snapshot, 150, 80));
+  EXPECT_TRUE(BlankTileAroundFace(run.snapshot, false));
+
+  // The mouse stays inside the driver's limits, x 0..624, y 0..334.
+  const auto limited = session.Run(Import() + "move 700 400\npress left\nrelease\n", true);
+  EXPECT_TRUE(FaceHolds(limited.snapshot, 624, 334));
+}
+
+TEST(ImportPicture, PageOneIsNotClearedForASmallerPicture) {
+  Session session;
+  // SMALL covers (0, 0)-(95, 39); TINY has no picture data at all.
+  const auto small = session.Run(Import() + "key Enter\n" + Import("SMALL.PCX") + Repeat("key Up", 60) +
+                                 Repeat("key Left", 130) + "key Enter\n");
+  ASSERT_TRUE(small.snapshot.valid()) << small.result.err;
+  // Centre (20, 20): x 3..36 and y 3..36 of the small picture, which is
+  // 96 pixels wide and shows 80 of them.
+  EXPECT_TRUE(FaceHolds(small.snapshot, 20, 20));
+  const auto beside = session.Run(Import() + "key Enter\n" + Import("SMALL.PCX") + "key Enter\n");
+  EXPECT_TRUE(FaceHolds(beside.snapshot, 150, 80));
+  const auto tiny = session.Run(Import() + "key Enter\n" + Import("TINY.PCX") + "key Enter\n");
+  EXPECT_TRUE(FaceHolds(tiny.snapshot, 150, 80));
+  const auto fresh = session.Run(Import("TINY.PCX") + "key Enter\n");
+  EXPECT_TRUE(FaceHolds(fresh.snapshot, 150, 80, [](int, int) { return 0; }));
+}
+
+TEST(ImportPicture, CancellingOrAFileThatCannotBeReadChangesNothing) {
+  Session session;
+  // A modified tile: colour 4 plotted at the cursor.
+  const std::string modify = "key 4\nkey Space\n";
+  const auto baseline = session.Run(modify);
+  ASSERT_TRUE(baseline.snapshot.valid()) << baseline.result.err;
+  // Each case runs up to a waiting box or dialog, then Esc.
+  const struct {
+    const char* what;
+    std::string script;
+    int boxX1, boxY1, boxX2, boxY2;  // a box over the editor screen, if any
+  } cases[] = {
+      {"Esc in the question", "key p\n", 40, 82, 242, 132},
+      {"cancelled dialog", "key p\nkey y\n", 100, 90, 356, 280},
+      {"Esc while choosing", "key p\nkey y\ntype PIC.PCX\nkey Enter\nkey Right\n", 0, 0, 0, 0},
+      {"missing file", "key p\nkey y\ntype NONE.PCX\nkey Enter\n", 100, 100, 326, 143},
+      {"unusable line width", "key p\nkey y\ntype WIDE.PCX\nkey Enter\n", 120, 42, 380, 97},
+  };
+  for (const auto& c : cases) {
+    const auto shown = session.Run(modify + c.script);
+    ASSERT_TRUE(shown.snapshot.valid()) << c.what;
+    if (c.boxX2 > 0) {
+      EXPECT_FALSE(SameArea(shown.snapshot, baseline.snapshot, c.boxX1, c.boxY1, c.boxX2, c.boxY2)) << c.what;
+      EXPECT_TRUE(SameArea(shown.snapshot, baseline.snapshot, 2, 21, 41, 60)) << c.what;
+    } else {
+      EXPECT_EQ(shown.snapshot.at(100, 10), PictureColour(100, 10)) << c.what;  // page 1 is shown
+    }
+    const auto after = session.Run(modify + c.script + "key Esc\n");
+    ASSERT_TRUE(after.snapshot.valid()) << c.what;
+    EXPECT_EQ(after.snapshot.pixels, baseline.snapshot.pixels) << c.what;
+    // Still modified: the next import asks again.
+    const auto again = session.Run(modify + c.script + "key Esc\nkey p\n");
+    EXPECT_FALSE(SameArea(again.snapshot, baseline.snapshot, 40, 82, 242, 132)) << c.what;
+  }
+}
+
+TEST(ImportPicture, TheImportedTileHasNoNameAndNothingUnsaved) {
+  Session session;
+  // A tile from a set, changed: its label names the set and slot.
+  std::string set(800 * 3, '\0');
+  for (std::size_t i = 0; i < set.size(); ++i) set[i] = static_cast<char>(i % 251);
+  WriteWholeFile(session.dir.file("SET.TIL"), set);
+  const auto fresh = session.Run("");
+  const std::string loadTile = "key r\ntype SET.TIL\nkey Enter\nkey Alt-L\ntype 2\nkey Enter\nkey 4\nkey Space\n";
+  const auto loaded = session.Run(loadTile);
+  ASSERT_TRUE(loaded.snapshot.valid()) << loaded.result.err;
+  ASSERT_FALSE(SameArea(loaded.snapshot, fresh.snapshot, 50, 294, 295, 312));
+
+  const auto imported = session.Run(loadTile + "key p\nkey y\ntype PIC.PCX\nkey Enter\nkey Enter\n");
+  ASSERT_TRUE(imported.snapshot.valid()) << imported.result.err;
+  EXPECT_TRUE(FaceHolds(imported.snapshot, 150, 80));
+  EXPECT_TRUE(SameArea(imported.snapshot, fresh.snapshot, 50, 294, 295, 312));  // "<none>"
+
+  // Load Tile opens its window at once, as it does for a fresh tile.
+  const auto load = session.Run(loadTile + "key p\nkey y\ntype PIC.PCX\nkey Enter\nkey Enter\nkey Alt-L\n");
+  const auto freshLoad = session.Run("key Alt-L\n");
+  EXPECT_TRUE(SameArea(load.snapshot, freshLoad.snapshot, 30, 66, 345, 139));
+}
+
+}  // namespace

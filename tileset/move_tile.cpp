@@ -1,0 +1,116 @@
+// A tile of the panel becomes the working tile: by a click on its thumbnail
+// or by "Load Tile (Alt-L)". The tile is copied from the screen, which holds
+// the set; nothing is read from the file.
+
+#include "tileset/move_tile.h"
+
+#include <cstdint>
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/pointer.h"
+#include "editor/tile.h"
+#include "platform/graphics.h"
+#include "tileset/panel.h"
+#include "tileset/panel_geometry.h"
+#include "tileset/save_tile.h"
+#include "tileset/tileset_state.h"
+#include "ui/boxes.h"
+#include "ui/line_editor.h"
+#include "ui/track_pointer.h"
+#include "ui/window.h"
+
+void MoveTileIntoEditor(int index) {
+  HidePointer();
+  if (editor.tileModified && !ConfirmDiscard()) {
+    ShowPointerForRegion();
+    return;
+  }
+  const int x = SlotLeft(index);
+  const int y = SlotTop(index);
+  const gfx::ScreenImage tile = gfx::GetImage(x, y, x + 39, y + 39);
+  gfx::PutImage(PreviewLeft, PreviewTop, tile);
+  RedrawCanvasFromPreview();
+  tileSet.currentSetName = tileSet.loadedSetName;
+  ShowImageLabel(tileSet.currentSetName, index + 1);
+  tileSet.lastTileNumber = index + 1;
+  editor.tileModified = false;
+  ShowPointerForRegion();
+}
+
+void ClickTileSetPanel() { MoveTileIntoEditor(SlotIndexAt(previousPointer.x, previousPointer.y)); }
+
+void LoadTileCommand() {
+  const bool wasModified = editor.tileModified;
+  HidePointer();
+  if (editor.tileModified && !ConfirmDiscard()) {
+    ShowPointerForRegion();
+    return;
+  }
+  editor.tileModified = false;
+
+  gfx::SetColour(8);
+  OpenWindow(commandSlot, 30, 66, 345, 139, 7);
+  gfx::SetColour(4);
+  gfx::OutTextXY(40, 82, "Edit A Tile");
+  gfx::SetColour(5);
+  gfx::OutTextXY(40, 101, "Enter number of tile you want to move");
+  gfx::OutTextXY(40, 111, "into the editor.");
+  gfx::SetColour(1);
+  gfx::OutTextXY(40, 131, "Tile Number: ");
+  gfx::MoveTo(144, 131);
+  std::string text;
+  EditLine(text, 2);
+  CloseWindow(commandSlot, 30, 66, 345, 139);
+
+  const int number = ParseTileNumber(text);
+  if (number >= 1 && number <= 42 && !IsEscapeResult(text)) {
+    MoveTileIntoEditor(number - 1);
+  } else {
+    // A cancelled or invalid entry leaves the tile's unsaved state as it was.
+    editor.tileModified = wasModified;
+  }
+  // The move has shown the pointer already; showing it twice would save the
+  // pointer's own image as its background.
+  HidePointer();
+  ShowPointerForRegion();
+}
+
+bool ConfirmDiscard() {
+  if (!editor.tileModified) return true;
+  gfx::SetColour(8);
+  OpenWindow(commandSlot, 40, 82, 242, 132, 7);
+  gfx::SetColour(4);
+  gfx::OutTextXY(50, 97, "Current tile not saved.");
+  gfx::OutTextXY(50, 107, "Continue anyway?");
+  DrawCancelButton(50, 114);
+  DrawOkButton(221, 114);
+
+  // The box is answered with the pointer even without a mouse: it starts on
+  // OK and the arrow keys move it between the buttons.
+  const bool wasForced = pointerForced;
+  pointerForced = true;
+  auto placePointer = [](int x, int y) {
+    HidePointer();
+    PlacePointer(x, y);
+    ShowPointer(x, y, PointingPointer);
+  };
+  placePointer(221, 120);
+
+  std::uint8_t code = 0;
+  for (;;) {
+    code = ReadKeyOrClick();
+    if (code == RightArrowCode) placePointer(221, 120);
+    if (code == LeftArrowCode) placePointer(77, 120);
+    if (code == 0 || code == 13 || code == 27 || code == 32 || code == 'O' || code == 'Y') break;
+  }
+  HidePointer();
+  pointerForced = wasForced;
+  CloseWindow(commandSlot, 40, 82, 242, 132);
+
+  const bool onOk = previousPointer.x >= 210 && previousPointer.x <= 232 && previousPointer.y >= 110 &&
+                    previousPointer.y <= 124;
+  if (code == 'O' || code == 'Y') return true;
+  if (code == 0 || code == 13 || code == 32) return onOk;
+  return false;
+}

@@ -1,0 +1,172 @@
+// "Save Tile (S)": the working tile into a slot of a set file, or into a new
+// set holding just this tile.
+
+#include "tileset/save_tile.h"
+
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/pointer.h"
+#include "editor/tile.h"
+#include "platform/dos.h"
+#include "platform/graphics.h"
+#include "tileset/panel.h"
+#include "tileset/panel_geometry.h"
+#include "tileset/set_file.h"
+#include "tileset/tileset_state.h"
+#include "ui/boxes.h"
+#include "ui/disk_error.h"
+#include "ui/file_dialog.h"
+#include "ui/line_editor.h"
+#include "ui/track_pointer.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr int NoSlot = 0;
+constexpr int CancelledSlot = -1;
+
+// One round of the slot dialog: a slot number (possibly out of range, which
+// asks again), or CancelledSlot.
+int AskSlotOnce() {
+  HidePointer();
+  gfx::SetColour(8);
+  OpenWindow(commandSlot, 40, 62, 352, 132, 7);
+  gfx::SetColour(5);
+  if (mousePresent) {
+    gfx::OutTextXY(50, 76, "Click on tile to save over, or");
+    gfx::OutTextXY(50, 86, "Enter number of tile to save over, or");
+    gfx::OutTextXY(50, 96, "Click on OK to save over same tile.");
+  } else {
+    gfx::OutTextXY(50, 76, "Hit the Esc key to abort, or");
+    gfx::OutTextXY(50, 86, "Enter number of tile to save over, or");
+    gfx::OutTextXY(50, 96, "Hit Enter key to save over same tile.");
+  }
+  gfx::SetColour(1);
+  gfx::OutTextXY(50, 108, "Tile Number: " + IntToText(tileSet.lastTileNumber));
+  DrawCancelButton(50, 114);
+  DrawOkButton(331, 114);
+
+  PlacePointer(331, 120);
+  ShowPointer(331, 120, PointingPointer);
+  const int input = WaitForInput();
+  HidePointer();
+
+  int slot = NoSlot;
+  if (input == 1) {
+    // The key that ended the wait is the line editor's first key. The ink is
+    // the black the OK button's label left current.
+    gfx::MoveTo(154, 108);
+    std::string text;
+    EditLineWithDefault(IntToText(tileSet.lastTileNumber), text, 2);
+    slot = IsEscapeResult(text) ? CancelledSlot : ParseTileNumber(text);
+  } else {
+    const int x = previousPointer.x;
+    const int y = previousPointer.y;
+    if (x >= 320 && x <= 342 && y >= 110 && y <= 124) {
+      slot = tileSet.lastTileNumber;
+    } else if (x >= 50 && x <= 107 && y >= 110 && y <= 124) {
+      slot = CancelledSlot;
+    } else if (x > 353) {
+      slot = SlotIndexAt(x, y) + 1;
+    }
+  }
+  CloseWindow(commandSlot, 40, 62, 352, 132);
+  ShowPointerForRegion();
+  return slot;
+}
+
+// Repeats the slot dialog until a slot 1..42 is chosen or it is cancelled.
+int AskSlot() {
+  for (;;) {
+    const int slot = AskSlotOnce();
+    if (slot == CancelledSlot || (slot >= 1 && slot <= MaxTiles)) return slot;
+  }
+}
+
+// A write that failed: the tile counts as not saved, and when the panel
+// shows this set, the slot shows what the file really holds there now.
+void ReportFailedWrite(int code, const std::string& name, int tile) {
+  DiskErrorBox(static_cast<std::uint16_t>(code));
+  HidePointer();
+  if (name == tileSet.loadedSetName) RedrawSlotFromFile(name, tile);
+  ShowPointerForRegion();
+}
+
+// The file could not be opened: start a new set holding this tile alone.
+// Returns true when the tile is safely in it.
+bool CreateSetWithTile(const std::string& name, const TileRecord& record) {
+  dos::File file;
+  if (int code = dos::Create(name, file)) {
+    // Nothing was created; the panel still shows the set it showed.
+    DiskErrorBox(static_cast<std::uint16_t>(code));
+    return false;
+  }
+  HidePointer();
+  DrawEmptySlots(1, MaxTiles);
+  tileSet.loadedSetName = name;
+  tileSet.tileCount = 0;
+
+  int code = WriteTileRecord(file, 1, record);
+  if (code == 0) code = dos::Close(file);
+  if (code != 0) {
+    ReportFailedWrite(code, name, 1);
+    return false;
+  }
+  tileSet.tileCount = 1;
+  DrawTileThumbnail(SlotLeft(0), SlotTop(0), 0, record.data());
+  ShowPointerForRegion();
+  tileSet.lastTileNumber = 1;
+  return true;
+}
+
+}  // namespace
+
+void SaveTileIntoSet() {
+  const TileRecord record = PackTileFromScreen(PreviewLeft, PreviewTop);
+
+  const std::string remembered = tileSet.selectedFileName;
+  tileSet.selectedFileName = FileDialog("*.TIL", tileSet.currentSetName, "Save tile into file:");
+  if (IsCancelled(tileSet.selectedFileName)) {
+    tileSet.selectedFileName = remembered;
+    return;
+  }
+  const std::string name = AppendSetExtension(tileSet.selectedFileName);
+  tileSet.selectedFileName = name;
+
+  if (name != tileSet.currentSetName && FileExists(name)) {
+    LoadTileSet(name);
+    HidePointer();
+    ShowPointerForRegion();
+  }
+  tileSet.currentSetName = name;
+
+  dos::File file;
+  int slot = 0;
+  if (int openCode = dos::Open(name, dos::Access::ReadWrite, file)) {
+    if (FileExists(name)) {
+      // It is there but will not open for writing (read-only, in use):
+      // creating it anew would throw its tiles away.
+      DiskErrorBox(static_cast<std::uint16_t>(openCode));
+      return;
+    }
+    if (!CreateSetWithTile(name, record)) return;
+    slot = 1;
+  } else {
+    slot = AskSlot();
+    if (slot == CancelledSlot) return;
+    int code = WriteTileRecord(file, slot, record);
+    if (code == 0) code = dos::Close(file);
+    if (code != 0) {
+      ReportFailedWrite(code, name, slot);
+      return;
+    }
+    tileSet.lastTileNumber = slot;
+    if (name == tileSet.loadedSetName && slot > tileSet.tileCount) tileSet.tileCount = slot;
+    HidePointer();
+    DrawTileThumbnail(SlotLeft(slot - 1), SlotTop(slot - 1), 0, record.data());
+    ShowPointerForRegion();
+  }
+  ShowImageLabel(name, slot);
+  editor.tileModified = false;
+}

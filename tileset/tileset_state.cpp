@@ -1,0 +1,3 @@
+#include "tileset/tileset_state.h"
+
+TileSetState tileSet;
