@@ -25,8 +25,9 @@ int main(int argc, char** argv) {
   const double start = Now();
   pid_t child = fork();
   if (child == 0) {
-    /* The caller reads our output to its end; the program must not hold it. */
-    if (!freopen("/dev/null", "w", stdout)) _exit(126);
+    /* The caller reads our output to its end; the program must not hold it,
+       and its chatter would only get in the way of the figures. */
+    if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
     execvp(argv[1], argv + 1);
     _exit(127);
   }

@@ -2,6 +2,7 @@
 // wildcard matching.
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -37,11 +38,8 @@ std::string AliasPart(std::string_view part, std::size_t limit) {
 }
 
 struct AliasStem {
-  std::string base;       // up to 6 characters
+  std::string base;       // up to 2 characters
   std::string extension;  // up to 3
-  bool operator<(const AliasStem& o) const {
-    return base != o.base ? base < o.base : extension < o.extension;
-  }
 };
 
 AliasStem StemOf(std::string_view host) {
@@ -50,14 +48,27 @@ AliasStem StemOf(std::string_view host) {
   std::size_t dot = rest.rfind('.');
   std::string_view base = dot == std::string_view::npos ? rest : rest.substr(0, dot);
   std::string_view extension = dot == std::string_view::npos ? std::string_view{} : rest.substr(dot + 1);
-  AliasStem stem{AliasPart(base, 6), AliasPart(extension, ExtensionWidth)};
+  AliasStem stem{AliasPart(base, 2), AliasPart(extension, ExtensionWidth)};
   if (stem.base.empty()) stem.base = "_";
   return stem;
 }
 
-std::string MakeAlias(const AliasStem& stem, unsigned number) {
-  std::string tail = "~" + std::to_string(number);
-  std::string base = stem.base.substr(0, BaseWidth - std::min(tail.size(), BaseWidth - 1)) + tail;
+// Four hexadecimal digits that depend on the whole host name and on nothing
+// else (FNV-1a, folded to 16 bits).
+std::string NameHash(std::string_view host) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : host) h = (h ^ c) * 16777619u;
+  const unsigned folded = (h >> 16) ^ (h & 0xFFFFu);
+  static const char digits[] = "0123456789ABCDEF";
+  std::string out(4, '0');
+  for (int i = 3, v = static_cast<int>(folded); i >= 0; --i, v >>= 4) out[static_cast<std::size_t>(i)] = digits[v & 15];
+  return out;
+}
+
+std::string MakeAlias(const AliasStem& stem, const std::string& hash, unsigned number) {
+  const std::string tail = "~" + std::to_string(number);
+  const std::string head = stem.base + hash;
+  std::string base = head.substr(0, BaseWidth - std::min(tail.size(), BaseWidth - 1)) + tail;
   return stem.extension.empty() ? base : base + "." + stem.extension;
 }
 
@@ -145,15 +156,16 @@ std::vector<NamedEntry> AssignShortNames(std::vector<NamedEntry> entries) {
     entries[index].dos = name;
     taken.insert(name);
   }
-  // Then the aliases, numbered per stem in host name order.
-  std::map<AliasStem, unsigned> nextNumber;
+  // Then the aliases. Their digits come from the name alone, so a name
+  // keeps its alias while other names come and go beside it; only the
+  // rare names whose digits meet count on in host name order.
   for (NamedEntry& entry : entries) {
     if (!entry.dos.empty()) continue;
-    AliasStem stem = StemOf(entry.host);
-    unsigned& number = nextNumber.try_emplace(stem, 1u).first->second;
-    std::string alias = MakeAlias(stem, number);
-    while (taken.count(alias)) alias = MakeAlias(stem, ++number);
-    ++number;
+    const AliasStem stem = StemOf(entry.host);
+    const std::string hash = NameHash(entry.host);
+    unsigned number = 1;
+    std::string alias = MakeAlias(stem, hash, number);
+    while (taken.count(alias)) alias = MakeAlias(stem, hash, ++number);
     taken.insert(alias);
     entry.dos = std::move(alias);
   }

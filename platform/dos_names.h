@@ -5,11 +5,14 @@
 // A host name that is a valid 8.3 name (plain ASCII, base of 1..8, at most
 // one dot, extension of 0..3) shows as itself in upper case. Every other
 // name, and every name that loses a case collision ("Tiles.til" beside
-// "TILES.TIL"), gets an alias: up to six characters of its base, "~N" and
-// up to three characters of its extension (NAME~1.EXT). The names of one
-// directory are numbered in the byte order of their host names, so a
-// directory that has not changed always gives the same aliases, and each
-// alias belongs to exactly one host name.
+// "TILES.TIL"), gets an alias in the NAME~1.EXT style: up to two characters
+// of its base, four hexadecimal digits computed from the whole host name,
+// "~1", and up to three characters of its extension ("my tiles.til" becomes
+// MY5C1A~1.TIL or the like). Because the digits depend on the name alone, a
+// name keeps its alias while other names come and go in its directory
+// (temporary folders change all the time), so a directory remembered by its
+// DOS path stays reachable. Only when two names get the same alias does the
+// second, in host byte order, count on to ~2.
 
 #include <cstdint>
 #include <string>

@@ -3,6 +3,7 @@
 // changed, from inside the program's own polls (never from a timer thread).
 
 #include <SDL.h>
+#include <stdlib.h>
 
 #include <array>
 #include <cstdint>
@@ -268,6 +269,15 @@ void ChooseRenderer() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// Without a session bus SDL's message bus client would fork a helper to
+// look for one to start (autolaunch), which costs start-up time and starts
+// a daemon nobody asked for. Where no session bus is named, name one that
+// does not exist: the desktop services SDL wanted from it are not there
+// either way.
+void NoBusAutolaunch() {
+  if (!SDL_getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 0);
+}
+
 }  // namespace
 
 int Open(const Settings& settings) {
@@ -278,6 +288,7 @@ int Open(const Settings& settings) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   ChooseRenderer();
+  NoBusAutolaunch();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return gfx::GrNotDetected;
   if (!ShowsAScreen()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -318,6 +329,9 @@ void Close() {
   state = nullptr;
   owner.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The last user of SDL gone: let it close what it opened on the side
+  // (its message bus connection among them).
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool IsOpen() { return state != nullptr; }
@@ -357,6 +371,11 @@ void Present() {
 void WarpPointer(int x, int y) {
   // Only a window the user is working in may take the host pointer along.
   if (!state || !state->focused) return;
+  // Moves made before the warp are history now: the program has put the
+  // pointer somewhere else, and a stale move must not pull it back.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_MOUSEMOTION);
+  std::erase_if(state->deferred, [](const SDL_Event& e) { return e.type == SDL_MOUSEMOTION; });
   int windowX, windowY;
   ScreenToWindow(WindowPlacement(), x, y, windowX, windowY);
   SDL_WarpMouseInWindow(state->window.get(), windowX, windowY);

@@ -21,6 +21,12 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# In a sanitized build: the system's message bus library, which SDL uses
+# for the desktop's services, keeps a read buffer to the end of the process.
+# That is not ours to free.
+echo "leak:libdbus-1.so" >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 # One session inside the X server: start orvale, wait for its window, give
 # it the focus, then play the steps given as arguments. Steps: "key NAME",
 # "click X Y" (a screen pixel of the 640x350 screen), "sleep S".

@@ -114,14 +114,14 @@ TEST_F(MachineDos, HostNamesDosCouldNotHoldAreListedAndOpenedUnderAliases) {
   WriteWholeFile(Host("my long name.til"), "long");
   WriteWholeFile(Host("bad\xff.til"), "bytes");
   WriteWholeFile(Host("PLAIN.TIL"), "plain");
-  EXPECT_EQ(Names(List("*.TIL", 0)), (std::vector<std::string>{"BAD_~1.TIL", "MYLONG~1.TIL", "PLAIN.TIL"}));
+  EXPECT_EQ(Names(List("*.TIL", 0)), (std::vector<std::string>{"BA1B2F~1.TIL", "MY3E2A~1.TIL", "PLAIN.TIL"}));
   int error = -1;
-  EXPECT_EQ(ReadAll("MYLONG~1.TIL", error), "long");
-  EXPECT_EQ(ReadAll("mylong~1.til", error), "long");
-  EXPECT_EQ(ReadAll("BAD_~1.TIL", error), "bytes");
+  EXPECT_EQ(ReadAll("MY3E2A~1.TIL", error), "long");
+  EXPECT_EQ(ReadAll("my3e2a~1.til", error), "long");
+  EXPECT_EQ(ReadAll("BA1B2F~1.TIL", error), "bytes");
   // A long host name may also be given as it is, in any case.
   EXPECT_EQ(ReadAll("MY LONG NAME.TIL", error), "long");
-  EXPECT_EQ(dos::Erase("BAD_~1.TIL"), 0);
+  EXPECT_EQ(dos::Erase("BA1B2F~1.TIL"), 0);
   EXPECT_FALSE(fs::exists(Host("bad\xff.til")));
 }
 
@@ -386,9 +386,9 @@ TEST_F(MachineDos, PathInDosFormAndTheSearchAlongIt) {
   setenv("PATH", savedPath.c_str(), 1);
 
   const std::string here = dos::CurrentDosDirectory();
-  EXPECT_EQ(path, here + "\\HELPFI~1;C:\\");
+  EXPECT_EQ(path, here + "\\HECEFA~1;C:\\");
   const std::string found = dos::SearchPath("orvale.hlp", path);
-  EXPECT_EQ(found, here + "\\HELPFI~1\\orvale.hlp");
+  EXPECT_EQ(found, here + "\\HECEFA~1\\orvale.hlp");
   dos::File file;
   EXPECT_EQ(dos::Open(found, dos::Access::Read, file), 0);
   EXPECT_EQ(dos::SearchPath("missing.hlp", path), "");

@@ -59,39 +59,53 @@ std::string DosNameOf(const std::vector<dos::NamedEntry>& entries, const std::st
 TEST(MachineDosNames, AliasesForNamesDosCouldNotHold) {
   const auto named = Named({"readme.txt", "README.TXT", "Read Me.txt", ".bashrc", "a.tar.gz", "bad\xff",
                             "caf\xc3\xa9.til", "ok.til", "verylongname.til", "verylongname2.til"});
-  // The name already in upper case keeps it; the others are numbered in
-  // host byte order ("Read Me.txt" sorts before "readme.txt").
+  // The name already in upper case keeps it; the others get two letters of
+  // their base, four digits from the whole name, ~1 and their extension.
   EXPECT_EQ(DosNameOf(named, "README.TXT"), "README.TXT");
-  EXPECT_EQ(DosNameOf(named, "Read Me.txt"), "README~1.TXT");
-  EXPECT_EQ(DosNameOf(named, "readme.txt"), "README~2.TXT");
-  EXPECT_EQ(DosNameOf(named, ".bashrc"), "BASHRC~1");
-  EXPECT_EQ(DosNameOf(named, "a.tar.gz"), "ATAR~1.GZ");
-  EXPECT_EQ(DosNameOf(named, "bad\xff"), "BAD_~1");
-  EXPECT_EQ(DosNameOf(named, "caf\xc3\xa9.til"), "CAF__~1.TIL");
   EXPECT_EQ(DosNameOf(named, "ok.til"), "OK.TIL");
-  EXPECT_EQ(DosNameOf(named, "verylongname.til"), "VERYLO~1.TIL");
-  EXPECT_EQ(DosNameOf(named, "verylongname2.til"), "VERYLO~2.TIL");
-  // The same directory always gives the same aliases, whatever order it was read in.
-  const auto again = Named({"verylongname2.til", "ok.til", "Read Me.txt", "verylongname.til", "a.tar.gz",
-                            "caf\xc3\xa9.til", "bad\xff", ".bashrc", "README.TXT", "readme.txt"});
-  for (const dos::NamedEntry& e : named) EXPECT_EQ(DosNameOf(again, e.host), e.dos) << e.host;
+  EXPECT_EQ(DosNameOf(named, "readme.txt"), "RE5D2C~1.TXT");
+  EXPECT_EQ(DosNameOf(named, "Read Me.txt"), "RE3F9A~1.TXT");
+  EXPECT_EQ(DosNameOf(named, ".bashrc"), "BA68CA~1");
+  EXPECT_EQ(DosNameOf(named, "a.tar.gz"), "AT27BC~1.GZ");
+  EXPECT_EQ(DosNameOf(named, "bad\xff"), "BA4526~1");
+  EXPECT_EQ(DosNameOf(named, "caf\xc3\xa9.til"), "CABFB5~1.TIL");
+  EXPECT_EQ(DosNameOf(named, "verylongname.til"), "VE8E51~1.TIL");
+  EXPECT_EQ(DosNameOf(named, "verylongname2.til"), "VE7A74~1.TIL");
 }
 
-TEST(MachineDosNames, AliasesStepAroundRealNamesAndStayUniqueInBulk) {
-  const auto named = Named({"VERYLO~1.TIL", "verylongname.til"});
-  EXPECT_EQ(DosNameOf(named, "VERYLO~1.TIL"), "VERYLO~1.TIL");
-  EXPECT_EQ(DosNameOf(named, "verylongname.til"), "VERYLO~2.TIL");
+TEST(MachineDosNames, AnAliasStaysWhileOtherNamesComeAndGo) {
+  // Like a temporary folder where other programs add and remove folders of
+  // the same kind of name all the time.
+  const std::string mine = "orvale-test-Ab12Cd";
+  const std::string alone = DosNameOf(Named({mine}), mine);
+  std::vector<std::string> crowd{mine};
+  for (const char* other : {"orvale-test-000000", "orvale-test-Ab12Cc", "orvale-test-zzzzzz", "orvale",
+                            "orvale-test-Aa", "ORVALE~1", "orvale-test-Ab12Cd2"}) {
+    crowd.push_back(other);
+    EXPECT_EQ(DosNameOf(Named(crowd), mine), alone) << "after adding " << other;
+  }
+}
 
+TEST(MachineDosNames, AliasesStepAroundTakenNamesAndStayUniqueInBulk) {
+  const auto named = Named({"VE8E51~1.TIL", "verylongname.til"});
+  EXPECT_EQ(DosNameOf(named, "VE8E51~1.TIL"), "VE8E51~1.TIL");
+  EXPECT_EQ(DosNameOf(named, "verylongname.til"), "VE8E51~2.TIL");
+
+  // Ten thousand names share far fewer digit groups than names: the ones
+  // that meet count on, and still every alias is a valid, distinct name.
   std::vector<std::string> hosts;
   for (int i = 0; i < 10000; ++i) hosts.push_back("picture-" + std::to_string(100000 + i) + ".pcx");
   const auto many = Named(hosts);
   std::set<std::string> seen;
+  int counted = 0;
   for (const dos::NamedEntry& e : many) {
     EXPECT_TRUE(dos::IsValidShortName(e.dos)) << e.dos;
     EXPECT_TRUE(seen.insert(e.dos).second) << "duplicate " << e.dos;
+    EXPECT_EQ(e.dos.substr(0, 2), "PI");
+    EXPECT_EQ(e.dos.substr(e.dos.size() - 4), ".PCX");
+    if (e.dos.find("~1.") == std::string::npos) ++counted;
   }
-  EXPECT_EQ(DosNameOf(many, "picture-100009.pcx"), "PICTU~10.PCX");
-  EXPECT_EQ(DosNameOf(many, "picture-109999.pcx"), "PI~10000.PCX");
+  EXPECT_GT(counted, 0);
 }
 
 }  // namespace
