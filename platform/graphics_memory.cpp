@@ -1,6 +1,7 @@
 // Direct display memory: the page pixels themselves, colour-plane writes
 // and packed tile records.
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/graphics.h"
@@ -33,16 +34,21 @@ const SpreadTable& Spread() {
   return table;
 }
 
+// The part [first, last) of `count` plane bytes written from `offset` that
+// lies on the page; false when none does.
+bool ClipPlaneRange(int offset, int count, std::int64_t& first, std::int64_t& last) {
+  const std::int64_t start = offset;
+  first = start < 0 ? -start : 0;
+  last = std::min<std::int64_t>(count, PlaneBytesPerPage - start);
+  return first < last;
+}
+
 }  // namespace
 
 void WritePlaneBytes(int page, int offset, int plane, const std::uint8_t* bytes, int count) {
   if (page < 0 || page >= PageCount || plane < 0 || plane > 3 || bytes == nullptr) return;
-  // Clip the byte range to the page before the loop.
-  std::int64_t first = 0;
-  std::int64_t last = count;
-  if (static_cast<std::int64_t>(offset) + first < 0) first = -static_cast<std::int64_t>(offset);
-  if (static_cast<std::int64_t>(offset) + last > PlaneBytesPerPage) last = PlaneBytesPerPage - static_cast<std::int64_t>(offset);
-  if (first >= last) return;
+  std::int64_t first, last;
+  if (!ClipPlaneRange(offset, count, first, last)) return;
   std::uint8_t* pixels = detail::PageData(page);
   const SpreadTable& table = Spread();
   const std::uint64_t ones = 0x0101010101010101ull;
@@ -62,11 +68,8 @@ void WritePlaneBytes(int page, int offset, int plane, const std::uint8_t* bytes,
 
 void WriteFourPlanes(int page, int offset, const std::uint8_t* planes, int stride, int count) {
   if (page < 0 || page >= PageCount || planes == nullptr) return;
-  std::int64_t first = 0;
-  std::int64_t last = count;
-  if (static_cast<std::int64_t>(offset) + first < 0) first = -static_cast<std::int64_t>(offset);
-  if (static_cast<std::int64_t>(offset) + last > PlaneBytesPerPage) last = PlaneBytesPerPage - static_cast<std::int64_t>(offset);
-  if (first >= last) return;
+  std::int64_t first, last;
+  if (!ClipPlaneRange(offset, count, first, last)) return;
   std::uint8_t* pixels = detail::PageData(page);
   const SpreadTable& table = Spread();
   for (std::int64_t i = first; i < last; ++i) {
