@@ -51,9 +51,16 @@ void DiskErrorBox(std::uint16_t code) {
   gfx::SetColour(14);
   OpenWindow(boxSlot, 100, 100, 326, 143, 7);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
+  // Each line is built by appending: GCC 12 warns (-Wrestrict, wrongly) on
+  // a literal added in front of a temporary string.
+  std::string codeLine = "Error ";
+  codeLine += IntToText(code);
+  codeLine += '.';
+  std::string textLine = text;
+  textLine += '.';
   gfx::SetColour(4);
-  gfx::OutTextXY(110, 115, "Error " + IntToText(code) + ".");
-  gfx::OutTextXY(110, 126, text + ".");
+  gfx::OutTextXY(110, 115, codeLine);
+  gfx::OutTextXY(110, 126, textLine);
   gfx::SetColour(1);
   gfx::OutTextXY(110, 137, "Hit any key to continue...");
   // Only the keyboard ends the box; a click does nothing.

@@ -63,12 +63,12 @@ TEST(Colours, KeysSwatchesRightButtonAndReadout) {
   TempDir dir;
   std::string script = testsupport::LeaveTitle;
   for (std::size_t i = 0; i < std::size(steps); ++i)
-    script += std::string(steps[i].lines) + "snap " + dir.file("c" + std::to_string(i) + ".png") + "\n";
+    script += std::string(steps[i].lines) + "snap " + dir.file(NumberedPng("c", i)) + "\n";
   script += "click 150 150\nmove 600 334\n";  // the pencil, in the colour now current
   const auto run = RunScript(script);
   EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
   for (std::size_t i = 0; i < std::size(steps); ++i) {
-    const Snapshot s = testsupport::ReadSnapshot(dir.file("c" + std::to_string(i) + ".png"));
+    const Snapshot s = testsupport::ReadSnapshot(dir.file(NumberedPng("c", i)));
     ASSERT_TRUE(s.valid()) << i;
     const Readout readout = ReadColourReadout(s);
     EXPECT_EQ(readout.digit, steps[i].current) << steps[i].what;

@@ -53,11 +53,11 @@ TEST(MainLoop, ToolButtonsSelectAndSetTheCanvasPointer) {
   TempDir dir;
   std::string script = testsupport::LeaveTitle;
   for (std::size_t i = 0; i < std::size(cases); ++i)
-    script += std::string(cases[i].click) + "\nmove 150 150\nsnap " + dir.file("b" + std::to_string(i) + ".png") + "\n";
+    script += std::string(cases[i].click) + "\nmove 150 150\nsnap " + dir.file(NumberedPng("b", i)) + "\n";
   const auto run = RunScript(script);
   EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const Snapshot s = testsupport::ReadSnapshot(dir.file("b" + std::to_string(i) + ".png"));
+    const Snapshot s = testsupport::ReadSnapshot(dir.file(NumberedPng("b", i)));
     ASSERT_TRUE(s.valid()) << i;
     SCOPED_TRACE(cases[i].click);
     for (int k = 1; k <= 9; ++k) {

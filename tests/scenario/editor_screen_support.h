@@ -108,6 +108,15 @@ inline std::string Keys(std::initializer_list<const char*> names) {
   return text;
 }
 
+// A snapshot name such as "b3.png". Built by appending: GCC 12 at -O3
+// reports a false -Wrestrict for a literal added in front of a temporary.
+inline std::string NumberedPng(const char* stem, std::size_t number) {
+  std::string name = stem;
+  name += std::to_string(number);
+  name += ".png";
+  return name;
+}
+
 // The count of pixels of a colour in a rectangle (inclusive).
 inline int Count(const Snapshot& s, int x1, int y1, int x2, int y2, int colour) {
   return testsupport::CountColour(s, x1, y1, x2, y2, colour);

@@ -73,7 +73,7 @@ TEST(Transforms, EachStepUndoableAndInversesGiveTheFaceBack) {
   std::string script = std::string(testsupport::LeaveTitle) + PatternScript;
   script += "snap " + dir.file("start.png") + "\n";
   for (std::size_t i = 0; i < std::size(steps); ++i)
-    script += std::string("key ") + steps[i].key + "\nsnap " + dir.file("t" + std::to_string(i) + ".png") + "\n";
+    script += std::string("key ") + steps[i].key + "\nsnap " + dir.file(NumberedPng("t", i)) + "\n";
   script += "key U\nsnap " + dir.file("undo.png") + "\nkey F10\nkey y\n";
   ScriptOptions options;
   options.extraArguments = {"--no-mouse"};
@@ -94,7 +94,7 @@ TEST(Transforms, EachStepUndoableAndInversesGiveTheFaceBack) {
   History before = HistoryOf(start);
   std::vector<History> after;
   for (std::size_t i = 0; i < std::size(steps); ++i) {
-    const Snapshot s = testsupport::ReadSnapshot(dir.file("t" + std::to_string(i) + ".png"));
+    const Snapshot s = testsupport::ReadSnapshot(dir.file(NumberedPng("t", i)));
     ASSERT_TRUE(s.valid()) << i;
     const History now = HistoryOf(s);
     SCOPED_TRACE(std::string("step ") + std::to_string(i) + " key " + steps[i].key);
@@ -153,7 +153,7 @@ TEST(Transforms, ShiftRefillTakesTheCornerColour) {
   const char* keys[] = {"-", "+", "^", "|"};
   // After each shift, U brings the pattern back from slot 1.
   for (int i = 0; i < 4; ++i)
-    script += std::string("key ") + keys[i] + "\nsnap " + dir.file("k" + std::to_string(i) + ".png") + "\nkey U\n";
+    script += std::string("key ") + keys[i] + "\nsnap " + dir.file(NumberedPng("k", i)) + "\nkey U\n";
   ScriptOptions options;
   options.extraArguments = {"--no-mouse"};
   const auto run = RunScript(script, options);
@@ -175,7 +175,7 @@ TEST(Transforms, ShiftRefillTakesTheCornerColour) {
   };
   const Tile source = Preview(start);
   for (int i = 0; i < 4; ++i) {
-    const Snapshot s = testsupport::ReadSnapshot(dir.file("k" + std::to_string(i) + ".png"));
+    const Snapshot s = testsupport::ReadSnapshot(dir.file(NumberedPng("k", i)));
     ASSERT_TRUE(s.valid()) << i;
     EXPECT_TRUE(SameTile(UndoSlot(s, 1), source)) << keys[i];
     EXPECT_TRUE(SameTile(Preview(s), cases[i].apply(source))) << keys[i];

@@ -80,6 +80,8 @@ const Case Cases[] = {
     {"", "", "click 150 175\nclick 150 175\ntype x.til\nkey Enter\n", "X.TIL", "SUB", 0},
     {"", "", "click 150 175\nclick 300 138\nkey Esc\n", nullptr, "SUB", 0},
     {"", "", "click 150 175\nkey Enter\n", "SUB", "", 0},
+    // A name typed over a picked directory is a file name for OK too.
+    {"", "", "click 150 175\ntype x.til\nclick 300 138\n", "X.TIL", "", 0},
     {"", "", "click 150 185\nclick 150 185\n", "A.TIL", "", 0},
     {"", "", "click 150 195\nclick 300 138\n", "B.TIL", "", 0},
     {"", "", "click 150 185\nclick 150 195\nclick 150 185\nkey Esc\n", nullptr, "", 0},  // not twice in a row
