@@ -105,7 +105,7 @@ int GraphicsResult() { return state.result; }
 std::string GraphicsErrorMessage(int code) {
   switch (code) {
     case GrOk: return "No error";
-    case GrNoInitGraph: return "(BGI) graphics not installed";
+    case GrNoInitGraph: return "Graphics not installed";
     case GrNotDetected: return "Graphics hardware not detected";
     case GrFileNotFound: return "Device driver file not found";
     case GrInvalidDriver: return "Invalid device driver file";

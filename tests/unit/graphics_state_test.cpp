@@ -62,7 +62,7 @@ TEST_F(GraphicsTest, InitAndCloseGraphics) {
 TEST_F(GraphicsTest, ResultMessagesHaveTheirClassicWording) {
   const std::vector<std::pair<int, std::string>> cases = {
       {0, "No error"},
-      {-1, "(BGI) graphics not installed"},
+      {-1, "Graphics not installed"},
       {-2, "Graphics hardware not detected"},
       {-3, "Device driver file not found"},
       {-4, "Invalid device driver file"},
