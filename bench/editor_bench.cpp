@@ -26,15 +26,7 @@ void StartEditorScreen() {
   ResetMouse();
   SetMouseLimits(0, 624, 0, 334);
   InstallPalette();
-  DrawEditorScreen();
-  previousPointer = PointerState{0, 290, 125};
-  pointerState = previousPointer;
-  SetMousePosition(290, 125);
-  ReservePointerBackground();
-  ShowPointer(290, 125, HandPointer);
-  NewTile();
-  SelectTool(Tool::Pencil);
-  ShowColourReadout();
+  ShowEditorScreen();
 }
 
 void BM_RedrawCanvasFromPreview(benchmark::State& state) {

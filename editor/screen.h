@@ -11,6 +11,9 @@
 // Everything before the main loop: graphics, the title screen, the editor
 // screen, the blank tile and the command-line tile set.
 void StartUp(const std::vector<std::string>& arguments);
+// The editor screen with the pointer, the blank tile, the Pencil and the
+// colour readout, as start-up shows it after the title screen.
+void ShowEditorScreen();
 // Notes the current drive and directory, which ShutDown makes current again.
 void RecordStartDirectory();
 void StartGraphics();

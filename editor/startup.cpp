@@ -57,6 +57,21 @@ void ShutDown() {
   dos::ChangeDirectory(editor.startDirectory);
 }
 
+void ShowEditorScreen() {
+  DrawEditorScreen();
+
+  previousPointer = PointerState{0, 290, 125};
+  pointerState = previousPointer;
+  SetMousePosition(290, 125);
+  ReservePointerBackground();
+  ShowPointer(290, 125, HandPointer);
+
+  NewTile();
+  SelectTool(Tool::Pencil);
+  editor.currentColour = 0;
+  ShowColourReadout();
+}
+
 void StartUp(const std::vector<std::string>& arguments) {
   ResetEditorState();
   ResetPointerState();
@@ -71,18 +86,7 @@ void StartUp(const std::vector<std::string>& arguments) {
   StartGraphics();
   InstallPalette();
   DrawTitleScreen();
-  DrawEditorScreen();
-
-  previousPointer = PointerState{0, 290, 125};
-  pointerState = previousPointer;
-  SetMousePosition(290, 125);
-  ReservePointerBackground();
-  ShowPointer(290, 125, HandPointer);
-
-  NewTile();
-  SelectTool(Tool::Pencil);
-  editor.currentColour = 0;
-  ShowColourReadout();
+  ShowEditorScreen();
 
   if (arguments.size() == 1) {
     LoadTileSetFromCommandLine(arguments.front());

@@ -23,7 +23,7 @@ bool AnythingWaiting() { return scanPending || !buffer.empty(); }
 }  // namespace
 
 bool KeyPressed() {
-  session::Poll(session::PollSource::Keyboard);
+  session::Poll();
   if (AnythingWaiting()) return true;
   session::Idle();
   return false;
@@ -35,7 +35,7 @@ std::uint8_t ReadKey() {
     return pendingScan;
   }
   while (buffer.empty()) {
-    session::Poll(session::PollSource::Keyboard);
+    session::Poll();
     if (buffer.empty()) session::Idle();
   }
   const BufferedKey key = buffer.front();

@@ -11,7 +11,6 @@ namespace {
 
 struct DriverState {
   bool installed = true;
-  bool reset = false;  // function 0 found it
   int x = 320;
   int y = 175;
   int buttons = 0;
@@ -37,7 +36,6 @@ void ClampToLimits() {
 
 int Reset() {
   if (!driver.installed) return 0;
-  driver.reset = true;
   driver.buttons = 0;
   driver.minX = 0;
   driver.maxX = 639;
@@ -51,7 +49,7 @@ int Reset() {
 bool Installed() { return driver.installed; }
 
 void Read(int& buttons, int& x, int& y) {
-  session::Poll(session::PollSource::Mouse);
+  session::Poll();
   buttons = driver.buttons;
   x = driver.x;
   y = driver.y;

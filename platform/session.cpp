@@ -99,7 +99,7 @@ void Exit(int code) {
   std::exit(code);
 }
 
-void Poll(PollSource) {
+void Poll() {
   if (ScriptMode()) {
     script::OnPoll();
     return;

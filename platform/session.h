@@ -43,8 +43,7 @@ void CloseDisplay();
 // Called by every keyboard and mouse poll: pumps window events into the
 // keyboard and mouse (presenting when a frame is due), or applies the next
 // script step when the previous one has been taken up.
-enum class PollSource { Keyboard, Mouse };
-void Poll(PollSource source);
+void Poll();
 // After a poll that brought nothing new: yield the processor for a moment.
 void Idle();
 // Before a delay: show the screen as it is.
