@@ -15,6 +15,7 @@
 #include "tileset/move_tile.h"
 #include "tileset/tileset_state.h"
 #include "tools/shapes.h"
+#include "ui/feedback.h"
 #include "ui/file_dialog.h"
 
 namespace {
@@ -46,14 +47,6 @@ void DrawImportFrame(int x, int y) {
   XorLine(left, bottom, right, bottom, FrameColour);
   XorLine(left, top, left, bottom, FrameColour);
   XorLine(right, top, right, bottom, FrameColour);
-}
-
-void WaitForNoButton() {
-  int buttons = 0, x = 0, y = 0;
-  while (mousePresent) {
-    ReadPointer(buttons, x, y);
-    if (buttons == 0) break;
-  }
 }
 
 // Lets the user place the square around (centreX, centreY). The frame
@@ -156,12 +149,12 @@ void ImportPicture() {
   SetMousePosition(centreX, centreY);
   // The click that closed the file dialog must not confirm the region. (A
   // move while it is let go already counts: the frame will follow it.)
-  WaitForNoButton();
+  WaitButtonsReleased();
   bool buttonHeld = false;
   const bool chosen = ChooseRegion(centreX, centreY, buttonHeld);
   // Nor may the press that confirmed it go on to act on the editor screen
   // (the pencil would draw where it is held).
-  if (buttonHeld) WaitForNoButton();
+  if (buttonHeld) WaitButtonsReleased();
 
   Capture capture;
   if (chosen) capture = CaptureSquare(centreX, centreY);

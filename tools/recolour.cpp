@@ -8,6 +8,7 @@
 #include "tools/drag_frame.h"
 #include "tools/fill.h"
 #include "ui/feedback.h"
+#include "ui/track_pointer.h"
 #include "ui/window.h"
 
 namespace {
@@ -67,17 +68,10 @@ int PickScreenColour(int shape) {
   ShowPointer(previousPointer.x, previousPointer.y, shape);
   int colour = 0;
   for (;;) {
-    int buttons = 0;
-    int x = previousPointer.x;
-    int y = previousPointer.y;
-    ReadPointer(buttons, x, y);
-    pointerState = {buttons, x, y};
-    if (x != previousPointer.x || y != previousPointer.y) {
-      MovePointer(x, y, previousPointer.x, previousPointer.y, shape);
-      previousPointer.x = x;
-      previousPointer.y = y;
-    }
-    if (buttons >= 1) {
+    TrackPointer(shape);
+    int x = pointerState.x;
+    int y = pointerState.y;
+    if (pointerState.buttons >= 1) {
       // Any press picks: the right or middle button reads the pixel the
       // same way, so the colour returned is always one from the screen.
       HidePointer();

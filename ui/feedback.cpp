@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
+#include "ui/track_pointer.h"
 
 bool clickSoundEnabled = false;
 
@@ -53,14 +54,8 @@ void WaitKeyOrClick(int shape) {
   bool newPress = false;
   do {
     previousPointer.buttons = pointerState.buttons;
-    ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
-    if (pointerState.x != previousPointer.x || pointerState.y != previousPointer.y) {
-      if (shape != NoPointer)
-        MovePointer(pointerState.x, pointerState.y, previousPointer.x, previousPointer.y, shape);
-      previousPointer.x = pointerState.x;
-      previousPointer.y = pointerState.y;
-    }
-    newPress = pointerState.buttons != previousPointer.buttons && pointerState.buttons != 0;
+    TrackPointer(shape);
+    newPress = NewPress();
   } while (!newPress && !keyboard::KeyPressed());
 
   if (newPress) {

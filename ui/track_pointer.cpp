@@ -7,7 +7,8 @@
 void TrackPointer(int shape) {
   ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
   if (pointerState.x != previousPointer.x || pointerState.y != previousPointer.y) {
-    MovePointer(pointerState.x, pointerState.y, previousPointer.x, previousPointer.y, shape);
+    if (shape != NoPointer)
+      MovePointer(pointerState.x, pointerState.y, previousPointer.x, previousPointer.y, shape);
     previousPointer.x = pointerState.x;
     previousPointer.y = pointerState.y;
   }

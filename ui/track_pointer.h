@@ -1,8 +1,10 @@
 #pragma once
-// Pointer handling shared by the modal boxes, the menus and the file dialog.
+// Pointer handling shared by the waits, the modal boxes, the menus, the file
+// dialog and the colour pick.
 
 // Reads the pointer into pointerState and, when it moved, moves the image
-// there in the given shape and records the new position as the drawn one.
+// there in the given shape (NoPointer: only the position is followed) and
+// records the new position as the drawn one.
 void TrackPointer(int shape);
 // Puts the pointer at (x, y) without drawing it: the recorded position, the
 // current state and the mouse driver all follow.
