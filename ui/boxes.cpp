@@ -43,13 +43,6 @@ std::vector<std::string> SplitLines(std::string_view message) {
   return lines;
 }
 
-void WaitWhileButtonDown() {
-  if (!mousePresent) return;
-  do {
-    ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
-  } while (pointerState.buttons != 0);
-}
-
 void CentreBottom() { gfx::SetTextJustify(gfx::HorizontalJustify::Centre, gfx::VerticalJustify::Bottom); }
 void LeftBottom() { gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom); }
 
@@ -153,7 +146,7 @@ void MessageBox(int x, int y, int textColour, std::string_view message) {
   ShowPointer(cx, y + 40, PointingPointer);
 
   // A button still held from whatever opened the box must not close it.
-  WaitWhileButtonDown();
+  WaitButtonsReleased();
   bool keyWaiting = false;
   for (;;) {
     previousPointer.buttons = pointerState.buttons;
@@ -167,5 +160,5 @@ void MessageBox(int x, int y, int textColour, std::string_view message) {
   HidePointer();
   CloseWindow(boxSlot, x, y, x2, y2);
   ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
-  WaitWhileButtonDown();
+  WaitButtonsReleased();
 }

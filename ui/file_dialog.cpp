@@ -254,11 +254,7 @@ std::string FileDialog(const std::string& wildcard, const std::string& defaultNa
   DrawDialog(dialog, prompt);
 
   dialog.topIndex = 0;
-  if (mousePresent) {
-    do {
-      ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
-    } while (pointerState.buttons != 0);
-  }
+  WaitButtonsReleased();
   previousPointer.buttons = pointerState.buttons;
   PlacePointer(X + 208, Y + 49);
   ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);

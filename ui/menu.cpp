@@ -109,9 +109,7 @@ int PullDownMenu(int count, int initialItem, int x, int y, const std::string& ti
 
   // The press that opened the menu must not choose an item.
   if (mousePresent) {
-    do {
-      ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
-    } while (pointerState.buttons != 0);
+    WaitButtonsReleased();
     previousPointer.buttons = pointerState.buttons;
   }
   PlacePointer(x + 17, y + 16 + 20 * initialItem);
