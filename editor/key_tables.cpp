@@ -3,6 +3,7 @@
 #include "editor/key_tables.h"
 
 #include <array>
+#include <span>
 
 #include "editor/editor_state.h"
 #include "editor/main_loop.h"
@@ -114,8 +115,6 @@ KeyCommand Find(std::span<const KeyBinding> table, std::uint8_t code) {
 
 }  // namespace
 
-std::span<const KeyBinding> PlainKeyTable() { return PlainKeys; }
-std::span<const KeyBinding> ExtendedKeyTable() { return ExtendedKeys; }
 
 KeyCommand FindPlainKeyCommand(std::uint8_t upperKey) { return Find(PlainKeys, upperKey); }
 KeyCommand FindExtendedKeyCommand(std::uint8_t scanCode) { return Find(ExtendedKeys, scanCode); }

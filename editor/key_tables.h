@@ -4,15 +4,11 @@
 // are tried before the plain table (see ColourKeyValue).
 
 #include <cstdint>
-#include <span>
 
 struct KeyBinding {
   std::uint8_t code;
   void (*command)();
 };
-
-std::span<const KeyBinding> PlainKeyTable();
-std::span<const KeyBinding> ExtendedKeyTable();
 
 // The command for a key, or nullptr when the key is in no table (the main
 // loop beeps then). Plain keys are looked up by their upper-case form.

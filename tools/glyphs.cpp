@@ -195,6 +195,4 @@ const Glyph* FindGlyph(int font, int level, int code) {
   return &table[code - FirstGlyphCode][level - 1];
 }
 
-int GlyphHeight(int font) { return font == LargeFont ? 7 : 5; }
-
 int StampCase(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }

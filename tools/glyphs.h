@@ -28,8 +28,5 @@ struct Glyph {
 // LargeFont, level 1..3.
 const Glyph* FindGlyph(int font, int level, int code);
 
-// Glyph rows of a font: 5 or 7.
-int GlyphHeight(int font);
-
 // Letters are stamped as capitals: ASCII a..z become A..Z, nothing else changes.
 int StampCase(unsigned char c);
