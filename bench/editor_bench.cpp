@@ -6,9 +6,9 @@
 
 #include "editor/colours.h"
 #include "editor/editor_state.h"
-#include "editor/main_loop.h"
-#include "editor/pointer.h"
-#include "editor/screen.h"
+#include "app/main_loop.h"
+#include "ui/pointer.h"
+#include "app/startup.h"
 #include "editor/tile.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"

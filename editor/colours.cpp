@@ -6,7 +6,8 @@
 #include <utility>
 
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "platform/graphics.h"
 
 // Indices 2 and 10..14 differ from the adapter's default palette: the tile

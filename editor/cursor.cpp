@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "platform/speaker.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor/colours.h"
-#include "editor/screen.h"
+#include "editor/editor_screen.h"
 #include "platform/graphics.h"
 #include "ui/feedback.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The 22 screen rectangles of the main screen, looked up with HitRegion.
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 
 inline constexpr int MainRegionCount = 22;
 extern const Region MainRegionTable[MainRegionCount];

@@ -4,9 +4,10 @@
 #include "editor/tile.h"
 
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "platform/graphics.h"
-#include "tileset/panel.h"
+#include "editor/image_label.h"
 
 namespace {
 

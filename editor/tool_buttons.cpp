@@ -1,7 +1,8 @@
 // The nine tool buttons: the current tool's button is drawn sunken.
 
-#include "editor/main_loop.h"
-#include "editor/pointer.h"
+#include "editor/tool_buttons.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "platform/graphics.h"
 
 namespace {

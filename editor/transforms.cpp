@@ -3,7 +3,8 @@
 // pixels from there, so it never reads a pixel it has already changed.
 
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
 #include "platform/graphics.h"

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "help/help_file.h"
 #include "help/help_limits.h"
 #include "help/help_search.h"

@@ -1,6 +1,6 @@
 #include "help/info_box.h"
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 #include "platform/graphics.h"
 #include "ui/feedback.h"
 #include "ui/window.h"

@@ -7,7 +7,8 @@
 #include <algorithm>
 
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "import/pcx_reader.h"
 #include "platform/graphics.h"

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/image_label.h"
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "platform/graphics.h"
 #include "tileset/panel.h"

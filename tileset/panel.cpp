@@ -1,5 +1,5 @@
 // The tile set panel: reading a set into the 42 thumbnails, the author line
-// under them, the image label under the canvas, and "Read Tile Set (R)".
+// under them, and "Read Tile Set (R)".
 // Once a set has been read, the thumbnails on page 0 are the only copy of
 // its tiles the editor keeps.
 
@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "tileset/panel_geometry.h"
@@ -63,19 +64,6 @@ void ShowAuthorLine(const std::string& text) {
   if (text.empty()) return;
   gfx::SetColour(15);
   gfx::OutTextXY(360, 348, "Tile Set By: " + text);
-}
-
-void ShowImageLabel(const std::string& name, int number) {
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
-  gfx::Bar(50, 294, 295, 312);
-  std::string label = "Image: " + name;
-  if (number != 0) label += "(" + IntToText(number) + ")";
-  // A label that would run past the area under the canvas is not shown.
-  if (label.size() >= 30) return;
-  gfx::SetColour(10);
-  gfx::OutTextXY(57, 308, label);
-  gfx::SetColour(3);
-  gfx::Rectangle(50, 294, 62 + 8 * static_cast<int>(label.size()), 312);
 }
 
 bool FileExists(const std::string& name) {

@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "editor/image_label.h"
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"

@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
+#include "editor/image_label.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"

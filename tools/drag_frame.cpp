@@ -1,6 +1,7 @@
 #include "tools/drag_frame.h"
 
 #include "editor/editor_state.h"
+#include "editor/region_pointer.h"
 #include "editor/undo.h"
 
 namespace {

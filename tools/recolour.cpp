@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "platform/graphics.h"
 #include "tools/drag_frame.h"

@@ -3,7 +3,7 @@
 
 #include "ui/feedback.h"
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"

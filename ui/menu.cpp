@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "ui/feedback.h"

@@ -2,7 +2,7 @@
 
 #include "ui/track_pointer.h"
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 
 void TrackPointer(int shape) {
   ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);

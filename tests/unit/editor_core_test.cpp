@@ -10,9 +10,9 @@
 
 #include "editor/colours.h"
 #include "editor/editor_state.h"
-#include "editor/key_tables.h"
-#include "editor/pointer.h"
-#include "editor/screen.h"
+#include "app/key_tables.h"
+#include "ui/pointer.h"
+#include "app/startup.h"
 #include "editor/tile.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"

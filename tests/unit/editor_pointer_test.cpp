@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/region_table.h"
 #include "platform/graphics.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"

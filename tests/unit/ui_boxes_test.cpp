@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_state.h"
-#include "editor/main_loop.h"
-#include "editor/pointer.h"
+#include "app/main_loop.h"
+#include "ui/pointer.h"
 #include "platform/mouse.h"
 #include "tests/unit/ui_session.h"
 #include "ui/menu.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 #include "platform/graphics.h"
 #include "platform/session.h"
 #include "tests/support/run_program.h"

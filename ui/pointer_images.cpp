@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/main_loop.h"
-#include "editor/pointer.h"
+#include "app/main_loop.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
 #include "import/import_picture.h"

@@ -2,11 +2,12 @@
 // step with the mouse and hands every new press and every key to its
 // command, which runs to completion before the next poll.
 
-#include "editor/main_loop.h"
+#include "app/main_loop.h"
 
 #include "editor/colours.h"
-#include "editor/key_tables.h"
-#include "editor/pointer.h"
+#include "app/key_tables.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/region_table.h"
 #include "editor/tile.h"
 #include "platform/keyboard.h"

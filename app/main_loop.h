@@ -1,13 +1,12 @@
 #pragma once
-// The main loop with its key and click maps, the tool buttons, and the
-// File, Edit and Options menu commands.
+// The main loop with its key and click maps, and the File, Edit and Options
+// menu commands.
 
 #include "editor/editor_state.h"
 
 [[noreturn]] void MainLoop();
 // One pass of the loop: pointer, continuous drawing, a new press, a key.
 void MainLoopPass();
-void SelectTool(Tool tool);
 void DispatchCanvasClick();
 // Runs the command of the main-screen region under previousPointer.
 void DispatchRegionClick();

@@ -4,10 +4,8 @@
 // screen stays the store of everything under it as long as every command
 // hides the pointer before it draws.
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 
-#include "editor/editor_state.h"
-#include "editor/region_table.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 
@@ -110,23 +108,6 @@ void HidePointer(int /*x*/, int /*y*/) {
 }
 
 void HidePointer() { HidePointer(previousPointer.x, previousPointer.y); }
-
-int ShapeForCanvas() {
-  if (editor.currentTool == Tool::Fill) return FillPointer;
-  if (editor.currentTool == Tool::Text) return PencilPointer;
-  return ArrowPointer;
-}
-
-int ShapeForRegion(int region) {
-  if (region == 0) return HandPointer;
-  if (region == RegionCanvas) return ShapeForCanvas();
-  return PointingPointer;
-}
-
-void ShowPointerForRegion() {
-  const int region = HitRegion(previousPointer.x, previousPointer.y, MainRegionCount, MainRegionTable);
-  ShowPointer(previousPointer.x, previousPointer.y, ShapeForRegion(region));
-}
 
 void ResetPointerState() {
   pointerState = PointerState{};

@@ -1,5 +1,5 @@
 #pragma once
-// Start-up, the title and editor screens, and the exit action.
+// Start-up, the title screen, and the exit action.
 
 #include <string>
 #include <vector>
@@ -19,5 +19,3 @@ void RecordStartDirectory();
 void StartGraphics();
 void ShutDown();
 void DrawTitleScreen();
-void DrawEditorScreen();
-void DrawGridAndTools();

@@ -54,11 +54,6 @@ void MovePointer(int newX, int newY, int oldX, int oldY, int shape);
 void HidePointer(int x, int y);
 // HidePointer at previousPointer's position, as nearly every command does.
 void HidePointer();
-void ShowPointerForRegion();
-// The image for a main-screen region: HandPointer off every region, the
-// current tool's image on the canvas, PointingPointer elsewhere.
-int ShapeForRegion(int region);
-int ShapeForCanvas();
 
 // The 16x16 image of a shape, one colour index per pixel, 0 transparent.
 const std::uint8_t* PointerImage(int shape);

@@ -1,8 +1,9 @@
 // What a new press does in each region of the main screen.
 
 #include "editor/colours.h"
-#include "editor/main_loop.h"
-#include "editor/pointer.h"
+#include "app/main_loop.h"
+#include "editor/tool_buttons.h"
+#include "ui/pointer.h"
 #include "editor/region_table.h"
 #include "editor/tile.h"
 #include "editor/undo.h"

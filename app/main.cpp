@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "editor/screen.h"
+#include "app/startup.h"
 #include "platform/session.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The title screen shown while the user gets ready.
 
-#include "editor/pointer.h"
-#include "editor/screen.h"
+#include "ui/pointer.h"
+#include "app/startup.h"
 #include "platform/graphics.h"
 #include "ui/feedback.h"
 

@@ -1,12 +1,12 @@
 // What each key does in the main loop.
 
-#include "editor/key_tables.h"
+#include "app/key_tables.h"
 
 #include <array>
 #include <span>
 
 #include "editor/editor_state.h"
-#include "editor/main_loop.h"
+#include "app/main_loop.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
 #include "help/help_viewer.h"

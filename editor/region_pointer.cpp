@@ -1,0 +1,23 @@
+// The pointer image that suits each region of the main screen.
+
+#include "editor/region_pointer.h"
+
+#include "editor/editor_state.h"
+#include "editor/region_table.h"
+
+int ShapeForCanvas() {
+  if (editor.currentTool == Tool::Fill) return FillPointer;
+  if (editor.currentTool == Tool::Text) return PencilPointer;
+  return ArrowPointer;
+}
+
+int ShapeForRegion(int region) {
+  if (region == 0) return HandPointer;
+  if (region == RegionCanvas) return ShapeForCanvas();
+  return PointingPointer;
+}
+
+void ShowPointerForRegion() {
+  const int region = HitRegion(previousPointer.x, previousPointer.y, MainRegionCount, MainRegionTable);
+  ShowPointer(previousPointer.x, previousPointer.y, ShapeForRegion(region));
+}
