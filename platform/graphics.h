@@ -139,10 +139,11 @@ const std::uint8_t* PagePixels(int page);
 // a page, starting at plane byte offset `offset` (80 bytes per screen row,
 // most significant bit leftmost). Bytes beyond the page are dropped.
 void WritePlaneBytes(int page, int offset, int plane, const std::uint8_t* bytes, int count);
-// Writes all four planes of a stretch of plane bytes at once: plane k's
-// bytes start at planes + k * stride. Each pixel takes its whole colour
-// index from the four planes, as a write with all planes enabled would.
-void WriteFourPlanes(int page, int offset, const std::uint8_t* planes, int stride, int count);
+// The page's pixels firstPixel .. firstPixel + count - 1 (640 to a row,
+// running on into the next row), for a picture decoder to fill with colour
+// indices; nullptr unless they all lie on the page. The page counts as
+// changed.
+std::uint8_t* PixelRunToWrite(int page, std::int64_t firstPixel, int count);
 // Draws an 800-byte packed tile record (20 bytes per row, left pixel in the
 // high nibble) 1:1 with its top-left pixel at (x, y) of the given page.
 void DrawPackedTile(int page, int x, int y, const std::uint8_t* record);

@@ -6,6 +6,7 @@
 
 #include "platform/graphics.h"
 #include "platform/graphics_internal.h"
+#include "platform/plane_spread.h"
 
 namespace gfx {
 
@@ -15,24 +16,6 @@ const std::uint8_t* PagePixels(int page) {
 }
 
 namespace {
-
-// For each plane byte, its 8 pixels as bytes of 0 or 1 in screen order, so a
-// plane byte lands in 8 pixels with one masked 64-bit update.
-struct SpreadTable {
-  std::uint64_t spread[256];
-  SpreadTable() {
-    for (int value = 0; value < 256; ++value) {
-      std::uint8_t bytes[8];
-      for (int column = 0; column < 8; ++column) bytes[column] = (value & (0x80 >> column)) ? 1 : 0;
-      std::memcpy(&spread[value], bytes, sizeof bytes);
-    }
-  }
-};
-
-const SpreadTable& Spread() {
-  static const SpreadTable table;
-  return table;
-}
 
 // The part [first, last) of `count` plane bytes written from `offset` that
 // lies on the page; false when none does.
@@ -50,7 +33,6 @@ void WritePlaneBytes(int page, int offset, int plane, const std::uint8_t* bytes,
   std::int64_t first, last;
   if (!ClipPlaneRange(offset, count, first, last)) return;
   std::uint8_t* pixels = detail::PageData(page);
-  const SpreadTable& table = Spread();
   const std::uint64_t ones = 0x0101010101010101ull;
   const unsigned shift = static_cast<unsigned>(plane);
   const std::uint64_t keep = ~(ones << shift);
@@ -60,25 +42,18 @@ void WritePlaneBytes(int page, int offset, int plane, const std::uint8_t* bytes,
     std::uint8_t* pixel = pixels + (static_cast<std::int64_t>(offset) + i) * 8;
     std::uint64_t eight;
     std::memcpy(&eight, pixel, sizeof eight);
-    eight = (eight & keep) | (table.spread[bytes[i]] << shift);
+    eight = (eight & keep) | (PlaneByteSpread[bytes[i]] << shift);
     std::memcpy(pixel, &eight, sizeof eight);
   }
   detail::PageChanged(page);
 }
 
-void WriteFourPlanes(int page, int offset, const std::uint8_t* planes, int stride, int count) {
-  if (page < 0 || page >= PageCount || planes == nullptr) return;
-  std::int64_t first, last;
-  if (!ClipPlaneRange(offset, count, first, last)) return;
-  std::uint8_t* pixels = detail::PageData(page);
-  const SpreadTable& table = Spread();
-  for (std::int64_t i = first; i < last; ++i) {
-    const std::uint64_t eight = table.spread[planes[i]] | (table.spread[planes[i + stride]] << 1) |
-                                (table.spread[planes[i + 2 * stride]] << 2) |
-                                (table.spread[planes[i + 3 * stride]] << 3);
-    std::memcpy(pixels + (static_cast<std::int64_t>(offset) + i) * 8, &eight, sizeof eight);
-  }
+std::uint8_t* PixelRunToWrite(int page, std::int64_t firstPixel, int count) {
+  constexpr std::int64_t PixelsPerPage = std::int64_t{ScreenWidth} * ScreenHeight;
+  if (page < 0 || page >= PageCount || count < 0 || firstPixel < 0 || firstPixel > PixelsPerPage - count)
+    return nullptr;
   detail::PageChanged(page);
+  return detail::PageData(page) + firstPixel;
 }
 
 void DrawPackedTile(int page, int x, int y, const std::uint8_t* record) {
