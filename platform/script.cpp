@@ -1,12 +1,17 @@
 #include "platform/script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <cstring>
+#include <string>
+#include <utility>
 
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -79,7 +84,10 @@ bool ParseLine(std::string_view line, std::vector<Step>& steps) {
   if (verb == "type") {
     // Every character after the one space that follows the verb.
     if (line.size() <= 5) return false;
-    for (char c : line.substr(5)) steps.push_back(KeyStep({static_cast<std::uint8_t>(c), 0}));
+    Step step;
+    step.kind = StepKind::Type;
+    step.text = std::string(line.substr(5));
+    steps.push_back(std::move(step));
     return true;
   }
   if (verb == "key") {
@@ -163,10 +171,14 @@ bool ParseLine(std::string_view line, std::vector<Step>& steps) {
 
 // Delivery state.
 std::vector<Step> pending;
+std::string scriptPath;
 std::size_t nextStep = 0;
+std::size_t typed = 0;  // characters of the current type step delivered
 int waitRemaining = 0;
 bool keyOutstanding = false;
 bool mouseOutstanding = false;
+int outstandingLine = 0;  // the script line of the key or mouse change not yet read
+int pollsWithoutProgress = 0;
 
 bool PreviousTakenUp() {
   if (keyOutstanding && keyboard::WaitingCount() > 0) return false;
@@ -176,30 +188,63 @@ bool PreviousTakenUp() {
   return true;
 }
 
-// Applies one step; returns true when the next may follow at once (a
-// snapshot takes no input).
-bool Apply(const Step& step) {
+// The program keeps polling but never reads what the script gave it, say
+// a mouse step while a box reads only the keyboard: say so and end the run
+// instead of spinning for ever.
+[[noreturn]] void Stalled() {
+  const char* what = keyOutstanding ? "the key is never read from the keyboard"
+                                    : "the mouse change is never read";
+  std::fprintf(stderr, "%s:%d: script stalled: %s (%d polls without progress)\n", scriptPath.c_str(),
+               outstandingLine, what, MaxPollsWithoutProgress);
+  session::Exit(StalledExitStatus);
+}
+
+void PushKey(std::uint8_t character, std::uint8_t scan, int line) {
+  keyboard::PushKey(character, scan);
+  keyOutstanding = true;
+  outstandingLine = line;
+}
+
+void ChangeMouse(int line) {
+  mouseOutstanding = true;
+  outstandingLine = line;
+}
+
+// Applies the next step; returns true when the one after may follow at
+// once (a snapshot takes no input, a mouse step passes unseen without a
+// mouse).
+bool ApplyNext() {
+  const Step& step = pending[nextStep];
+  if (step.kind == StepKind::Type) {
+    // One character at a time, each when the one before has been read.
+    PushKey(static_cast<std::uint8_t>(step.text[typed]), 0, step.line);
+    if (++typed == step.text.size()) {
+      typed = 0;
+      ++nextStep;
+    }
+    return false;
+  }
+  ++nextStep;
   const bool mouseStep =
       step.kind == StepKind::Move || step.kind == StepKind::Buttons || step.kind == StepKind::MoveAndButtons;
   // Without a mouse driver nobody reads mouse changes: they pass unseen.
   if (mouseStep && !mouse::Installed()) return true;
   switch (step.kind) {
     case StepKind::Key:
-      keyboard::PushKey(step.character, step.scan);
-      keyOutstanding = true;
+      PushKey(step.character, step.scan, step.line);
       return false;
     case StepKind::Move:
       mouse::HostMoved(step.x, step.y);
-      mouseOutstanding = true;
+      ChangeMouse(step.line);
       return false;
     case StepKind::Buttons:
       mouse::HostButtons(step.buttons);
-      mouseOutstanding = true;
+      ChangeMouse(step.line);
       return false;
     case StepKind::MoveAndButtons:
       mouse::HostMoved(step.x, step.y);
       mouse::HostButtons(step.buttons);
-      mouseOutstanding = true;
+      ChangeMouse(step.line);
       return false;
     case StepKind::Wait:
       // The poll that meets the wait is the first of the N that see nothing.
@@ -209,8 +254,69 @@ bool Apply(const Step& step) {
     case StepKind::Snap:
       session::WriteSnapshot(step.path, step.page);
       return true;
+    case StepKind::Type:
+      break;
   }
   return false;
+}
+
+// What an error message shows of a line that is too long.
+constexpr std::size_t ShownPrefix = 60;
+
+std::string TooLongReason() { return "line longer than " + std::to_string(MaxLineLength) + " bytes"; }
+
+// Reads the whole script, refusing what is not a text file of lines: a
+// directory, a file that cannot be read, one with NUL bytes, or a line
+// over MaxLineLength (found while reading, so an endless source such as
+// /dev/zero ends at once). False with a reason, or with error set for a
+// line that is too long.
+bool ReadScript(const std::string& path, std::string& text, std::string& reason, ParseError& error) {
+  int fd;
+  do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    reason = "it is a directory";
+    return false;
+  }
+  char block[16384];
+  std::size_t lineLength = 0;
+  int lineNumber = 1;
+  for (;;) {
+    const ssize_t n = ::read(fd, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      reason = std::strerror(errno);
+      return false;
+    }
+    if (n == 0) return true;
+    const std::string_view got(block, static_cast<std::size_t>(n));
+    if (got.find('\0') != std::string_view::npos) {
+      reason = "it is not a text file";
+      return false;
+    }
+    const std::size_t from = text.size();
+    text.append(got);
+    for (std::size_t i = from; i < text.size(); ++i) {
+      if (text[i] == '\n') {
+        lineLength = 0;
+        ++lineNumber;
+      } else if (++lineLength > MaxLineLength) {
+        error.lineNumber = lineNumber;
+        error.line = text.substr(i + 1 - lineLength, ShownPrefix) + "...";
+        error.reason = TooLongReason();
+        return false;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -232,39 +338,54 @@ bool Parse(std::string_view text, std::vector<Step>& steps, ParseError& error) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     ++lineNumber;
     start = end + 1;
+    if (line.size() > MaxLineLength) {
+      error.lineNumber = lineNumber;
+      error.line = std::string(line.substr(0, ShownPrefix)) + "...";
+      error.reason = TooLongReason();
+      return false;
+    }
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::size_t first = line.find_first_not_of(' ');
     if (first == std::string_view::npos || line[first] == '#') continue;
     line.remove_prefix(first);
+    const std::size_t before = steps.size();
     if (!ParseLine(line, steps)) {
       error.lineNumber = lineNumber;
-      error.line = std::string(line);
+      error.line = std::string(line.substr(0, ShownPrefix)) + (line.size() > ShownPrefix ? "..." : "");
+      error.reason = "unknown script line";
       return false;
     }
+    for (std::size_t i = before; i < steps.size(); ++i) steps[i].line = lineNumber;
   }
   return true;
 }
 
 void Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "orvale: cannot read script %s\n", path.c_str());
-    std::exit(64);
-  }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  std::string reason;
   ParseError error;
   pending.clear();
-  if (!Parse(text, pending, error)) {
-    std::fprintf(stderr, "%s:%d: unknown script line: %s\n", path.c_str(), error.lineNumber,
-                 error.line.c_str());
-    std::exit(64);
+  if (!ReadScript(path, text, reason, error)) {
+    if (error.lineNumber > 0)
+      std::fprintf(stderr, "%s:%d: %s: %s\n", path.c_str(), error.lineNumber, error.reason.c_str(), error.line.c_str());
+    else
+      std::fprintf(stderr, "orvale: cannot read script %s: %s\n", path.c_str(), reason.c_str());
+    std::exit(BadScriptExitStatus);
   }
+  if (!Parse(text, pending, error)) {
+    std::fprintf(stderr, "%s:%d: %s: %s\n", path.c_str(), error.lineNumber, error.reason.c_str(), error.line.c_str());
+    std::exit(BadScriptExitStatus);
+  }
+  scriptPath = path;
   nextStep = 0;
+  typed = 0;
   waitRemaining = 0;
   keyOutstanding = false;
   mouseOutstanding = false;
+  outstandingLine = 0;
+  pollsWithoutProgress = 0;
 }
 
 void OnPoll() {
@@ -272,13 +393,17 @@ void OnPoll() {
     --waitRemaining;
     return;
   }
-  while (PreviousTakenUp()) {
+  if (!PreviousTakenUp()) {
+    if (++pollsWithoutProgress > MaxPollsWithoutProgress) Stalled();
+    return;
+  }
+  pollsWithoutProgress = 0;
+  do {
     if (nextStep >= pending.size()) {
       // The script has run out and the program wants input again.
       session::Exit(2);
     }
-    if (!Apply(pending[nextStep++])) return;
-  }
+  } while (ApplyNext());
 }
 
 }  // namespace script
