@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "help/help_file.h"
 #include "help/help_search.h"
@@ -93,6 +94,16 @@ TEST_F(HelpFileFixture, SearchOrder) {
   std::filesystem::remove(dir_.file("bin/orvale.hlp"));
   std::filesystem::create_directory(dir_.file("bin/orvale.hlp"));
   EXPECT_EQ(search(), HostDirectoryToDos(dir_.file("prog")) + "\\orvale.hlp");
+}
+
+TEST(HelpSearch, InstalledDataLiesBesideTheProgramsFolder) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/usr/bin", "/usr/share/orvale"},
+      {"/home/ann/opt/bin", "/home/ann/opt/share/orvale"},
+      {"/bin", "/share/orvale"},
+      {"", ""},
+  };
+  for (const auto& [program, data] : cases) EXPECT_EQ(InstalledDataDirectory(program), data) << program;
 }
 
 TEST_F(HelpFileFixture, MissingOnceMeansMissingForTheRun) {
