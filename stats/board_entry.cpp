@@ -14,10 +14,9 @@ constexpr std::size_t EchoedWordLength = 24;
 
 void NoteSkippedWord(std::FILE* out, const std::string& word) {
   std::fflush(out);
-  if (word.size() <= EchoedWordLength)
-    std::fprintf(stderr, "Not a board number, ignored: %s\n", word.c_str());
-  else
-    std::fprintf(stderr, "Not a board number, ignored: %.*s...\n", static_cast<int>(EchoedWordLength), word.c_str());
+  const bool cut = word.size() > EchoedWordLength;
+  std::fprintf(stderr, "Not a board number, ignored: %.*s%s\n", static_cast<int>(cut ? EchoedWordLength : word.size()),
+               word.c_str(), cut ? "..." : "");
 }
 
 void EnterBoardList(std::FILE* in, std::FILE* out, bool prompts, int flag, GameStats& stats) {

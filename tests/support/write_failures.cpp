@@ -7,9 +7,8 @@ namespace testsupport {
 RunResult RunProgramWithSizeLimit(const std::string& binary, const std::vector<std::string>& arguments,
                                   long sizeLimit, const RunOptions& options) {
   // The shell ignores SIGXFSZ, and an ignored signal stays ignored across exec.
-  std::vector<std::string> command = {
-      "-c", sizeLimit > 0 ? "trap '' XFSZ; exec prlimit --fsize=" + std::to_string(sizeLimit) + " \"$@\"" : "exec \"$@\"",
-      "bash", binary};
+  const std::string limited = "trap '' XFSZ; exec prlimit --fsize=" + std::to_string(sizeLimit) + " \"$@\"";
+  std::vector<std::string> command = {"-c", sizeLimit > 0 ? limited : "exec \"$@\"", "bash", binary};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return RunProgram("/bin/bash", command, options);
 }
