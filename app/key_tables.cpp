@@ -9,6 +9,7 @@
 #include "app/main_loop.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
+#include "platform/key_codes.h"
 #include "help/help_viewer.h"
 #include "help/info_box.h"
 #include "import/import_picture.h"
@@ -49,7 +50,7 @@ void FillFromCursor() { FillAt(true); }
 void MoveCursorByLastKey() { MoveCursor(editor.lastExtendedKey); }
 
 constexpr std::array<KeyBinding, 20> PlainKeys = {{
-    {' ', PlotAndStep},
+    {KeySpace, PlotAndStep},
     {'#', ToggleSnapCursor},
     {'M', ToggleMirrorLeftRight},
     {'T', ToggleTextBorder},
@@ -72,39 +73,39 @@ constexpr std::array<KeyBinding, 20> PlainKeys = {{
 }};
 
 constexpr std::array<KeyBinding, 33> ExtendedKeys = {{
-    {59, ShowHelp},           // F1
-    {35, ShowHelp},           // Alt-H
-    {60, ShowInfo},           // F2
-    {23, ShowInfo},           // Alt-I
-    {61, FileMenu},           // F3
-    {33, FileMenu},           // Alt-F
-    {62, EditMenu},           // F4
-    {18, EditMenu},           // Alt-E
-    {63, OptionsMenu},        // F5
-    {24, OptionsMenu},        // Alt-O
-    {64, TextMenu},           // F6
-    {20, TextMenu},           // Alt-T
-    {68, QuitOnYes},          // F10
-    {16, QuitOnYes},          // Alt-Q
-    {38, LoadTileCommand},    // Alt-L
-    {31, SwapTwoTiles},       // Alt-S
-    {32, DeleteTileSet},      // Alt-D
-    {50, ToggleMirrorTopBottom},  // Alt-M
-    {71, MoveCursorByLastKey},    // Home
-    {72, MoveCursorByLastKey},    // Up
-    {73, MoveCursorByLastKey},    // PgUp
-    {75, MoveCursorByLastKey},    // Left
-    {76, MoveCursorByLastKey},    // keypad 5
-    {77, MoveCursorByLastKey},    // Right
-    {79, MoveCursorByLastKey},    // End
-    {80, MoveCursorByLastKey},    // Down
-    {81, MoveCursorByLastKey},    // PgDn
-    {115, MoveCursorByLastKey},   // Ctrl-Left
-    {116, MoveCursorByLastKey},   // Ctrl-Right
-    {117, MoveCursorByLastKey},   // Ctrl-End
-    {118, MoveCursorByLastKey},   // Ctrl-PgDn
-    {119, MoveCursorByLastKey},   // Ctrl-Home
-    {132, MoveCursorByLastKey},   // Ctrl-PgUp
+    {ScanF1, ShowHelp},
+    {ScanAltH, ShowHelp},
+    {ScanF2, ShowInfo},
+    {ScanAltI, ShowInfo},
+    {ScanF3, FileMenu},
+    {ScanAltF, FileMenu},
+    {ScanF4, EditMenu},
+    {ScanAltE, EditMenu},
+    {ScanF5, OptionsMenu},
+    {ScanAltO, OptionsMenu},
+    {ScanF6, TextMenu},
+    {ScanAltT, TextMenu},
+    {ScanF10, QuitOnYes},
+    {ScanAltQ, QuitOnYes},
+    {ScanAltL, LoadTileCommand},
+    {ScanAltS, SwapTwoTiles},
+    {ScanAltD, DeleteTileSet},
+    {ScanAltM, ToggleMirrorTopBottom},
+    {ScanHome, MoveCursorByLastKey},
+    {ScanUp, MoveCursorByLastKey},
+    {ScanPgUp, MoveCursorByLastKey},
+    {ScanLeft, MoveCursorByLastKey},
+    {ScanCentre, MoveCursorByLastKey},
+    {ScanRight, MoveCursorByLastKey},
+    {ScanEnd, MoveCursorByLastKey},
+    {ScanDown, MoveCursorByLastKey},
+    {ScanPgDn, MoveCursorByLastKey},
+    {ScanCtrlLeft, MoveCursorByLastKey},
+    {ScanCtrlRight, MoveCursorByLastKey},
+    {ScanCtrlEnd, MoveCursorByLastKey},
+    {ScanCtrlPgDn, MoveCursorByLastKey},
+    {ScanCtrlHome, MoveCursorByLastKey},
+    {ScanCtrlPgUp, MoveCursorByLastKey},
 }};
 
 KeyCommand Find(std::span<const KeyBinding> table, std::uint8_t code) {

@@ -9,6 +9,7 @@
 #include "help/help_search.h"
 #include "help/help_wrap.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "ui/boxes.h"
 #include "ui/feedback.h"
 #include "ui/window.h"
@@ -22,10 +23,6 @@ constexpr int PageX = 164;
 constexpr int PageY = 42;
 constexpr int ButtonsLeft = 175;
 constexpr int ButtonsRight = 459;
-
-constexpr std::uint8_t EnterKey = 13;
-constexpr std::uint8_t EscKey = 27;
-constexpr std::uint8_t SpaceKey = 32;
 
 HelpLineSource LinesOf(dos::File& file) {
   return [&file](std::string& line) { return dos::ReadLine(file, line, 255); };
@@ -135,7 +132,7 @@ int ChooseHelpButton(int left, int right, int top, int defaultButton) {
     const std::uint8_t key = ReadKeyOrClick();
     HidePointer();
     const int under = HitRegion(previousPointer.x, previousPointer.y, 3, row.buttons);
-    if (key == 0 || key == SpaceKey || key == EnterKey) {
+    if (key == 0 || key == KeySpace || key == KeyEnter) {
       choice = under;
       break;
     }
@@ -143,7 +140,7 @@ int ChooseHelpButton(int left, int right, int top, int defaultButton) {
       choice = NextButton;
       break;
     }
-    if (key == 'Q' || key == EscKey) {
+    if (key == 'Q' || key == KeyEsc) {
       choice = QuitButton;
       break;
     }

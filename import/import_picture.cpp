@@ -12,6 +12,7 @@
 #include "editor/tile.h"
 #include "import/pcx_reader.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "tileset/move_tile.h"
 #include "tileset/tileset_state.h"
@@ -30,13 +31,6 @@ constexpr int StartY = 80;
 constexpr int FrameBefore = 17;
 constexpr int FrameAfter = 16;
 constexpr int FaceSize = FrameBefore + FrameAfter + 1;  // 34, the TileFace
-
-constexpr int KeyEnter = 13;
-constexpr int KeyEsc = 27;
-constexpr int ScanUp = 72;
-constexpr int ScanLeft = 75;
-constexpr int ScanRight = 77;
-constexpr int ScanDown = 80;
 
 // The importFrame: four XOR lines that share their end points, so the
 // corners are XORed twice and stay as they were; drawing it again at the

@@ -13,6 +13,7 @@
 #include "ui/pointer.h"
 #include "editor/tile.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "tileset/panel.h"
 #include "tileset/panel_geometry.h"
 #include "tileset/save_tile.h"
@@ -104,7 +105,7 @@ bool ConfirmDiscard() {
     code = ReadKeyOrClick();
     if (code == RightArrowCode) placePointer(221, 120);
     if (code == LeftArrowCode) placePointer(77, 120);
-    if (code == 0 || code == 13 || code == 27 || code == 32 || code == 'O' || code == 'Y') break;
+    if (code == 0 || code == KeyEnter || code == KeyEsc || code == KeySpace || code == 'O' || code == 'Y') break;
   }
   HidePointer();
   pointerForced = wasForced;
@@ -113,6 +114,6 @@ bool ConfirmDiscard() {
   const bool onOk = previousPointer.x >= 210 && previousPointer.x <= 232 && previousPointer.y >= 110 &&
                     previousPointer.y <= 124;
   if (code == 'O' || code == 'Y') return true;
-  if (code == 0 || code == 13 || code == 32) return onOk;
+  if (code == 0 || code == KeyEnter || code == KeySpace) return onOk;
   return false;
 }

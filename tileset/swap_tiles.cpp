@@ -10,6 +10,7 @@
 #include "editor/image_label.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "tileset/panel.h"
 #include "tileset/panel_geometry.h"
@@ -66,9 +67,9 @@ SwapChoice ChooseTwoSlots() {
       const std::uint8_t key = keyboard::ReadKey();
       if (key == 0) {
         keyboard::ReadKey();  // an extended key means nothing here
-      } else if (key == 27) {
+      } else if (key == KeyEsc) {
         choice.cancelled = true;
-      } else if (key == 8 && number > 0) {
+      } else if (key == KeyBackspace && number > 0) {
         digitX -= 8;
         HidePointer();
         // The digit stands on y 120 and so reaches down to row 119; the
@@ -84,7 +85,7 @@ SwapChoice ChooseTwoSlots() {
         gfx::OutTextXY(digitX, 120, std::string(1, static_cast<char>(key)));
         ShowDialogPointer();
         digitX += 8;
-      } else if (key == 13 && number >= 1 && number <= MaxTiles) {
+      } else if (key == KeyEnter && number >= 1 && number <= MaxTiles) {
         number -= 1;
         chosen = true;
       }

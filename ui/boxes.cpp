@@ -8,6 +8,7 @@
 
 #include "ui/pointer.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "ui/feedback.h"
 #include "ui/track_pointer.h"
@@ -51,7 +52,7 @@ void LeftBottom() { gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::Verti
 std::uint8_t ReadKeyOrClick() {
   if (WaitKeyOrPress()) {
     const std::uint8_t key = keyboard::ReadKey();
-    if (key == 0) return static_cast<std::uint8_t>(keyboard::ReadKey() + 128);
+    if (key == 0) return static_cast<std::uint8_t>(keyboard::ReadKey() + ExtendedKeyOffset);
     if (key >= 'a' && key <= 'z') return static_cast<std::uint8_t>(key - 'a' + 'A');
     return key;
   }
@@ -101,7 +102,7 @@ int ChooseYesNo(int xYes, int xNoRight, int yTop) {
       PlacePointer(a + 15, c + 5);
     } else if (key == RightArrowCode) {
       PlacePointer(b - 12, c + 5);
-    } else if (key == 13 || key == ' ') {
+    } else if (key == KeyEnter || key == KeySpace) {
       return under;
     } else if (key == 'Y') {
       return 1;

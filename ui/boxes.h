@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/key_codes.h"
+
 // Up to three lines separated by character 13. True only for YES.
 bool ConfirmBox(int x, int y, std::string_view message);
 // 1 YES, 2 NO, 0 a choice made with the pointer on neither button.
@@ -16,6 +18,8 @@ std::uint8_t ReadKeyOrClick();
 // 1 when a key is waiting (left unread), 0 after a press.
 int WaitForInput();
 
+// ReadKeyOrClick returns an extended key as its scan code plus this.
+inline constexpr int ExtendedKeyOffset = 128;
 // ReadKeyOrClick codes of the arrow keys.
-inline constexpr std::uint8_t LeftArrowCode = 203;
-inline constexpr std::uint8_t RightArrowCode = 205;
+inline constexpr std::uint8_t LeftArrowCode = ScanLeft + ExtendedKeyOffset;
+inline constexpr std::uint8_t RightArrowCode = ScanRight + ExtendedKeyOffset;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "ui/directory.h"
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int X = DialogX;
 constexpr int Y = DialogY;
-
-constexpr int UpScan = 72;
-constexpr int PgUpScan = 73;
-constexpr int DownScan = 80;
 
 // Hit regions, first match wins.
 enum DialogRegion { NoRegion, OkButton, CloseButton, CancelButton, UpArrow, DownArrow, NameRows, ScrollTrack };
@@ -217,13 +214,13 @@ std::optional<std::string> Key(FileDialogState& dialog) {
   const std::uint8_t key = keyboard::ReadKey();
   if (key == 0) {
     switch (keyboard::ReadKey()) {
-      case UpScan:
+      case ScanUp:
         ScrollUp(dialog);
         break;
-      case PgUpScan:
+      case ScanPgUp:
         GoUpOrShowDrives(dialog);
         break;
-      case DownScan:
+      case ScanDown:
         ScrollDown(dialog);
         break;
       default:
@@ -231,9 +228,9 @@ std::optional<std::string> Key(FileDialogState& dialog) {
     }
     return std::nullopt;
   }
-  if (key == 27) return Cancelled;
-  if (key == 13) return PressEnter(dialog);
-  if (key == 8)
+  if (key == KeyEsc) return Cancelled;
+  if (key == KeyEnter) return PressEnter(dialog);
+  if (key == KeyBackspace)
     EraseCharacter(dialog);
   else if (key >= 33 && key <= 127)
     TypeCharacter(dialog, static_cast<char>(key));

@@ -8,6 +8,7 @@
 
 #include "ui/pointer.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "ui/feedback.h"
 #include "ui/track_pointer.h"
@@ -51,9 +52,6 @@ const std::vector<std::string> TextMenuItems = {
 std::string WithCheckMark(const std::string& item) { return item + ' ' + CheckMark; }
 
 namespace {
-
-constexpr int UpScan = 72;
-constexpr int DownScan = 80;
 
 struct OpenMenu {
   int count = 0;
@@ -138,15 +136,15 @@ int PullDownMenu(int count, int initialItem, int x, int y, const std::string& ti
     if (key == 0) {
       key = keyboard::ReadKey();
       const int item = ItemUnderPointer(menu);
-      if (key == UpScan && item > 1) PointAtItem(menu, item - 1);
-      if (key == DownScan && item < n) PointAtItem(menu, item + 1);
+      if (key == ScanUp && item > 1) PointAtItem(menu, item - 1);
+      if (key == ScanDown && item < n) PointAtItem(menu, item + 1);
     }
     // An extended key whose scan code equals one of these codes acts like
     // that key (Alt-D like Space, Alt-N like "1").
     int result = 0;
-    if (key == 13 || key == ' ') {
+    if (key == KeyEnter || key == KeySpace) {
       result = ItemUnderPointer(menu);
-    } else if (key == 27) {
+    } else if (key == KeyEsc) {
       result = n;
     } else if (key >= '0' && key <= '9') {
       result = key - '0';
