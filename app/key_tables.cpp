@@ -119,7 +119,3 @@ KeyCommand Find(std::span<const KeyBinding> table, std::uint8_t code) {
 
 KeyCommand FindPlainKeyCommand(std::uint8_t upperKey) { return Find(PlainKeys, upperKey); }
 KeyCommand FindExtendedKeyCommand(std::uint8_t scanCode) { return Find(ExtendedKeys, scanCode); }
-
-std::uint8_t UpperCaseKey(std::uint8_t key) {
-  return (key >= 'a' && key <= 'z') ? static_cast<std::uint8_t>(key - 'a' + 'A') : key;
-}

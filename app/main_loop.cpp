@@ -10,6 +10,7 @@
 #include "ui/pointer.h"
 #include "editor/region_table.h"
 #include "editor/tile.h"
+#include "platform/ascii.h"
 #include "platform/keyboard.h"
 #include "platform/session.h"
 #include "ui/feedback.h"
@@ -43,7 +44,7 @@ void HandleButtons() {
 }
 
 void HandlePlainKey(std::uint8_t key) {
-  const std::uint8_t upper = UpperCaseKey(key);
+  const std::uint8_t upper = UpperAscii(key);
   const int colour = ColourKeyValue(upper);
   if (colour >= 0) {
     SelectColour(colour);
@@ -70,7 +71,7 @@ void HandleKey() {
       ErrorBeep();
     editor.keyChar = 0;
   }
-  if (UpperCaseKey(editor.keyChar) == 'Q') QuitEditor();
+  if (UpperAscii(editor.keyChar) == 'Q') QuitEditor();
 }
 
 }  // namespace

@@ -194,5 +194,3 @@ const Glyph* FindGlyph(int font, int level, int code) {
   const FontTable& table = font == LargeFont ? LargeGlyphs : SmallGlyphs;
   return &table[code - FirstGlyphCode][level - 1];
 }
-
-int StampCase(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }

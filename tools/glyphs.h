@@ -27,6 +27,3 @@ struct Glyph {
 // fonts do not define (the space among them). font is SmallFont or
 // LargeFont, level 1..3.
 const Glyph* FindGlyph(int font, int level, int code);
-
-// Letters are stamped as capitals: ASCII a..z become A..Z, nothing else changes.
-int StampCase(unsigned char c);

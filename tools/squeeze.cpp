@@ -1,11 +1,12 @@
 #include "tools/squeeze.h"
 
+#include "platform/ascii.h"
 #include "tools/glyphs.h"
 
-bool StampsAsSpace(unsigned char c) { return FindGlyph(SmallFont, 1, StampCase(c)) == nullptr; }
+bool StampsAsSpace(unsigned char c) { return FindGlyph(SmallFont, 1, UpperAscii(c)) == nullptr; }
 
 int CharacterAdvance(unsigned char c, int font, int level) {
-  const Glyph* glyph = FindGlyph(font, level, StampCase(c));
+  const Glyph* glyph = FindGlyph(font, level, UpperAscii(c));
   return glyph ? glyph->width + 1 : 4 - level;
 }
 
@@ -22,7 +23,7 @@ bool SqueezeToFit(std::string_view word, int font, int available, std::vector<in
   for (int pass = 2; pass <= SqueezeLevels; ++pass) {
     for (char narrowed : squeezeOrder) {
       for (std::size_t k = 0; k < word.size(); ++k) {
-        if (StampCase(static_cast<unsigned char>(word[k])) == narrowed && squeezeLevel[k] < pass)
+        if (UpperAscii(static_cast<unsigned char>(word[k])) == narrowed && squeezeLevel[k] < pass)
           ++squeezeLevel[k];
       }
       if (fits()) return true;

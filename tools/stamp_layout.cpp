@@ -1,6 +1,7 @@
 #include "tools/stamp_layout.h"
 
 #include "editor/tile.h"
+#include "platform/ascii.h"
 #include "tools/glyphs.h"
 #include "tools/squeeze.h"
 
@@ -40,7 +41,7 @@ std::vector<TilePixel> StampPixels(std::string_view word, int font,
   int s = startColumn;
   for (std::size_t k = 0; k < word.size(); ++k) {
     const unsigned char c = static_cast<unsigned char>(word[k]);
-    const Glyph* glyph = FindGlyph(font, squeezeLevel[k], StampCase(c));
+    const Glyph* glyph = FindGlyph(font, squeezeLevel[k], UpperAscii(c));
     if (!glyph) {
       s += 4 - squeezeLevel[k];
       continue;

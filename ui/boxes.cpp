@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/pointer.h"
+#include "platform/ascii.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -53,8 +54,7 @@ std::uint8_t ReadKeyOrClick() {
   if (WaitKeyOrPress()) {
     const std::uint8_t key = keyboard::ReadKey();
     if (key == 0) return static_cast<std::uint8_t>(keyboard::ReadKey() + ExtendedKeyOffset);
-    if (key >= 'a' && key <= 'z') return static_cast<std::uint8_t>(key - 'a' + 'A');
-    return key;
+    return UpperAscii(key);
   }
   WaitButtonsReleased();
   ClickSound();

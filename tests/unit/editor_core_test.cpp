@@ -14,6 +14,7 @@
 #include "ui/pointer.h"
 #include "app/startup.h"
 #include "editor/tile.h"
+#include "platform/ascii.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "tests/support/run_program.h"
@@ -95,7 +96,7 @@ TEST(KeyTables, EveryKeyInATableOrBeeping) {
   const std::string commandKeys = " #MT<>@-+^|UXQSRNPLZ";
   for (int code = 1; code < 256; ++code) {
     const auto key = static_cast<std::uint8_t>(code);
-    const std::uint8_t upper = UpperCaseKey(key);
+    const std::uint8_t upper = UpperAscii(key);
     const bool colour = ColourKeyValue(upper) >= 0;
     const bool command = FindPlainKeyCommand(upper) != nullptr;
     const bool expected = commandKeys.find(static_cast<char>(upper)) != std::string::npos;
@@ -119,9 +120,9 @@ TEST(KeyTables, ColourKeysInEitherCase) {
   const Case cases[] = {{'0', 0}, {'9', 9}, {'A', 10}, {'a', 10}, {'F', 15}, {'f', 15},
                         {'G', -1}, {'g', -1}, {'/', -1}, {':', -1}, {'@', -1}, {'`', -1}};
   for (const Case& c : cases) EXPECT_EQ(ColourKeyValue(c.key), c.value) << static_cast<char>(c.key);
-  EXPECT_EQ(UpperCaseKey('q'), 'Q');
-  EXPECT_EQ(UpperCaseKey('{'), '{');
-  EXPECT_EQ(UpperCaseKey(0xE4), 0xE4);
+  EXPECT_EQ(UpperAscii('q'), 'Q');
+  EXPECT_EQ(UpperAscii('{'), '{');
+  EXPECT_EQ(UpperAscii(0xE4), 0xE4);
 }
 
 // The file dialogs change the current directory as the user browses; the

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ascii.h"
 #include "tools/glyphs.h"
 
 namespace {
@@ -110,11 +111,11 @@ TEST(StampGlyphs, OnlyCodes33To95AreGlyphsAndOnlyAsciiLettersAreUpperCased) {
   EXPECT_EQ(FindGlyph(SmallFont, 1, 0), nullptr);
   EXPECT_NE(FindGlyph(SmallFont, 1, '!'), nullptr);
   EXPECT_NE(FindGlyph(LargeFont, 3, '_'), nullptr);
-  EXPECT_EQ(StampCase('a'), 'A');
-  EXPECT_EQ(StampCase('z'), 'Z');
-  EXPECT_EQ(StampCase('{'), '{');
-  EXPECT_EQ(StampCase(0xE4), 0xE4);
-  EXPECT_EQ(StampCase('5'), '5');
+  EXPECT_EQ(UpperAscii('a'), 'A');
+  EXPECT_EQ(UpperAscii('z'), 'Z');
+  EXPECT_EQ(UpperAscii('{'), '{');
+  EXPECT_EQ(UpperAscii(0xE4), 0xE4);
+  EXPECT_EQ(UpperAscii('5'), '5');
 }
 
 }  // namespace
