@@ -18,28 +18,28 @@
 namespace {
 
 void FollowPointer(int& x, int& y) {
-  if (x == previousPointer.x && y == previousPointer.y) return;
+  if (x == pointer.previousPointer.x && y == pointer.previousPointer.y) return;
   const int region = HitRegion(x, y, MainRegionCount, MainRegionTable);
   if (region == RegionCanvas)
     TrackPointerOnCanvas(ShapeForCanvas(), x, y);  // may snap x and y
   else
-    MovePointer(x, y, previousPointer.x, previousPointer.y, ShapeForRegion(region));
+    MovePointer(x, y, pointer.previousPointer.x, pointer.previousPointer.y, ShapeForRegion(region));
 }
 
 void HandleButtons() {
-  const int buttons = pointerState.buttons;
-  if (buttons == previousPointer.buttons) return;
+  const int buttons = pointer.pointerState.buttons;
+  if (buttons == pointer.previousPointer.buttons) return;
   if (buttons == 2) {
     // The right button alone swaps the colours wherever it is pressed.
     SwapColours();
-    previousPointer.buttons = 2;
+    pointer.previousPointer.buttons = 2;
   } else if (buttons > 0) {
-    previousPointer.buttons = buttons;
+    pointer.previousPointer.buttons = buttons;
     DispatchRegionClick();
     // Commands that follow the mouse until release leave 0 here.
-    previousPointer.buttons = pointerState.buttons;
+    pointer.previousPointer.buttons = pointer.pointerState.buttons;
   } else {
-    previousPointer.buttons = 0;
+    pointer.previousPointer.buttons = 0;
   }
 }
 
@@ -79,16 +79,16 @@ void HandleKey() {
 void MainLoopPass() {
   int x = 0;
   int y = 0;
-  ReadPointer(pointerState.buttons, x, y);
+  ReadPointer(pointer.pointerState.buttons, x, y);
   FollowPointer(x, y);
-  pointerState.x = x;
-  pointerState.y = y;
-  previousPointer.x = x;
-  previousPointer.y = y;
+  pointer.pointerState.x = x;
+  pointer.pointerState.y = y;
+  pointer.previousPointer.x = x;
+  pointer.previousPointer.y = y;
 
   // The pencil paints on every pass while the left button is held, moved
   // or not; a fast stroke therefore leaves gaps.
-  if (pointerState.buttons == 1 && editor.currentTool == Tool::Pencil &&
+  if (pointer.pointerState.buttons == 1 && editor.currentTool == Tool::Pencil &&
       HitRegion(x, y, MainRegionCount, MainRegionTable) == RegionCanvas)
     PencilPlot();
 

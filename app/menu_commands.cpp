@@ -23,21 +23,21 @@ namespace {
 // Menus opened from the menu bar show the pointer even without a mouse, so
 // that the arrow keys can steer it over the items.
 int OpenBarMenu(int x, const std::vector<std::string>& items) {
-  pointerForced = true;
+  pointer.pointerForced = true;
   const int count = static_cast<int>(items.size());
   const int choice = PullDownMenu(count, count, x, 12, "Select:", items);
-  if (!mousePresent) HidePointer();
-  pointerForced = false;
+  if (!pointer.mousePresent) HidePointer();
+  pointer.pointerForced = false;
   return choice;
 }
 
 bool AskInBox(int x, int y, const char* question) {
-  pointerForced = true;
+  pointer.pointerForced = true;
   std::string message = question;
   if (editor.tileModified) message = std::string("Tile not saved!") + '\r' + question;
   const bool yes = ConfirmBox(x, y, message);
-  if (!mousePresent) HidePointer();
-  pointerForced = false;
+  if (!pointer.mousePresent) HidePointer();
+  pointer.pointerForced = false;
   return yes;
 }
 

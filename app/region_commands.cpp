@@ -16,9 +16,9 @@
 #include "tools/text_stamp.h"
 
 void DispatchCanvasClick() {
-  const int column = CanvasColumnAt(previousPointer.x);
-  const int row = CanvasRowAt(previousPointer.y);
-  if (previousPointer.buttons >= 3) {
+  const int column = CanvasColumnAt(pointer.previousPointer.x);
+  const int row = CanvasRowAt(pointer.previousPointer.y);
+  if (pointer.previousPointer.buttons >= 3) {
     // Both buttons together (or the middle one) only move the cursor.
     ToggleCursorMark();
     editor.cursorCell = {column, row};
@@ -39,7 +39,7 @@ void DispatchCanvasClick() {
 }
 
 void DispatchRegionClick() {
-  const int region = HitRegion(previousPointer.x, previousPointer.y, MainRegionCount, MainRegionTable);
+  const int region = HitRegion(pointer.previousPointer.x, pointer.previousPointer.y, MainRegionCount, MainRegionTable);
   switch (region) {
     case 1: PickPaletteColour(); break;
     case 2: DispatchCanvasClick(); break;

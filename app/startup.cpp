@@ -63,8 +63,8 @@ void ShutDown() {
 void ShowEditorScreen() {
   DrawEditorScreen();
 
-  previousPointer = PointerState{0, 290, 125};
-  pointerState = previousPointer;
+  pointer.previousPointer = PointerState{0, 290, 125};
+  pointer.pointerState = pointer.previousPointer;
   SetMousePosition(290, 125);
   ReservePointerBackground();
   ShowPointer(290, 125, HandPointer);

@@ -39,7 +39,7 @@ void DrawTitleScreen() {
     SetMouseLimits(0, 624, 0, 334);
     SetMousePosition(0, 0);
   }
-  previousPointer = PointerState{};
+  pointer.previousPointer = PointerState{};
   WaitKeyOrClick(NoPointer);
 
   gfx::SetFillStyle(gfx::FillPattern::Solid, 0);

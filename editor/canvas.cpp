@@ -33,8 +33,8 @@ void UpdateReadout(int column, int row) {
 
 // Where a visible pointer image could overlap the cursor mark or the readout.
 bool PointerNearCanvasOrReadout() {
-  const int x = previousPointer.x;
-  const int y = previousPointer.y;
+  const int x = pointer.previousPointer.x;
+  const int y = pointer.previousPointer.y;
   return (x >= 35 && x <= 252 && y >= 6 && y <= 222) || (x >= 266 && x <= 342 && y >= 253 && y <= 279);
 }
 
@@ -54,7 +54,7 @@ void DrawCanvasGrid() {
 }
 
 void ToggleCursorMark() {
-  const bool hide = pointerVisible && PointerNearCanvasOrReadout();
+  const bool hide = pointer.pointerVisible && PointerNearCanvasOrReadout();
   if (hide) HidePointer();
   const int column = editor.cursorCell.column;
   const int row = editor.cursorCell.row;
@@ -74,10 +74,10 @@ void TrackPointerOnCanvas(int shape, int& x, int& y) {
     y = y - y % 5 - 2;
     if (x < 52) x = 53;
     if (y < 22) y = 23;
-    if (x != previousPointer.x || y != previousPointer.y)
-      MovePointer(x, y, previousPointer.x, previousPointer.y, shape);
+    if (x != pointer.previousPointer.x || y != pointer.previousPointer.y)
+      MovePointer(x, y, pointer.previousPointer.x, pointer.previousPointer.y, shape);
   } else {
-    MovePointer(x, y, previousPointer.x, previousPointer.y, shape);
+    MovePointer(x, y, pointer.previousPointer.x, pointer.previousPointer.y, shape);
   }
   UpdateReadout(CanvasColumnAt(x), CanvasRowAt(y));
 }

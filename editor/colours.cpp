@@ -34,7 +34,7 @@ void SelectColour(int value) {
 }
 
 void PickPaletteColour() {
-  const int value = (previousPointer.y - 25) / 14;
+  const int value = (pointer.previousPointer.y - 25) / 14;
   if (value >= 0 && value <= 15) SelectColour(value);
 }
 
@@ -44,7 +44,7 @@ void SwapColours() {
 }
 
 void ShowColourReadout() {
-  const bool wasVisible = pointerVisible;
+  const bool wasVisible = pointer.pointerVisible;
   if (wasVisible) HidePointer();
   gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
   gfx::Bar(275, 256, 331, 264);

@@ -94,8 +94,8 @@ void MoveCursor(int scanCode) {
 }
 
 void PencilPlot() {
-  const int column = CanvasColumnAt(previousPointer.x);
-  const int row = CanvasRowAt(previousPointer.y);
+  const int column = CanvasColumnAt(pointer.previousPointer.x);
+  const int row = CanvasRowAt(pointer.previousPointer.y);
   HidePointer();
   PlotCell(column, row, editor.currentColour, true);
   ShowPointerForRegion();

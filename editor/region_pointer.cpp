@@ -18,6 +18,6 @@ int ShapeForRegion(int region) {
 }
 
 void ShowPointerForRegion() {
-  const int region = HitRegion(previousPointer.x, previousPointer.y, MainRegionCount, MainRegionTable);
-  ShowPointer(previousPointer.x, previousPointer.y, ShapeForRegion(region));
+  const int region = HitRegion(pointer.previousPointer.x, pointer.previousPointer.y, MainRegionCount, MainRegionTable);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, ShapeForRegion(region));
 }

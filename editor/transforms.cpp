@@ -67,6 +67,6 @@ void ShiftFace(int kind) {
     default: FillFaceRow(FaceFirstRow, GetTilePixel(5, 2)); break;
   }
   RedrawCanvasFromPreview();
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
   editor.tileModified = true;
 }

@@ -44,11 +44,11 @@ void ShowMissingHelpBox() {
   gfx::OutTextXY(180, 180, "You must have the help data file");
   gfx::OutTextXY(180, 190, "(ORVALE.HLP file) in the current");
   gfx::OutTextXY(180, 200, "directory to use help");
-  previousPointer.x = 307;
-  previousPointer.y = 210;
+  pointer.previousPointer.x = 307;
+  pointer.previousPointer.y = 210;
   SetMousePosition(307, 210);
   DrawOkButton(307, 204);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
   WaitKeyOrClick(PointingPointer);
   HidePointer();
   CloseWindow(commandSlot, 168, 142, 463, 225);
@@ -76,9 +76,9 @@ void DrawHelpButton(const Region& box, int centreX, const char* initial, const c
 // Puts the pointer on a button the way the arrow keys do.
 void PlacePointerOnButton(const ButtonRow& row, int button) {
   const Region& box = row.buttons[button - 1];
-  previousPointer.x = box.left + 18 + button;
-  previousPointer.y = box.top + 7;
-  SetMousePosition(previousPointer.x, previousPointer.y);
+  pointer.previousPointer.x = box.left + 18 + button;
+  pointer.previousPointer.y = box.top + 7;
+  SetMousePosition(pointer.previousPointer.x, pointer.previousPointer.y);
 }
 
 }  // namespace
@@ -120,18 +120,18 @@ int ChooseHelpButton(int left, int right, int top, int defaultButton) {
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
 
   // The pointer is drawn and steered by the arrow keys even without a mouse.
-  const bool wasForced = pointerForced;
-  pointerForced = true;
-  previousPointer.x = defaultButton == NextButton ? left + 18 : right - 19;
-  previousPointer.y = top + 5;
-  SetMousePosition(previousPointer.x, previousPointer.y);
+  const bool wasForced = pointer.pointerForced;
+  pointer.pointerForced = true;
+  pointer.previousPointer.x = defaultButton == NextButton ? left + 18 : right - 19;
+  pointer.previousPointer.y = top + 5;
+  SetMousePosition(pointer.previousPointer.x, pointer.previousPointer.y);
 
   int choice = NoHelpButton;
   for (;;) {
-    ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+    ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
     const std::uint8_t key = ReadKeyOrClick();
     HidePointer();
-    const int under = HitRegion(previousPointer.x, previousPointer.y, 3, row.buttons);
+    const int under = HitRegion(pointer.previousPointer.x, pointer.previousPointer.y, 3, row.buttons);
     if (key == 0 || key == KeySpace || key == KeyEnter) {
       choice = under;
       break;
@@ -153,7 +153,7 @@ int ChooseHelpButton(int left, int right, int top, int defaultButton) {
     else if (key == RightArrowCode && under != PrevButton)
       PlacePointerOnButton(row, under + 1);
   }
-  pointerForced = wasForced;
+  pointer.pointerForced = wasForced;
   return choice;
 }
 

@@ -41,12 +41,12 @@ void ShowInfo() {
   gfx::SetColour(2);
   gfx::OutTextXY(111, 175, Rights);
   DrawOkButton(247, 180);
-  previousPointer.x = 247;
-  previousPointer.y = 186;
+  pointer.previousPointer.x = 247;
+  pointer.previousPointer.y = 186;
   SetMousePosition(247, 186);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
   WaitKeyOrClick(PointingPointer);
   HidePointer();
   CloseWindow(commandSlot, 100, 42, 394, 200);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
 }

@@ -53,14 +53,14 @@ void DrawImportFrame(int x, int y) {
 bool ChooseRegion(int& centreX, int& centreY, bool& buttonHeld) {
   // Where the mouse stands: put at the centre, or without a mouse the
   // position ReadPointer keeps returning.
-  int mouseX = mousePresent ? centreX : previousPointer.x;
-  int mouseY = mousePresent ? centreY : previousPointer.y;
+  int mouseX = pointer.mousePresent ? centreX : pointer.previousPointer.x;
+  int mouseY = pointer.mousePresent ? centreY : pointer.previousPointer.y;
   bool cancelled = false;
   DrawImportFrame(centreX, centreY);
   for (;;) {
     int buttons = 0, x = 0, y = 0;
     ReadPointer(buttons, x, y);
-    buttonHeld = mousePresent && buttons != 0;
+    buttonHeld = pointer.mousePresent && buttons != 0;
     // Each axis on its own: a key that moves the mouse along one axis
     // while the other stands clamped at the driver's limit must not
     // bring that clamped coordinate in.

@@ -27,8 +27,8 @@ namespace {
 int ReadFirstRecord(const std::string& name, TileRecord& record) {
   dos::File file;
   if (int code = dos::Open(name, dos::Access::Read, file)) return code;
-  if (pointerVisible)
-    MovePointer(previousPointer.x, previousPointer.y, previousPointer.x, previousPointer.y, WatchPointer);
+  if (pointer.pointerVisible)
+    MovePointer(pointer.previousPointer.x, pointer.previousPointer.y, pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
   std::size_t bytesRead = 0;
   if (int code = dos::Read(file, record.data(), record.size(), bytesRead)) return code;
   dos::Close(file);
@@ -59,11 +59,11 @@ void AddAuthorName() {
 
   // The window goes under the pointer, not over it: a window that saved the
   // pointer's image with the screen would bring it back when it closes.
-  const bool shown = pointerVisible;
+  const bool shown = pointer.pointerVisible;
   HidePointer();
   gfx::SetColour(8);
   OpenWindow(commandSlot, 120, 42, 420, 112, 7);
-  if (shown) ShowPointer(previousPointer.x, previousPointer.y, WatchPointer);
+  if (shown) ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
   gfx::SetColour(5);
   gfx::OutTextXY(130, 57, "Enter name to be added to tile set.");
   gfx::OutTextXY(130, 67, "Maximum 21 characters:");

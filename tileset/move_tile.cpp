@@ -41,7 +41,7 @@ void MoveTileIntoEditor(int index) {
   ShowPointerForRegion();
 }
 
-void ClickTileSetPanel() { MoveTileIntoEditor(SlotIndexAt(previousPointer.x, previousPointer.y)); }
+void ClickTileSetPanel() { MoveTileIntoEditor(SlotIndexAt(pointer.previousPointer.x, pointer.previousPointer.y)); }
 
 void LoadTileCommand() {
   const bool wasModified = editor.tileModified;
@@ -91,8 +91,8 @@ bool ConfirmDiscard() {
 
   // The box is answered with the pointer even without a mouse: it starts on
   // OK and the arrow keys move it between the buttons.
-  const bool wasForced = pointerForced;
-  pointerForced = true;
+  const bool wasForced = pointer.pointerForced;
+  pointer.pointerForced = true;
   auto placePointer = [](int x, int y) {
     HidePointer();
     PlacePointer(x, y);
@@ -108,11 +108,11 @@ bool ConfirmDiscard() {
     if (code == 0 || code == KeyEnter || code == KeyEsc || code == KeySpace || code == 'O' || code == 'Y') break;
   }
   HidePointer();
-  pointerForced = wasForced;
+  pointer.pointerForced = wasForced;
   CloseWindow(commandSlot, 40, 82, 242, 132);
 
-  const bool onOk = previousPointer.x >= 210 && previousPointer.x <= 232 && previousPointer.y >= 110 &&
-                    previousPointer.y <= 124;
+  const bool onOk = pointer.previousPointer.x >= 210 && pointer.previousPointer.x <= 232 && pointer.previousPointer.y >= 110 &&
+                    pointer.previousPointer.y <= 124;
   if (code == 'O' || code == 'Y') return true;
   if (code == 0 || code == KeyEnter || code == KeySpace) return onOk;
   return false;

@@ -35,8 +35,8 @@ void LoadTileSet(const std::string& name) {
     DiskErrorBox(static_cast<std::uint16_t>(code));
     return;
   }
-  if (pointerVisible)
-    MovePointer(previousPointer.x, previousPointer.y, previousPointer.x, previousPointer.y, WatchPointer);
+  if (pointer.pointerVisible)
+    MovePointer(pointer.previousPointer.x, pointer.previousPointer.y, pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
 
   SetFileImage image;
   if (int code = ReadSetBlock(name, count, image)) {
@@ -50,12 +50,12 @@ void LoadTileSet(const std::string& name) {
 
   // The thumbnails go under the pointer's saved background, never under its
   // image: hide it while drawing and put the watch back afterwards.
-  const bool shown = pointerVisible;
+  const bool shown = pointer.pointerVisible;
   HidePointer();
   for (int i = 0; i < image.tileCount; ++i) DrawTileThumbnail(SlotLeft(i), SlotTop(i), i, image.block.data());
   ShowAuthorLine(DecodeAuthorLine(image.authorField.data()));
   if (image.tileCount < MaxTiles) DrawEmptySlots(image.tileCount + 1, MaxTiles);
-  if (shown) ShowPointer(previousPointer.x, previousPointer.y, WatchPointer);
+  if (shown) ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
 }
 
 void ShowAuthorLine(const std::string& text) {

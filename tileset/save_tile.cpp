@@ -35,7 +35,7 @@ int AskSlotOnce() {
   gfx::SetColour(8);
   OpenWindow(commandSlot, 40, 62, 352, 132, 7);
   gfx::SetColour(5);
-  if (mousePresent) {
+  if (pointer.mousePresent) {
     gfx::OutTextXY(50, 76, "Click on tile to save over, or");
     gfx::OutTextXY(50, 86, "Enter number of tile to save over, or");
     gfx::OutTextXY(50, 96, "Click on OK to save over same tile.");
@@ -63,8 +63,8 @@ int AskSlotOnce() {
     EditLineWithDefault(IntToText(tileSet.lastTileNumber), text, 2);
     slot = IsEscapeResult(text) ? CancelledSlot : ParseTileNumber(text);
   } else {
-    const int x = previousPointer.x;
-    const int y = previousPointer.y;
+    const int x = pointer.previousPointer.x;
+    const int y = pointer.previousPointer.y;
     if (x >= 320 && x <= 342 && y >= 110 && y <= 124) {
       slot = tileSet.lastTileNumber;
     } else if (x >= 50 && x <= 107 && y >= 110 && y <= 124) {

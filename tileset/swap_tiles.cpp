@@ -33,7 +33,7 @@ void DrawSlotFrame(int index, int colour) {
   gfx::Rectangle(x - 1, y - 1, x + 40, y + 40);
 }
 
-void ShowDialogPointer() { ShowPointer(previousPointer.x, previousPointer.y, PointingPointer); }
+void ShowDialogPointer() { ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer); }
 
 // The two slots chosen in the dialog; either may stay NotChosen (cancelled).
 struct SwapChoice {
@@ -46,14 +46,14 @@ SwapChoice ChooseTwoSlots() {
   SwapChoice choice;
   int number = 0;
   int digitX = 217;
-  int previousButtons = previousPointer.buttons;
+  int previousButtons = pointer.previousPointer.buttons;
   ShowDialogPointer();
 
   while (!choice.cancelled && choice.second == NotChosen) {
     TrackPointer(PointingPointer);
-    const int buttons = pointerState.buttons;
-    const int x = pointerState.x;
-    const int y = pointerState.y;
+    const int buttons = pointer.pointerState.buttons;
+    const int x = pointer.pointerState.x;
+    const int y = pointer.pointerState.y;
     bool chosen = false;
     if (buttons == 1 && previousButtons == 0) {
       if (x >= 125 && x <= 180 && y >= 126 && y <= 138) {
@@ -107,7 +107,7 @@ SwapChoice ChooseTwoSlots() {
       ShowDialogPointer();
     }
     previousButtons = buttons;
-    previousPointer.buttons = buttons;
+    pointer.previousPointer.buttons = buttons;
   }
   return choice;
 }

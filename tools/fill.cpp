@@ -32,8 +32,8 @@ void FillAt(bool fromCursor) {
     y = PreviewTop + editor.cursorCell.row;
   } else {
     // The pencil's cell mapping, not the shape tools'.
-    x = (previousPointer.x - 52) / 5 + PreviewLeft;
-    y = (previousPointer.y - 22) / 5 + PreviewTop;
+    x = (pointer.previousPointer.x - 52) / 5 + PreviewLeft;
+    y = (pointer.previousPointer.y - 22) / 5 + PreviewTop;
   }
   if (x < FaceWindow.left || x > FaceWindow.right || y < FaceWindow.top || y > FaceWindow.bottom)
     return;

@@ -22,7 +22,7 @@ constexpr int PromptBottom = 330;
 int AskColour(const char* prompt, int colour) {
   gfx::SetColour(colour);
   gfx::OutTextXY(20, 315, prompt);
-  ShowPointer(previousPointer.x, previousPointer.y, ArrowPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, ArrowPointer);
   const int picked = PickScreenColour(ArrowPointer);
   HidePointer();
   return picked;
@@ -65,27 +65,27 @@ int PickScreenColour(int shape) {
   HidePointer();
   SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top,
                  FreeMouseLimits.bottom);
-  ShowPointer(previousPointer.x, previousPointer.y, shape);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, shape);
   int colour = 0;
   for (;;) {
     TrackPointer(shape);
-    int x = pointerState.x;
-    int y = pointerState.y;
-    if (pointerState.buttons >= 1) {
+    int x = pointer.pointerState.x;
+    int y = pointer.pointerState.y;
+    if (pointer.pointerState.buttons >= 1) {
       // Any press picks: the right or middle button reads the pixel the
       // same way, so the colour returned is always one from the screen.
       HidePointer();
       AdjustPickOffGrid(x, y);
       SetMousePosition(x, y);
-      previousPointer.x = x;
-      previousPointer.y = y;
+      pointer.previousPointer.x = x;
+      pointer.previousPointer.y = y;
       colour = gfx::GetPixel(x, y);
       ShowPointer(x, y, shape);
       break;
     }
   }
   WaitButtonsReleased();
-  pointerState.buttons = 0;
+  pointer.pointerState.buttons = 0;
   SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top,
                  FreeMouseLimits.bottom);
   return colour;

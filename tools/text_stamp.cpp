@@ -43,8 +43,8 @@ void StampText(bool fromKeyboard) {
   int column = editor.cursorCell.column;
   int row = editor.cursorCell.row;
   if (!fromKeyboard) {
-    column = CanvasColumnAt(previousPointer.x);
-    row = CanvasRowAt(previousPointer.y);
+    column = CanvasColumnAt(pointer.previousPointer.x);
+    row = CanvasRowAt(pointer.previousPointer.y);
   }
   const std::string_view refusal = StampCellRefusal(column, row, textOptions.textBorder);
   if (!refusal.empty()) {

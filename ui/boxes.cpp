@@ -23,9 +23,9 @@ constexpr int MaxConfirmLines = 3;
 // Waits, with the pointer following the mouse as PointingPointer, until a
 // key is waiting (true) or a button is newly pressed (false).
 bool WaitKeyOrPress() {
-  ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
+  ReadPointer(pointer.pointerState.buttons, pointer.pointerState.x, pointer.pointerState.y);
   for (;;) {
-    previousPointer.buttons = pointerState.buttons;
+    pointer.previousPointer.buttons = pointer.pointerState.buttons;
     TrackPointer(PointingPointer);
     if (keyboard::KeyPressed()) return true;
     if (NewPress()) return false;
@@ -93,10 +93,10 @@ int ChooseYesNo(int xYes, int xNoRight, int yTop) {
 
   PlacePointer(a + 15, c + 5);
   for (;;) {
-    ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+    ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
     const std::uint8_t key = ReadKeyOrClick();
     HidePointer();
-    const int under = HitRegion(previousPointer.x, previousPointer.y, 2, buttons);
+    const int under = HitRegion(pointer.previousPointer.x, pointer.previousPointer.y, 2, buttons);
     if (key == 0) return under;
     if (key == LeftArrowCode) {
       PlacePointer(a + 15, c + 5);
@@ -124,7 +124,7 @@ bool ConfirmBox(int x, int y, std::string_view message) {
   for (int j = 1; j <= count; ++j) DrawShadowText(x + 65, y + 13 + 11 * j, 10, 8, lines[j - 1]);
   const int answer = ChooseYesNo(x + 17, x + 113, y + 29 + 10 * count);
   CloseWindow(boxSlot, x, y, x + 130, bottom);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
   return answer == 1;
 }
 
@@ -137,8 +137,8 @@ void MessageBox(int x, int y, int textColour, std::string_view message) {
   OpenWindow(boxSlot, x, y, x2, y2, 7);
   CentreBottom();
   DrawShadowText(cx, y + 24, textColour, 8, message);
-  previousPointer.x = cx;
-  previousPointer.y = y + 40;
+  pointer.previousPointer.x = cx;
+  pointer.previousPointer.y = y + 40;
   DrawBevelBox(cx - 11, y + 34, cx + 11, y + 46, 7, 8, 15);
   gfx::SetColour(0);
   gfx::OutTextXY(cx, y + 45, "OK");
@@ -150,16 +150,16 @@ void MessageBox(int x, int y, int textColour, std::string_view message) {
   WaitButtonsReleased();
   bool keyWaiting = false;
   for (;;) {
-    previousPointer.buttons = pointerState.buttons;
+    pointer.previousPointer.buttons = pointer.pointerState.buttons;
     TrackPointer(PointingPointer);
     if (NewPress()) ClickSound();
     keyWaiting = keyboard::KeyPressed();
-    if (keyWaiting || pointerState.buttons != 0) break;
+    if (keyWaiting || pointer.pointerState.buttons != 0) break;
   }
   if (keyWaiting && keyboard::ReadKey() == 0) keyboard::ReadKey();
 
   HidePointer();
   CloseWindow(boxSlot, x, y, x2, y2);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
   WaitButtonsReleased();
 }

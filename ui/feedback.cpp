@@ -40,10 +40,10 @@ void ClickSound() {
 }
 
 void WaitButtonsReleased() {
-  if (!mousePresent) return;
+  if (!pointer.mousePresent) return;
   do {
-    ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
-  } while (pointerState.buttons != 0);
+    ReadPointer(pointer.pointerState.buttons, pointer.pointerState.x, pointer.pointerState.y);
+  } while (pointer.pointerState.buttons != 0);
 }
 
 void WaitKeyOrClick(int shape) {
@@ -53,7 +53,7 @@ void WaitKeyOrClick(int shape) {
   WaitButtonsReleased();
   bool newPress = false;
   do {
-    previousPointer.buttons = pointerState.buttons;
+    pointer.previousPointer.buttons = pointer.pointerState.buttons;
     TrackPointer(shape);
     newPress = NewPress();
   } while (!newPress && !keyboard::KeyPressed());

@@ -65,7 +65,7 @@ void DrawDialog(const FileDialogState& dialog, const std::string& prompt) {
 void CloseDialog() {
   HidePointer();
   RestorePopupArea(X, Y);
-  ShowPointer(previousPointer.x, previousPointer.y, HandPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, HandPointer);
 }
 
 // What the dialog hands back for the name field once it closes with it.
@@ -99,7 +99,7 @@ void TypeCharacter(FileDialogState& dialog, char c) {
     ErrorBeep();
   }
   dialog.nameIsDirectory = false;
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
 }
 
 void EraseCharacter(FileDialogState& dialog) {
@@ -110,7 +110,7 @@ void EraseCharacter(FileDialogState& dialog) {
   const int n = static_cast<int>(dialog.nameField.size());
   HidePointer();
   FillGrey(X + 64 + 8 * n, Y + 170, X + 72 + 8 * n, Y + 180);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
 }
 
 // Opens a directory named by Enter, through ApplyName as a picked one.
@@ -130,7 +130,7 @@ std::optional<std::string> PressEnter(FileDialogState& dialog) {
     dialog.nameField.clear();
     HidePointer();
     FillGrey(X + 64, Y + 170, X + 72, Y + 180);
-    ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+    ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
     handled = true;
   } else if (dialog.nameField == "..") {
     GoUpOrShowDrives(dialog);
@@ -181,7 +181,7 @@ std::optional<std::string> PressEnter(FileDialogState& dialog) {
 // A press inside the dialog; returns the result when it closes the dialog.
 std::optional<std::string> Press(FileDialogState& dialog) {
   ClickSound();
-  switch (HitRegion(previousPointer.x, previousPointer.y, 7, DialogRegions)) {
+  switch (HitRegion(pointer.previousPointer.x, pointer.previousPointer.y, 7, DialogRegions)) {
     case OkButton:
       if (ApplyName(dialog) == Outcome::Accept) return Chosen(dialog.nameField);
       break;
@@ -252,17 +252,17 @@ std::string FileDialog(const std::string& wildcard, const std::string& defaultNa
 
   dialog.topIndex = 0;
   WaitButtonsReleased();
-  previousPointer.buttons = pointerState.buttons;
+  pointer.previousPointer.buttons = pointer.pointerState.buttons;
   PlacePointer(X + 208, Y + 49);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
   DrawList(dialog);
 
   for (;;) {
     TrackPointer(PointingPointer);
     std::optional<std::string> result;
-    if (pointerState.buttons != previousPointer.buttons) {
-      previousPointer.buttons = pointerState.buttons;
-      if (pointerState.buttons != 0) result = Press(dialog);
+    if (pointer.pointerState.buttons != pointer.previousPointer.buttons) {
+      pointer.previousPointer.buttons = pointer.pointerState.buttons;
+      if (pointer.pointerState.buttons != 0) result = Press(dialog);
     }
     if (!result && keyboard::KeyPressed()) result = Key(dialog);
     if (result) {

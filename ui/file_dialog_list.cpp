@@ -88,7 +88,7 @@ void DrawList(const FileDialogState& dialog) {
         gfx::OutTextXY(X + 32, Y + 50 + 10 * row, dialog.fileList[entry - dialog.dirCount - 1]);
     }
   }
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
 }
 
 void ScrollUp(FileDialogState& dialog) {
@@ -111,7 +111,7 @@ void ScrollDown(FileDialogState& dialog) {
 
 void ScrollToPointer(FileDialogState& dialog) {
   const int room = Total(dialog) - ListRows;
-  const int wanted = (previousPointer.y - (Y + 45)) * room / 100;
+  const int wanted = (pointer.previousPointer.y - (Y + 45)) * room / 100;
   if (wanted >= 0 && wanted <= room) dialog.topIndex = wanted;
   DrawList(dialog);
 }

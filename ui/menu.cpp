@@ -64,17 +64,17 @@ struct OpenMenu {
 void PointAtItem(const OpenMenu& menu, int item) {
   HidePointer();
   PlacePointer(menu.x1 + 17, menu.y1 + 16 + 20 * item);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
 }
 
 int ItemUnderPointer(const OpenMenu& menu) {
-  return HitRegion(previousPointer.x, previousPointer.y, menu.count, menu.regions.data());
+  return HitRegion(pointer.previousPointer.x, pointer.previousPointer.y, menu.count, menu.regions.data());
 }
 
 void CloseMenu(const OpenMenu& menu) {
   HidePointer();
   RestorePopupArea(menu.x1, menu.y1);
-  ShowPointer(previousPointer.x, previousPointer.y, HandPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, HandPointer);
 }
 
 }  // namespace
@@ -106,17 +106,17 @@ int PullDownMenu(int count, int initialItem, int x, int y, const std::string& ti
   }
 
   // The press that opened the menu must not choose an item.
-  if (mousePresent) {
+  if (pointer.mousePresent) {
     WaitButtonsReleased();
-    previousPointer.buttons = pointerState.buttons;
+    pointer.previousPointer.buttons = pointer.pointerState.buttons;
   }
   PlacePointer(x + 17, y + 16 + 20 * initialItem);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
 
   for (;;) {
     TrackPointer(PointingPointer);
-    if (pointerState.buttons != previousPointer.buttons) {
-      if (pointerState.buttons != 0) {
+    if (pointer.pointerState.buttons != pointer.previousPointer.buttons) {
+      if (pointer.pointerState.buttons != 0) {
         ClickSound();
         const int item = ItemUnderPointer(menu);
         CloseMenu(menu);
@@ -126,10 +126,10 @@ int PullDownMenu(int count, int initialItem, int x, int y, const std::string& ti
         }
         // Returned at once with the button still held: the main loop takes
         // the same press as a new click on whatever lies under the pointer.
-        pointerState.buttons = 0;
+        pointer.pointerState.buttons = 0;
         return 0;
       }
-      previousPointer.buttons = pointerState.buttons;
+      pointer.previousPointer.buttons = pointer.pointerState.buttons;
     }
     if (!keyboard::KeyPressed()) continue;
     int key = keyboard::ReadKey();

@@ -5,21 +5,21 @@
 #include "ui/pointer.h"
 
 void TrackPointer(int shape) {
-  ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
-  if (pointerState.x != previousPointer.x || pointerState.y != previousPointer.y) {
+  ReadPointer(pointer.pointerState.buttons, pointer.pointerState.x, pointer.pointerState.y);
+  if (pointer.pointerState.x != pointer.previousPointer.x || pointer.pointerState.y != pointer.previousPointer.y) {
     if (shape != NoPointer)
-      MovePointer(pointerState.x, pointerState.y, previousPointer.x, previousPointer.y, shape);
-    previousPointer.x = pointerState.x;
-    previousPointer.y = pointerState.y;
+      MovePointer(pointer.pointerState.x, pointer.pointerState.y, pointer.previousPointer.x, pointer.previousPointer.y, shape);
+    pointer.previousPointer.x = pointer.pointerState.x;
+    pointer.previousPointer.y = pointer.pointerState.y;
   }
 }
 
 void PlacePointer(int x, int y) {
-  previousPointer.x = x;
-  previousPointer.y = y;
-  pointerState.x = x;
-  pointerState.y = y;
+  pointer.previousPointer.x = x;
+  pointer.previousPointer.y = y;
+  pointer.pointerState.x = x;
+  pointer.pointerState.y = y;
   SetMousePosition(x, y);
 }
 
-bool NewPress() { return pointerState.buttons != previousPointer.buttons && pointerState.buttons != 0; }
+bool NewPress() { return pointer.pointerState.buttons != pointer.previousPointer.buttons && pointer.pointerState.buttons != 0; }

@@ -64,7 +64,7 @@ class PointerProtocol : public ::testing::Test {
     ResetPointerState();
     ReservePointerBackground();
     // Drawn without a mouse, as a menu opened from the keyboard draws it.
-    pointerForced = true;
+    pointer.pointerForced = true;
     // A background where every pixel differs from its neighbours.
     for (int y = 80; y < 160; ++y)
       for (int x = 80; x < 160; ++x) gfx::PutPixel(x, y, 1 + (x * 7 + y * 3) % 15);
@@ -84,7 +84,7 @@ class PointerProtocol : public ::testing::Test {
 TEST_F(PointerProtocol, TransparentPixelsShowTheScreenBeneath) {
   for (int shape = HandPointer; shape <= FillPointer; ++shape) {
     ShowPointer(100, 100, shape);
-    ASSERT_TRUE(pointerVisible);
+    ASSERT_TRUE(pointer.pointerVisible);
     const std::uint8_t* image = PointerImage(shape);
     int drawn = 0;
     for (int row = 0; row < 16; ++row)
@@ -103,7 +103,7 @@ TEST_F(PointerProtocol, TransparentPixelsShowTheScreenBeneath) {
 TEST_F(PointerProtocol, HidingTwiceRestoresOnce) {
   ShowPointer(100, 100, ArrowPointer);
   HidePointer(100, 100);
-  EXPECT_FALSE(pointerVisible);
+  EXPECT_FALSE(pointer.pointerVisible);
   // A command draws where the pointer was; a second hide must not put the
   // old background back over it.
   gfx::PutPixel(100, 100, 9);
@@ -122,10 +122,10 @@ TEST_F(PointerProtocol, MovingRestoresTheOldSpotAndShowingTwiceLeavesNoGhost) {
 }
 
 TEST_F(PointerProtocol, NothingIsDrawnWithoutMouseOrForcing) {
-  pointerForced = false;
+  pointer.pointerForced = false;
   ShowPointer(100, 100, HandPointer);
   MovePointer(110, 110, 100, 100, HandPointer);
-  EXPECT_FALSE(pointerVisible);
+  EXPECT_FALSE(pointer.pointerVisible);
   EXPECT_EQ(Page(), background);
 }
 
@@ -142,8 +142,8 @@ TEST_F(PointerProtocol, ShowPointerForRegionPicksTheImage) {
   };
   for (const Case& c : cases) {
     editor.currentTool = c.tool;
-    previousPointer.x = c.x;
-    previousPointer.y = c.y;
+    pointer.previousPointer.x = c.x;
+    pointer.previousPointer.y = c.y;
     ShowPointerForRegion();
     const std::uint8_t* image = PointerImage(c.shape);
     for (int i = 0; i < 256; ++i) {
