@@ -23,7 +23,7 @@ void FollowPointer(int& x, int& y) {
   if (region == RegionCanvas)
     TrackPointerOnCanvas(ShapeForCanvas(), x, y);  // may snap x and y
   else
-    MovePointer(x, y, pointer.previousPointer.x, pointer.previousPointer.y, ShapeForRegion(region));
+    MovePointer(x, y, ShapeForRegion(region));
 }
 
 void HandleButtons() {

@@ -75,9 +75,9 @@ void TrackPointerOnCanvas(int shape, int& x, int& y) {
     if (x < 52) x = 53;
     if (y < 22) y = 23;
     if (x != pointer.previousPointer.x || y != pointer.previousPointer.y)
-      MovePointer(x, y, pointer.previousPointer.x, pointer.previousPointer.y, shape);
+      MovePointer(x, y, shape);
   } else {
-    MovePointer(x, y, pointer.previousPointer.x, pointer.previousPointer.y, shape);
+    MovePointer(x, y, shape);
   }
   UpdateReadout(CanvasColumnAt(x), CanvasRowAt(y));
 }

@@ -27,8 +27,7 @@ namespace {
 int ReadFirstRecord(const std::string& name, TileRecord& record) {
   dos::File file;
   if (int code = dos::Open(name, dos::Access::Read, file)) return code;
-  if (pointer.pointerVisible)
-    MovePointer(pointer.previousPointer.x, pointer.previousPointer.y, pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
+  if (pointer.pointerVisible) MovePointer(pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
   std::size_t bytesRead = 0;
   if (int code = dos::Read(file, record.data(), record.size(), bytesRead)) return code;
   dos::Close(file);

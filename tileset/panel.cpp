@@ -35,8 +35,7 @@ void LoadTileSet(const std::string& name) {
     DiskErrorBox(static_cast<std::uint16_t>(code));
     return;
   }
-  if (pointer.pointerVisible)
-    MovePointer(pointer.previousPointer.x, pointer.previousPointer.y, pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
+  if (pointer.pointerVisible) MovePointer(pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
 
   SetFileImage image;
   if (int code = ReadSetBlock(name, count, image)) {

@@ -88,17 +88,15 @@ void ShowPointer(int x, int y, int shape) {
   SaveAndDraw(x, y, shape);
 }
 
-void MovePointer(int newX, int newY, int /*oldX*/, int /*oldY*/, int shape) {
+void MovePointer(int x, int y, int shape) {
   if (!MayDraw()) return;
   if (pointer.pointerVisible) RestoreBackground();
-  SaveAndDraw(newX, newY, shape);
+  SaveAndDraw(x, y, shape);
 }
 
-void HidePointer(int /*x*/, int /*y*/) {
+void HidePointer() {
   if (!pointer.pointerVisible || !MayDraw()) return;
   RestoreBackground();
 }
-
-void HidePointer() { HidePointer(pointer.previousPointer.x, pointer.previousPointer.y); }
 
 void ResetPointerState() { pointer = PointerAndMouse{}; }

@@ -61,11 +61,10 @@ int HitRegion(int x, int y, int count, const Region* table);
 
 void ReservePointerBackground();
 void ShowPointer(int x, int y, int shape);
-void MovePointer(int newX, int newY, int oldX, int oldY, int shape);
 // Hiding and moving put the background back where the image actually
-// stands, whatever position the caller passes.
-void HidePointer(int x, int y);
-// HidePointer at previousPointer's position, as nearly every command does.
+// stands, which previousPointer also names as long as the drawing protocol
+// is kept.
+void MovePointer(int x, int y, int shape);
 void HidePointer();
 
 // The 16x16 image of a shape, one colour index per pixel, 0 transparent.

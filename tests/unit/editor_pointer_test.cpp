@@ -95,36 +95,36 @@ TEST_F(PointerProtocol, TransparentPixelsShowTheScreenBeneath) {
         drawn += colour != 0;
       }
     EXPECT_GT(drawn, 20) << "shape " << shape;
-    HidePointer(100, 100);
+    HidePointer();
     EXPECT_EQ(Page(), background) << "shape " << shape;
   }
 }
 
 TEST_F(PointerProtocol, HidingTwiceRestoresOnce) {
   ShowPointer(100, 100, ArrowPointer);
-  HidePointer(100, 100);
+  HidePointer();
   EXPECT_FALSE(pointer.pointerVisible);
   // A command draws where the pointer was; a second hide must not put the
   // old background back over it.
   gfx::PutPixel(100, 100, 9);
   gfx::PutPixel(101, 101, 9);
-  HidePointer(100, 100);
+  HidePointer();
   EXPECT_EQ(gfx::GetPixel(100, 100), 9);
   EXPECT_EQ(gfx::GetPixel(101, 101), 9);
 }
 
 TEST_F(PointerProtocol, MovingRestoresTheOldSpotAndShowingTwiceLeavesNoGhost) {
   ShowPointer(100, 100, HandPointer);
-  MovePointer(106, 104, 100, 100, PointingPointer);
+  MovePointer(106, 104, PointingPointer);
   ShowPointer(120, 90, WatchPointer);  // over a visible pointer
-  HidePointer(120, 90);
+  HidePointer();
   EXPECT_EQ(Page(), background);
 }
 
 TEST_F(PointerProtocol, NothingIsDrawnWithoutMouseOrForcing) {
   pointer.pointerForced = false;
   ShowPointer(100, 100, HandPointer);
-  MovePointer(110, 110, 100, 100, HandPointer);
+  MovePointer(110, 110, HandPointer);
   EXPECT_FALSE(pointer.pointerVisible);
   EXPECT_EQ(Page(), background);
 }
