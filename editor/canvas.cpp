@@ -66,7 +66,7 @@ void ToggleCursorMark() {
   if (hide) ShowPointerForRegion();
 }
 
-void TrackPointerOnCanvas(int shape, int& x, int& y) {
+void TrackPointerOnCanvas(PointerShape shape, int& x, int& y) {
   if (editor.snapCursor) {
     // One pixel right of and below the top-left pixel of the cell, so the
     // tip of the pointer sits inside the cell it acts on.

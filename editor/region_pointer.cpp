@@ -5,13 +5,13 @@
 #include "editor/editor_state.h"
 #include "editor/region_table.h"
 
-int ShapeForCanvas() {
+PointerShape ShapeForCanvas() {
   if (editor.currentTool == Tool::Fill) return FillPointer;
   if (editor.currentTool == Tool::Text) return PencilPointer;
   return ArrowPointer;
 }
 
-int ShapeForRegion(int region) {
+PointerShape ShapeForRegion(int region) {
   if (region == 0) return HandPointer;
   if (region == RegionCanvas) return ShapeForCanvas();
   return PointingPointer;

@@ -5,8 +5,8 @@
 
 #include "ui/pointer.h"
 
-int ShapeForRegion(int region);
-int ShapeForCanvas();
+PointerShape ShapeForRegion(int region);
+PointerShape ShapeForCanvas();
 // Shows the pointer at previousPointer with the image for the main-screen
 // region there; nearly every command ends with it.
 void ShowPointerForRegion();

@@ -61,7 +61,7 @@ void RecolourRectangle(int x0, int y0, int x1, int y1) {
   RedrawCanvasFromPreview();
 }
 
-int PickScreenColour(int shape) {
+int PickScreenColour(PointerShape shape) {
   HidePointer();
   SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top,
                  FreeMouseLimits.bottom);

@@ -34,7 +34,7 @@ void ReportTooWide(const std::string& word, const StampPlan& plan) {
   gfx::OutTextXY(130, 92, IntToText(plan.width - plan.available) + " pixels too wide");
   gfx::SetColour(1);
   gfx::OutTextXY(130, 107, "Hit a key to continue");
-  WaitKeyOrClick(0);
+  WaitKeyOrClick(NoPointer);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void WaitButtonsReleased() {
   } while (pointer.pointerState.buttons != 0);
 }
 
-void WaitKeyOrClick(int shape) {
+void WaitKeyOrClick(PointerShape shape) {
   // Keys typed before the wait do not end it, and a button already held
   // when it starts must be let go first.
   keyboard::Flush();

@@ -24,7 +24,7 @@ void RestoreBackground() {
   pointer.pointerVisible = false;
 }
 
-void SaveAndDraw(int x, int y, int shape) {
+void SaveAndDraw(int x, int y, PointerShape shape) {
   pointer.pointerBackground = gfx::GetImage(x, y, x + 15, y + 15);
   pointer.drawnX = x;
   pointer.drawnY = y;
@@ -80,7 +80,7 @@ void ReservePointerBackground() {
   pointer.pointerBackground.pixels.assign(16 * 16, 0);
 }
 
-void ShowPointer(int x, int y, int shape) {
+void ShowPointer(int x, int y, PointerShape shape) {
   if (!MayDraw()) return;
   // Showing over a visible pointer would save the image itself as the
   // background and leave a ghost behind at the next hide.
@@ -88,7 +88,7 @@ void ShowPointer(int x, int y, int shape) {
   SaveAndDraw(x, y, shape);
 }
 
-void MovePointer(int x, int y, int shape) {
+void MovePointer(int x, int y, PointerShape shape) {
   if (!MayDraw()) return;
   if (pointer.pointerVisible) RestoreBackground();
   SaveAndDraw(x, y, shape);

@@ -11,7 +11,7 @@
 #include "platform/graphics.h"
 
 enum PointerShape : int {
-  NoPointer = 0,         // WaitKeyOrClick(0): track without drawing
+  NoPointer = 0,         // follow the position without drawing
   HandPointer = 1,
   PointingPointer = 2,
   ArrowPointer = 3,
@@ -60,15 +60,15 @@ void ReadPointer(int& buttons, int& x, int& y);
 int HitRegion(int x, int y, int count, const Region* table);
 
 void ReservePointerBackground();
-void ShowPointer(int x, int y, int shape);
+void ShowPointer(int x, int y, PointerShape shape);
 // Hiding and moving put the background back where the image actually
 // stands, which previousPointer also names as long as the drawing protocol
 // is kept.
-void MovePointer(int x, int y, int shape);
+void MovePointer(int x, int y, PointerShape shape);
 void HidePointer();
 
 // The 16x16 image of a shape, one colour index per pixel, 0 transparent.
-const std::uint8_t* PointerImage(int shape);
+const std::uint8_t* PointerImage(PointerShape shape);
 
 // Gives the pointer state its start values: no mouse, nothing drawn.
 void ResetPointerState();

@@ -4,7 +4,7 @@
 
 #include "ui/pointer.h"
 
-void TrackPointer(int shape) {
+void TrackPointer(PointerShape shape) {
   ReadPointer(pointer.pointerState.buttons, pointer.pointerState.x, pointer.pointerState.y);
   if (pointer.pointerState.x != pointer.previousPointer.x || pointer.pointerState.y != pointer.previousPointer.y) {
     if (shape != NoPointer)

@@ -82,7 +82,7 @@ class PointerProtocol : public ::testing::Test {
 };
 
 TEST_F(PointerProtocol, TransparentPixelsShowTheScreenBeneath) {
-  for (int shape = HandPointer; shape <= FillPointer; ++shape) {
+  for (PointerShape shape : {HandPointer, PointingPointer, ArrowPointer, WatchPointer, PencilPointer, FillPointer}) {
     ShowPointer(100, 100, shape);
     ASSERT_TRUE(pointer.pointerVisible);
     const std::uint8_t* image = PointerImage(shape);
@@ -133,7 +133,7 @@ TEST_F(PointerProtocol, ShowPointerForRegionPicksTheImage) {
   struct Case {
     int x, y;
     Tool tool;
-    int shape;
+    PointerShape shape;
   };
   const Case cases[] = {
       {100, 100, Tool::Pencil, ArrowPointer}, {100, 100, Tool::Fill, FillPointer},
