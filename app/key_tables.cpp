@@ -27,13 +27,13 @@ void ToggleSnapCursor() { editor.snapCursor = !editor.snapCursor; }
 void ToggleMirrorLeftRight() { editor.mirrorLeftRight = !editor.mirrorLeftRight; }
 void ToggleMirrorTopBottom() { editor.mirrorTopBottom = !editor.mirrorTopBottom; }
 void ToggleTextBorder() { textOptions.textBorder = 1 - textOptions.textBorder; }
-void FlipLeftToRight() { FlipOrRotate(1); }
-void FlipTopToBottom() { FlipOrRotate(2); }
-void RotateClockwise() { FlipOrRotate(3); }
-void ShiftRight() { ShiftFace(1); }
-void ShiftLeft() { ShiftFace(2); }
-void ShiftUp() { ShiftFace(3); }
-void ShiftDown() { ShiftFace(4); }
+void FlipLeftToRight() { FlipOrRotate(FlipKind::LeftToRight); }
+void FlipTopToBottom() { FlipOrRotate(FlipKind::TopToBottom); }
+void RotateClockwise() { FlipOrRotate(FlipKind::RotateClockwise); }
+void ShiftRight() { ShiftFace(ShiftKind::Right); }
+void ShiftLeft() { ShiftFace(ShiftKind::Left); }
+void ShiftUp() { ShiftFace(ShiftKind::Up); }
+void ShiftDown() { ShiftFace(ShiftKind::Down); }
 void UndoLastStep() { RestoreUndoSlot(1); }
 void ClearTile() {
   if (ConfirmNew()) NewTile();

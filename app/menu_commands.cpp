@@ -61,8 +61,8 @@ void FileMenu() {
 
 void EditMenu() {
   const int choice = OpenBarMenu(164, EditMenuItems);
-  if (choice >= 1 && choice <= 3) FlipOrRotate(choice);
-  if (choice >= 4 && choice <= 7) ShiftFace(choice - 3);
+  if (choice >= 1 && choice <= 3) FlipOrRotate(static_cast<FlipKind>(choice));
+  if (choice >= 4 && choice <= 7) ShiftFace(static_cast<ShiftKind>(choice - 3));
   if (choice == 8) RestoreUndoSlot(1);
 }
 
