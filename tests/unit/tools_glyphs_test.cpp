@@ -38,13 +38,13 @@ std::string Art(const Glyph& glyph) {
   return art;
 }
 
-std::string ArtOf(int font, int level, char c) {
+std::string ArtOf(StampFont font, int level, char c) {
   const Glyph* glyph = FindGlyph(font, level, c);
   return glyph ? Art(*glyph) : "<none>";
 }
 
 TEST(StampGlyphs, EveryGlyphHasItsTabledWidthAndStaysWithinFiveColumns) {
-  for (int font : {SmallFont, LargeFont}) {
+  for (StampFont font : {SmallFont, LargeFont}) {
     const std::string_view widths = font == SmallFont ? SmallWidths : LargeWidths;
     ASSERT_EQ(widths.size(), 3u * (LastGlyphCode - FirstGlyphCode + 1));
     for (int code = FirstGlyphCode; code <= LastGlyphCode; ++code) {
@@ -71,7 +71,7 @@ TEST(StampGlyphs, EveryGlyphHasItsTabledWidthAndStaysWithinFiveColumns) {
 
 TEST(StampGlyphs, NarrowerLevelsLookAsGiven) {
   struct Case {
-    int font;
+    StampFont font;
     int level;
     char c;
     const char* art;
@@ -96,7 +96,7 @@ TEST(StampGlyphs, NarrowerLevelsLookAsGiven) {
     EXPECT_EQ(ArtOf(c.font, c.level, c.c), c.art) << "font " << c.font << " level " << c.level
                                                   << " " << c.c;
   // M and W keep their level-1 drawing at every level.
-  for (int font : {SmallFont, LargeFont}) {
+  for (StampFont font : {SmallFont, LargeFont}) {
     for (char c : {'M', 'W'}) {
       EXPECT_EQ(ArtOf(font, 2, c), ArtOf(font, 1, c));
       EXPECT_EQ(ArtOf(font, 3, c), ArtOf(font, 1, c));
