@@ -70,10 +70,11 @@ int WaitForInput() {
   return 0;
 }
 
-int ChooseYesNo(int xYes, int xNoRight, int yTop) {
+YesNoChoice ChooseYesNo(int xYes, int xNoRight, int yTop) {
   const int a = xYes;
   const int b = xNoRight;
   const int c = yTop;
+  // Numbered as the choices: 1 YES, 2 NO.
   const Region buttons[2] = {{a, a + 30, c, c + 12}, {b - 30, b, c, c + 12}};
 
   // Each word is drawn twice, padded with blanks, so that its first letter
@@ -96,7 +97,8 @@ int ChooseYesNo(int xYes, int xNoRight, int yTop) {
     ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
     const std::uint8_t key = ReadKeyOrClick();
     HidePointer();
-    const int under = HitRegion(pointer.previousPointer.x, pointer.previousPointer.y, 2, buttons);
+    const auto under =
+        static_cast<YesNoChoice>(HitRegion(pointer.previousPointer.x, pointer.previousPointer.y, 2, buttons));
     if (key == 0) return under;
     if (key == LeftArrowCode) {
       PlacePointer(a + 15, c + 5);
@@ -105,9 +107,9 @@ int ChooseYesNo(int xYes, int xNoRight, int yTop) {
     } else if (key == KeyEnter || key == KeySpace) {
       return under;
     } else if (key == 'Y') {
-      return 1;
+      return YesNoChoice::Yes;
     } else if (key == 'N') {
-      return 2;
+      return YesNoChoice::No;
     }
   }
 }
@@ -122,10 +124,10 @@ bool ConfirmBox(int x, int y, std::string_view message) {
   OpenWindow(boxSlot, x, y, x + 130, bottom, 7);
   CentreBottom();
   for (int j = 1; j <= count; ++j) DrawShadowText(x + 65, y + 13 + 11 * j, 10, 8, lines[j - 1]);
-  const int answer = ChooseYesNo(x + 17, x + 113, y + 29 + 10 * count);
+  const YesNoChoice answer = ChooseYesNo(x + 17, x + 113, y + 29 + 10 * count);
   CloseWindow(boxSlot, x, y, x + 130, bottom);
   ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
-  return answer == 1;
+  return answer == YesNoChoice::Yes;
 }
 
 void MessageBox(int x, int y, int textColour, std::string_view message) {

@@ -9,8 +9,9 @@
 
 // Up to three lines separated by character 13. True only for YES.
 bool ConfirmBox(int x, int y, std::string_view message);
-// 1 YES, 2 NO, 0 a choice made with the pointer on neither button.
-int ChooseYesNo(int xYes, int xNoRight, int yTop);
+// Neither: a click, Space or Enter while the pointer stood on neither button.
+enum class YesNoChoice : int { Neither = 0, Yes = 1, No = 2 };
+YesNoChoice ChooseYesNo(int xYes, int xNoRight, int yTop);
 void MessageBox(int x, int y, int textColour, std::string_view message);
 // A key in upper case, an extended key as its scan code + 128 (mod 256),
 // or 0 for a mouse press (returned after the release).
