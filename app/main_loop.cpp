@@ -19,7 +19,7 @@ namespace {
 
 void FollowPointer(int& x, int& y) {
   if (x == pointer.previousPointer.x && y == pointer.previousPointer.y) return;
-  const int region = HitRegion(x, y, MainRegionCount, MainRegionTable);
+  const MainRegion region = MainRegionAt(x, y);
   if (region == RegionCanvas)
     TrackPointerOnCanvas(ShapeForCanvas(), x, y);  // may snap x and y
   else
@@ -89,7 +89,7 @@ void MainLoopPass() {
   // The pencil paints on every pass while the left button is held, moved
   // or not; a fast stroke therefore leaves gaps.
   if (pointer.pointerState.buttons == 1 && editor.currentTool == Tool::Pencil &&
-      HitRegion(x, y, MainRegionCount, MainRegionTable) == RegionCanvas)
+      MainRegionAt(x, y) == RegionCanvas)
     PencilPlot();
 
   HandleButtons();

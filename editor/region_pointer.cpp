@@ -11,13 +11,13 @@ PointerShape ShapeForCanvas() {
   return ArrowPointer;
 }
 
-PointerShape ShapeForRegion(int region) {
-  if (region == 0) return HandPointer;
+PointerShape ShapeForRegion(MainRegion region) {
+  if (region == NoRegion) return HandPointer;
   if (region == RegionCanvas) return ShapeForCanvas();
   return PointingPointer;
 }
 
 void ShowPointerForRegion() {
-  const int region = HitRegion(pointer.previousPointer.x, pointer.previousPointer.y, MainRegionCount, MainRegionTable);
+  const MainRegion region = MainRegionAt(pointer.previousPointer.x, pointer.previousPointer.y);
   ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, ShapeForRegion(region));
 }
