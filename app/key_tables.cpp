@@ -5,10 +5,10 @@
 #include <array>
 #include <span>
 
-#include "editor/editor_state.h"
+#include "app/commands.h"
 #include "app/main_loop.h"
+#include "editor/editor_state.h"
 #include "editor/tile.h"
-#include "editor/undo.h"
 #include "platform/key_codes.h"
 #include "help/help_viewer.h"
 #include "help/info_box.h"
@@ -23,21 +23,6 @@
 
 namespace {
 
-void ToggleSnapCursor() { editor.snapCursor = !editor.snapCursor; }
-void ToggleMirrorLeftRight() { editor.mirrorLeftRight = !editor.mirrorLeftRight; }
-void ToggleMirrorTopBottom() { editor.mirrorTopBottom = !editor.mirrorTopBottom; }
-void ToggleTextBorder() { textOptions.textBorder = 1 - textOptions.textBorder; }
-void FlipLeftToRight() { FlipOrRotate(FlipKind::LeftToRight); }
-void FlipTopToBottom() { FlipOrRotate(FlipKind::TopToBottom); }
-void RotateClockwise() { FlipOrRotate(FlipKind::RotateClockwise); }
-void ShiftRight() { ShiftFace(ShiftKind::Right); }
-void ShiftLeft() { ShiftFace(ShiftKind::Left); }
-void ShiftUp() { ShiftFace(ShiftKind::Up); }
-void ShiftDown() { ShiftFace(ShiftKind::Down); }
-void UndoLastStep() { RestoreUndoSlot(1); }
-void ClearTile() {
-  if (ConfirmNew()) NewTile();
-}
 // The loop ends the program after this key unless the user said no.
 void AskQuit() {
   if (!ConfirmQuit()) editor.keyChar = 0;

@@ -18,5 +18,7 @@ extern TextOptions textOptions;
 void ResetTextOptions();
 
 void TextMenu();
+// The border option flips between on and off.
+void ToggleTextBorder();
 // fromKeyboard: the CursorCell; otherwise the canvas cell under the pointer.
 void StampText(bool fromKeyboard);

@@ -14,42 +14,22 @@
 #include "ui/track_pointer.h"
 #include "ui/window.h"
 
-const std::vector<std::string> FileMenuItems = {
-    "New (X)",
-    "Save Tile (S)",
-    "Read Tile Set (R)",
-    "Load Tile (Alt-L)",
-    "Import .PCX Picture (P)",
-    "Add Name To File (N)",
-    "Swap Two Tiles (Alt-S)",
-    "Delete Tile Set (Alt-D)",
-    "Abort",
-};
+std::vector<std::string> MenuItemTexts(std::span<const MenuItem> items) {
+  std::vector<std::string> texts;
+  for (const MenuItem& item : items) {
+    texts.emplace_back(item.label);
+    if (item.isOn && item.isOn()) {
+      texts.back() += ' ';
+      texts.back() += CheckMark;
+    }
+  }
+  return texts;
+}
 
-const std::vector<std::string> EditMenuItems = {
-    "Flip left to right (<)",
-    "Flip top to bottom (>)",
-    "Rotate clock-wise (@)",
-    "Shift Right (-)",
-    "Shift Left (+)",
-    "Shift Up (^)",
-    "Shift Down (|)",
-    "Undo (U)",
-    "Abort",
-};
-
-const std::vector<std::string> OptionsMenuItems = {
-    "Snap Cursor on/off (#)",
-    "Mirror left/right on/off (M)",
-    "Mirror top/bottom on/off (Alt-M)",
-    "Abort",
-};
-
-const std::vector<std::string> TextMenuItems = {
-    "Left Justify", "Right Justify", "Centered", "Small Font", "Large Font", "Border on text on/off", "Abort",
-};
-
-std::string WithCheckMark(const std::string& item) { return item + ' ' + CheckMark; }
+void RunMenuItem(std::span<const MenuItem> items, int choice) {
+  if (choice < 1 || choice > static_cast<int>(items.size())) return;
+  if (void (*command)() = items[static_cast<std::size_t>(choice - 1)].command) command();
+}
 
 namespace {
 

@@ -17,7 +17,7 @@ using uitest::PageCopy;
 using uitest::PaintPattern;
 using uitest::UiSession;
 
-int OpenFileMenu() { return PullDownMenu(9, 9, 108, 12, "Select:", FileMenuItems); }
+int OpenFileMenu() { return PullDownMenu(9, 9, 108, 12, "Select:", MenuItemTexts(FileMenuItems)); }
 
 TEST(UiMenu, FileMenuGeometry) {
   UiSession session("snap @/menu.png\nkey Esc\n", /*noMouse=*/true);
