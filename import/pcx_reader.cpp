@@ -50,7 +50,7 @@ int ReadPcxFile(const std::string& fileName, std::vector<std::uint8_t>& image) {
 }
 
 std::uint8_t DecodePcxImage(std::span<const std::uint8_t> file, int byteColumn, int row) {
-  return DecodePcxImage(file, byteColumn, row, PlaneSink{nullptr, &WriteToPicturePage});
+  return DecodePcxPlanes(file, byteColumn, row, PlaneSink{nullptr, &WriteToPicturePage});
 }
 
 bool LoadPcxPicture(int byteColumn, int row, const std::string& fileName) {
