@@ -23,10 +23,7 @@
 
 namespace {
 
-// The loop ends the program after this key unless the user said no.
-void AskQuit() {
-  if (!ConfirmQuit()) editor.keyChar = 0;
-}
+// Q, F10 and Alt-Q ask first; no leaves everything as it was.
 void QuitOnYes() {
   if (ConfirmQuit()) QuitEditor();
 }
@@ -48,7 +45,7 @@ constexpr std::array<KeyBinding, 20> PlainKeys = {{
     {'|', ShiftDown},
     {'U', UndoLastStep},
     {'X', ClearTile},
-    {'Q', AskQuit},
+    {'Q', QuitOnYes},
     {'S', SaveTileIntoSet},
     {'R', ReadTileSetCommand},
     {'N', AddAuthorName},

@@ -58,9 +58,9 @@ void HandlePlainKey(std::uint8_t key) {
 
 void HandleKey() {
   if (!keyboard::KeyPressed()) return;
-  editor.keyChar = keyboard::ReadKey();
-  if (editor.keyChar != 0) {
-    HandlePlainKey(editor.keyChar);
+  const std::uint8_t key = keyboard::ReadKey();
+  if (key != 0) {
+    HandlePlainKey(key);
   } else {
     // An unknown extended key still becomes the last one: a following
     // space then plots without moving the cursor.
@@ -69,9 +69,7 @@ void HandleKey() {
       command();
     else
       ErrorBeep();
-    editor.keyChar = 0;
   }
-  if (UpperAscii(editor.keyChar) == 'Q') QuitEditor();
 }
 
 }  // namespace

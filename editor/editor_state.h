@@ -40,7 +40,6 @@ struct EditorState {
   bool tileModified = false;           // guards unsaved work
   int readoutColumn = 40;              // numbers last written in the X/Y
   int readoutRow = 40;                 //   readout; 40 = nothing shown yet
-  std::uint8_t keyChar = 0;            // key read by this pass of the loop
   std::uint8_t lastExtendedKey = 0;    // second code of the last extended key
 };
 
