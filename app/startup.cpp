@@ -7,6 +7,7 @@
 #include "editor/colours.h"
 #include "editor/editor_state.h"
 #include "app/main_loop.h"
+#include "app/program_state.h"
 #include "editor/region_pointer.h"
 #include "ui/pointer.h"
 #include "app/startup.h"
@@ -17,14 +18,8 @@
 #include "platform/graphics.h"
 #include "platform/session.h"
 #include "tileset/panel.h"
-#include "tools/text_stamp.h"
-#include "ui/feedback.h"
 
 namespace {
-
-// The drive and directory current at start; the file dialogs wander off
-// from them and the user expects to be back there after quitting.
-int startDrive = 0;
 
 [[noreturn]] void FailRegistration(const char* what) {
   std::printf("%s: %s\n", what, gfx::GraphicsErrorMessage(gfx::GraphicsResult()).c_str());
@@ -33,8 +28,10 @@ int startDrive = 0;
 
 }  // namespace
 
+// The file dialogs wander off from the drive and directory current at
+// start, and the user expects to be back there after quitting.
 void RecordStartDirectory() {
-  startDrive = dos::GetCurrentDrive();
+  editor.startDrive = dos::GetCurrentDrive();
   editor.startDirectory = dos::CurrentDosDirectory();
 }
 
@@ -56,7 +53,7 @@ void StartGraphics() {
 
 void ShutDown() {
   gfx::CloseGraphics();
-  dos::SelectDrive(startDrive);
+  dos::SelectDrive(editor.startDrive);
   dos::ChangeDirectory(editor.startDirectory);
 }
 
@@ -76,13 +73,8 @@ void ShowEditorScreen() {
 }
 
 void StartUp(const std::vector<std::string>& arguments) {
-  ResetEditorState();
-  ResetPointerState();
-  ResetTextOptions();
-  clickSoundEnabled = true;
+  ResetProgramState();
   RecordStartDirectory();
-  editor.previousColour = 15;
-  editor.snapCursor = true;
 
   if (gfx::RegisterDisplayDriver() < 0) FailRegistration("EGA/VGA");
   if (gfx::RegisterTriplexFont() < 0) FailRegistration("Triplex");

@@ -1,7 +1,7 @@
 #pragma once
 // Program-wide state of the editor core, with the start values the editor
-// begins with. Start-up sets the remaining ones (startDirectory, screen
-// size, aspect ratio) once graphics are up.
+// begins with. Start-up sets the remaining ones (the start drive and
+// directory, screen size, aspect ratio) once graphics are up.
 
 #include <cstdint>
 #include <string>
@@ -25,7 +25,8 @@ struct CellPosition {
 };
 
 struct EditorState {
-  std::string startDirectory;          // restored at exit
+  int startDrive = 0;                  // the drive current at start and
+  std::string startDirectory;          //   its directory, both restored at exit
   int screenMaxX = 639;
   int screenMaxY = 349;
   unsigned aspectX = 7750;
@@ -45,6 +46,6 @@ struct EditorState {
 
 extern EditorState editor;
 
-// Gives every editor state its start value again (start-up, and tests that
-// start the program afresh in one process).
+// Gives every editor state its start value again (part of
+// ResetProgramState).
 void ResetEditorState();

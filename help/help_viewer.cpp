@@ -14,7 +14,13 @@
 #include "ui/feedback.h"
 #include "ui/window.h"
 
-std::string helpFileName = "orvale.hlp";
+namespace {
+constexpr const char* StartHelpFileName = "orvale.hlp";
+}  // namespace
+
+std::string helpFileName = StartHelpFileName;
+
+void ResetHelpState() { helpFileName = StartHelpFileName; }
 
 namespace {
 

@@ -13,8 +13,8 @@ struct TextOptions {
 };
 
 extern TextOptions textOptions;
-// Gives the stamping options their start values (start-up, and tests that
-// start the program afresh in one process).
+// Gives the stamping options their start values (part of
+// ResetProgramState).
 void ResetTextOptions();
 
 void TextMenu();

@@ -9,7 +9,9 @@
 #include "platform/speaker.h"
 #include "ui/track_pointer.h"
 
-bool clickSoundEnabled = false;
+bool clickSoundEnabled = true;
+
+void ResetFeedbackState() { clickSoundEnabled = true; }
 
 void DrawShadowText(int x, int y, int textColour, int shadowColour, std::string_view text) {
   gfx::SetColour(shadowColour);

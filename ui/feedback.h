@@ -6,7 +6,10 @@
 
 #include "ui/pointer.h"
 
+// On once the toolkit starts; nothing in the program turns it off.
 extern bool clickSoundEnabled;
+// The toolkit's start values: the click on.
+void ResetFeedbackState();
 
 void DrawShadowText(int x, int y, int textColour, int shadowColour, std::string_view text);
 void DrawButtonBox(int x1, int y1, int x2, int y2);

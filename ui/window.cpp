@@ -37,6 +37,11 @@ void CloseWindow(WindowSlot slot, int x1, int y1, int x2, int y2) {
 
 void SavePopupArea(int x1, int y1, int x2, int y2) { popupSave = gfx::GetImage(x1, y1, x2, y2); }
 
+void ResetWindowSlots() {
+  for (std::optional<gfx::ScreenImage>& image : slotImages) image.reset();
+  popupSave.reset();
+}
+
 void RestorePopupArea(int x, int y) {
   if (!popupSave) return;
   gfx::PutImage(x, y, *popupSave);

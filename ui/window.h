@@ -21,6 +21,8 @@ void CloseWindow(WindowSlot slot, int x1, int y1, int x2, int y2);
 // with its top-left corner at (x, y) and releases it.
 void SavePopupArea(int x1, int y1, int x2, int y2);
 void RestorePopupArea(int x, int y);
+// Forgets every saved area: all slots free, no popup open.
+void ResetWindowSlots();
 
 void DrawPanel(int x1, int y1, int x2, int y2, int fill, int frame);
 // fill >= 16: no fill.

@@ -11,6 +11,7 @@
 #include "editor/colours.h"
 #include "editor/editor_state.h"
 #include "app/key_tables.h"
+#include "app/program_state.h"
 #include "ui/pointer.h"
 #include "app/startup.h"
 #include "editor/tile.h"
@@ -25,8 +26,7 @@ class EditorCore : public ::testing::Test {
  protected:
   void SetUp() override {
     gfx::ResetGraphics();
-    ResetEditorState();
-    ResetPointerState();
+    ResetProgramState();
   }
 };
 

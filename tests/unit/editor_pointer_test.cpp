@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/program_state.h"
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
 #include "ui/pointer.h"
@@ -60,8 +61,7 @@ class PointerProtocol : public ::testing::Test {
  protected:
   void SetUp() override {
     gfx::ResetGraphics();
-    ResetEditorState();
-    ResetPointerState();
+    ResetProgramState();
     ReservePointerBackground();
     // Drawn without a mouse, as a menu opened from the keyboard draws it.
     pointer.pointerForced = true;
@@ -70,7 +70,7 @@ class PointerProtocol : public ::testing::Test {
       for (int x = 80; x < 160; ++x) gfx::PutPixel(x, y, 1 + (x * 7 + y * 3) % 15);
     background = Page();
   }
-  void TearDown() override { ResetPointerState(); }
+  void TearDown() override { ResetProgramState(); }
 
   static std::vector<std::uint8_t> Page() {
     const std::uint8_t* pixels = gfx::PagePixels(0);
