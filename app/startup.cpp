@@ -14,6 +14,7 @@
 #include "editor/editor_screen.h"
 #include "editor/tool_buttons.h"
 #include "editor/tile.h"
+#include "platform/colour_names.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/session.h"
@@ -68,7 +69,7 @@ void ShowEditorScreen() {
 
   NewTile();
   SelectTool(Tool::Pencil);
-  editor.currentColour = 0;
+  editor.currentColour = Black;
   ShowColourReadout();
 }
 

@@ -7,14 +7,15 @@
 #include "editor/region_pointer.h"
 #include "ui/pointer.h"
 #include "editor/tile.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 
 namespace {
 
 void WriteReadoutNumber(int clearLeft, int clearRight, int value) {
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, Black);
   gfx::Bar(clearLeft, 270, clearRight, 278);
-  gfx::SetColour(7);
+  gfx::SetColour(LightGrey);
   gfx::OutTextXY(clearLeft, 278, std::to_string(value));
 }
 
@@ -41,13 +42,13 @@ bool PointerNearCanvasOrReadout() {
 }  // namespace
 
 void DrawCanvasGrid() {
-  gfx::SetColour(8);
+  gfx::SetColour(DarkGrey);
   for (int k = 0; k <= 40; ++k) {
     gfx::Line(51 + 5 * k, 21, 51 + 5 * k, 221);
     gfx::Line(51, 21 + 5 * k, 251, 21 + 5 * k);
   }
   // The centre of the tile face.
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::Line(161, 21, 161, 221);
   gfx::Line(51, 111, 251, 111);
   ToggleCursorMark();
@@ -59,7 +60,7 @@ void ToggleCursorMark() {
   const int column = editor.cursorCell.column;
   const int row = editor.cursorCell.row;
   gfx::SetWriteMode(gfx::WriteMode::Xor);
-  gfx::SetColour(6);
+  gfx::SetColour(Brown);
   gfx::Rectangle(51 + 5 * column, 21 + 5 * row, 56 + 5 * column, 26 + 5 * row);
   gfx::SetWriteMode(gfx::WriteMode::Copy);
   UpdateReadout(column, row);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/colour_names.h"
+
 enum class Tool : int {
   Pencil = 1,
   Line = 2,
@@ -31,8 +33,8 @@ struct EditorState {
   int screenMaxY = 349;
   unsigned aspectX = 7750;
   unsigned aspectY = 10000;
-  int currentColour = 0;               // what every plot and tool draws with
-  int previousColour = 15;             // the colour before the last choice
+  int currentColour = Black;           // what every plot and tool draws with
+  int previousColour = White;          // the colour before the last choice
   CellPosition cursorCell;             // the keyboard cursor (CursorCell)
   Tool currentTool = Tool::Pencil;
   bool snapCursor = true;

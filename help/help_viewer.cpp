@@ -8,6 +8,7 @@
 #include "help/help_limits.h"
 #include "help/help_search.h"
 #include "help/help_wrap.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "ui/boxes.h"
@@ -37,16 +38,16 @@ HelpLineSource LinesOf(dos::File& file) {
 // A file that cannot be read to its counts is reported once, in words, and
 // the editor goes on; the viewer never reads past the end or waits for lines
 // that will not come.
-void ShowDamagedHelpBox() { MessageBox(179, 94, 4, "Sorry, the help file is damaged."); }
+void ShowDamagedHelpBox() { MessageBox(179, 94, Red, "Sorry, the help file is damaged."); }
 
 void ShowMissingHelpBox() {
   HidePointer();
-  gfx::SetColour(12);
-  OpenWindow(commandSlot, 168, 142, 463, 225, 7);
+  gfx::SetColour(LightRed);
+  OpenWindow(commandSlot, 168, 142, 463, 225, LightGrey);
   gfx::SetTextStyle(gfx::TextFont::Default, 1);
-  gfx::SetColour(4);
+  gfx::SetColour(Red);
   gfx::OutTextXY(180, 165, "ERROR:  HELP FILE MISSING");
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(180, 180, "You must have the help data file");
   gfx::OutTextXY(180, 190, "(ORVALE.HLP file) in the current");
   gfx::OutTextXY(180, 200, "directory to use help");
@@ -73,9 +74,9 @@ ButtonRow HelpButtons(int left, int right, int top) {
 
 void DrawHelpButton(const Region& box, int centreX, const char* initial, const char* rest) {
   DrawButtonBox(box.left, box.top, box.right, box.bottom);
-  gfx::SetColour(4);
+  gfx::SetColour(Red);
   gfx::OutTextXY(centreX, box.top + 11, initial);
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(centreX, box.top + 11, rest);
 }
 
@@ -96,15 +97,15 @@ HelpBox DrawHelpPage(int x, int y, int width, std::string_view paragraph, std::s
   HelpBox box;
   box.right = x + width + 20;
   box.bottom = y + 10 * count + (titled ? 44 : 32);
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, x, y, box.right, box.bottom, 7);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, x, y, box.right, box.bottom, LightGrey);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
   int bodyY = y + 6;
   if (titled) {
-    DrawShadowText(x + 10, y + 16, HelpTitleColour(title), 8, HelpTitleText(title));
+    DrawShadowText(x + 10, y + 16, HelpTitleColour(title), DarkGrey, HelpTitleText(title));
     bodyY += 12;
   }
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   for (int k = 1; k <= count; ++k) {
     const std::string& line = lines[k - 1];
     const int lineY = bodyY + 10 * k;

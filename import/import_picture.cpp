@@ -11,6 +11,7 @@
 #include "ui/pointer.h"
 #include "editor/tile.h"
 #include "import/pcx_reader.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int PicturePage = 1;
 constexpr int EditorPage = 0;
-constexpr int FrameColour = 14;
+constexpr int FrameColour = Yellow;
 constexpr int StartX = 150;
 constexpr int StartY = 80;
 // The square covers centre - 17 .. centre + 16 both ways.

@@ -4,6 +4,7 @@
 #include "import/pcx_reader.h"
 
 #include "import/pcx_decode.h"
+#include "platform/colour_names.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "ui/boxes.h"
@@ -60,7 +61,7 @@ bool LoadPcxPicture(int byteColumn, int row, const std::string& fileName) {
     return false;
   }
   if (DecodePcxImage(image, byteColumn, row) != PcxDecoded) {
-    MessageBox(120, 42, 4, "Sorry, picture cannot be read.");
+    MessageBox(120, 42, Red, "Sorry, picture cannot be read.");
     return false;
   }
   return true;

@@ -8,6 +8,7 @@
 
 #include "editor/region_pointer.h"
 #include "ui/pointer.h"
+#include "platform/colour_names.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -60,19 +61,19 @@ void AddAuthorName() {
   // pointer's image with the screen would bring it back when it closes.
   const bool shown = pointer.pointerVisible;
   HidePointer();
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, 120, 42, 420, 112, 7);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, 120, 42, 420, 112, LightGrey);
   if (shown) ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
-  gfx::SetColour(5);
+  gfx::SetColour(Magenta);
   gfx::OutTextXY(130, 57, "Enter name to be added to tile set.");
   gfx::OutTextXY(130, 67, "Maximum 21 characters:");
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::MoveTo(130, 82);
   std::string author;
   EditLine(author, AuthorFieldSize);
 
   if (!IsEscapeResult(author)) {
-    gfx::SetColour(4);
+    gfx::SetColour(Red);
     gfx::OutTextXY(130, 107, "Save <Y/N>?");
     std::uint8_t key = keyboard::ReadKey();
     if (key == 0) keyboard::ReadKey();  // an extended key is "no", read whole
@@ -101,5 +102,5 @@ void DeleteTileSet() {
     DiskErrorBox(static_cast<std::uint16_t>(code));
     return;
   }
-  MessageBox(90, 94, 4, name + " deleted");
+  MessageBox(90, 94, Red, name + " deleted");
 }

@@ -12,6 +12,7 @@
 #include "editor/region_pointer.h"
 #include "ui/pointer.h"
 #include "editor/tile.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "tileset/panel.h"
@@ -52,14 +53,14 @@ void LoadTileCommand() {
   }
   editor.tileModified = false;
 
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, 30, 66, 345, 139, 7);
-  gfx::SetColour(4);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, 30, 66, 345, 139, LightGrey);
+  gfx::SetColour(Red);
   gfx::OutTextXY(40, 82, "Edit A Tile");
-  gfx::SetColour(5);
+  gfx::SetColour(Magenta);
   gfx::OutTextXY(40, 101, "Enter number of tile you want to move");
   gfx::OutTextXY(40, 111, "into the editor.");
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(40, 131, "Tile Number: ");
   gfx::MoveTo(144, 131);
   std::string text;
@@ -81,9 +82,9 @@ void LoadTileCommand() {
 
 bool ConfirmDiscard() {
   if (!editor.tileModified) return true;
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, 40, 82, 242, 132, 7);
-  gfx::SetColour(4);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, 40, 82, 242, 132, LightGrey);
+  gfx::SetColour(Red);
   gfx::OutTextXY(50, 97, "Current tile not saved.");
   gfx::OutTextXY(50, 107, "Continue anyway?");
   DrawCancelButton(50, 114);

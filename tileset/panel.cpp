@@ -9,6 +9,7 @@
 
 #include "editor/region_pointer.h"
 #include "ui/pointer.h"
+#include "platform/colour_names.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "tileset/panel_geometry.h"
@@ -19,8 +20,8 @@
 #include "ui/window.h"
 
 void DrawEmptySlots(int first, int last) {
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
-  gfx::SetColour(6);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, Black);
+  gfx::SetColour(Brown);
   for (int tile = first; tile <= last; ++tile) {
     const int x = SlotLeft(tile - 1);
     const int y = SlotTop(tile - 1);
@@ -58,10 +59,10 @@ void LoadTileSet(const std::string& name) {
 }
 
 void ShowAuthorLine(const std::string& text) {
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, Black);
   gfx::Bar(360, 340, 639, 349);
   if (text.empty()) return;
-  gfx::SetColour(15);
+  gfx::SetColour(White);
   gfx::OutTextXY(360, 348, "Tile Set By: " + text);
 }
 

@@ -10,6 +10,7 @@
 #include "editor/region_pointer.h"
 #include "ui/pointer.h"
 #include "editor/tile.h"
+#include "platform/colour_names.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "tileset/panel.h"
@@ -32,9 +33,9 @@ constexpr int CancelledSlot = -1;
 // asks again), or CancelledSlot.
 int AskSlotOnce() {
   HidePointer();
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, 40, 62, 352, 132, 7);
-  gfx::SetColour(5);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, 40, 62, 352, 132, LightGrey);
+  gfx::SetColour(Magenta);
   if (pointer.mousePresent) {
     gfx::OutTextXY(50, 76, "Click on tile to save over, or");
     gfx::OutTextXY(50, 86, "Enter number of tile to save over, or");
@@ -44,7 +45,7 @@ int AskSlotOnce() {
     gfx::OutTextXY(50, 86, "Enter number of tile to save over, or");
     gfx::OutTextXY(50, 96, "Hit Enter key to save over same tile.");
   }
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(50, 108, "Tile Number: " + IntToText(tileSet.lastTileNumber));
   DrawCancelButton(50, 114);
   DrawOkButton(331, 114);

@@ -8,6 +8,7 @@
 
 #include "ui/pointer.h"
 #include "editor/image_label.h"
+#include "platform/colour_names.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
@@ -74,14 +75,14 @@ SwapChoice ChooseTwoSlots() {
         HidePointer();
         // The digit stands on y 120 and so reaches down to row 119; the
         // prompt's underscore below it, on row 120, stays.
-        gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
+        gfx::SetFillStyle(gfx::FillPattern::Solid, LightGrey);
         gfx::Bar(digitX, 112, digitX + 7, 119);
         ShowDialogPointer();
         number /= 10;
       } else if (key >= '0' && key <= '9' && number < 10) {
         number = number * 10 + (key - '0');
         HidePointer();
-        gfx::SetColour(1);
+        gfx::SetColour(Blue);
         gfx::OutTextXY(digitX, 120, std::string(1, static_cast<char>(key)));
         ShowDialogPointer();
         digitX += 8;
@@ -92,12 +93,12 @@ SwapChoice ChooseTwoSlots() {
     }
     if (chosen) {
       HidePointer();
-      DrawSlotFrame(number, 14);
+      DrawSlotFrame(number, Yellow);
       if (choice.first == NotChosen) {
         choice.first = number;
-        gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
+        gfx::SetFillStyle(gfx::FillPattern::Solid, LightGrey);
         gfx::Bar(65, 112, 235, 122);
-        gfx::SetColour(5);
+        gfx::SetColour(Magenta);
         gfx::OutTextXY(65, 120, "Select Second Tile: __");
         number = 0;
         digitX = 225;
@@ -155,10 +156,10 @@ void WriteSwap(int first, int second) {
 void SwapTwoTiles() {
   HidePointer();
   ShowImageLabel(tileSet.selectedFileName, tileSet.lastTileNumber);
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, 50, 100, 256, 146, 7);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, 50, 100, 256, 146, LightGrey);
   DrawCancelButton(125, 126);
-  gfx::SetColour(5);
+  gfx::SetColour(Magenta);
   gfx::OutTextXY(65, 120, "Select First Tile: __");
 
   const SwapChoice choice = ChooseTwoSlots();
@@ -175,7 +176,7 @@ void SwapTwoTiles() {
     ShowDialogPointer();
   }
   HidePointer();
-  if (choice.first != NotChosen) DrawSlotFrame(choice.first, 0);
-  if (choice.second != NotChosen) DrawSlotFrame(choice.second, 0);
+  if (choice.first != NotChosen) DrawSlotFrame(choice.first, Black);
+  if (choice.second != NotChosen) DrawSlotFrame(choice.second, Black);
   ShowDialogPointer();
 }

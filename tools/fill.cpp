@@ -8,6 +8,7 @@
 #include "ui/pointer.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "tools/seed_fill.h"
 
@@ -18,7 +19,7 @@ constexpr FillWindow FaceWindow{PreviewLeft + FaceFirstColumn, PreviewLeft + Fac
                                 PreviewTop + FaceFirstRow, PreviewTop + FaceLastRow};
 
 void ReportStackFull() {
-  gfx::SetColour(4);
+  gfx::SetColour(Red);
   gfx::OutTextXY(150, 30, "STACK OVERFLOW");
 }
 

@@ -4,6 +4,7 @@
 
 #include "ui/pointer.h"
 #include "editor/tile.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "tools/drag_frame.h"
 #include "tools/fill.h"
@@ -38,12 +39,12 @@ void AdjustPickOffGrid(int& x, int& y) {
 void RecolourRectangle(int x0, int y0, int x1, int y1) {
   SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top,
                  FreeMouseLimits.bottom);
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, PromptLeft, PromptTop, PromptRight, PromptBottom, 7);
-  const int oldColour = AskColour("Click on old color", 1);
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, PromptLeft, PromptTop, PromptRight, PromptBottom, LightGrey);
+  const int oldColour = AskColour("Click on old color", Blue);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, LightGrey);
   gfx::Bar(20, 305, 164, 315);
-  const int newColour = AskColour("Click on new color", 4);
+  const int newColour = AskColour("Click on new color", Red);
   CloseWindow(commandSlot, PromptLeft, PromptTop, PromptRight, PromptBottom);
 
   // The rectangle between the two corners, whichever way it was dragged,

@@ -8,6 +8,7 @@
 
 #include "ui/pointer.h"
 #include "platform/ascii.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -80,15 +81,15 @@ YesNoChoice ChooseYesNo(int xYes, int xNoRight, int yTop) {
   // Each word is drawn twice, padded with blanks, so that its first letter
   // comes out red and the rest blue.
   CentreBottom();
-  DrawBevelBox(a, c, a + 30, c + 12, 7, 8, 15);
-  gfx::SetColour(4);
+  DrawBevelBox(a, c, a + 30, c + 12, LightGrey, DarkGrey, White);
+  gfx::SetColour(Red);
   gfx::OutTextXY(a + 15, c + 11, "Y  ");
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(a + 15, c + 11, " ES");
-  DrawBevelBox(b - 30, c, b, c + 12, 7, 8, 15);
-  gfx::SetColour(4);
+  DrawBevelBox(b - 30, c, b, c + 12, LightGrey, DarkGrey, White);
+  gfx::SetColour(Red);
   gfx::OutTextXY(b - 14, c + 11, "N ");
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(b - 14, c + 11, " O");
   LeftBottom();
 
@@ -120,10 +121,10 @@ bool ConfirmBox(int x, int y, std::string_view message) {
   const int bottom = y + 50 + 10 * count;
 
   HidePointer();
-  gfx::SetColour(8);
-  OpenWindow(boxSlot, x, y, x + 130, bottom, 7);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(boxSlot, x, y, x + 130, bottom, LightGrey);
   CentreBottom();
-  for (int j = 1; j <= count; ++j) DrawShadowText(x + 65, y + 13 + 11 * j, 10, 8, lines[j - 1]);
+  for (int j = 1; j <= count; ++j) DrawShadowText(x + 65, y + 13 + 11 * j, LightGreen, DarkGrey, lines[j - 1]);
   const YesNoChoice answer = ChooseYesNo(x + 17, x + 113, y + 29 + 10 * count);
   CloseWindow(boxSlot, x, y, x + 130, bottom);
   ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
@@ -132,17 +133,17 @@ bool ConfirmBox(int x, int y, std::string_view message) {
 
 void MessageBox(int x, int y, int textColour, std::string_view message) {
   HidePointer();
-  gfx::SetColour(8);
+  gfx::SetColour(DarkGrey);
   const int x2 = x + gfx::TextWidth(message) + 20;
   const int y2 = y + 55;
   const int cx = (x + x2) / 2;
-  OpenWindow(boxSlot, x, y, x2, y2, 7);
+  OpenWindow(boxSlot, x, y, x2, y2, LightGrey);
   CentreBottom();
-  DrawShadowText(cx, y + 24, textColour, 8, message);
+  DrawShadowText(cx, y + 24, textColour, DarkGrey, message);
   pointer.previousPointer.x = cx;
   pointer.previousPointer.y = y + 40;
-  DrawBevelBox(cx - 11, y + 34, cx + 11, y + 46, 7, 8, 15);
-  gfx::SetColour(0);
+  DrawBevelBox(cx - 11, y + 34, cx + 11, y + 46, LightGrey, DarkGrey, White);
+  gfx::SetColour(Black);
   gfx::OutTextXY(cx, y + 45, "OK");
   LeftBottom();
   PlacePointer(cx, y + 40);

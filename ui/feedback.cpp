@@ -4,6 +4,7 @@
 #include "ui/feedback.h"
 
 #include "ui/pointer.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
@@ -21,11 +22,11 @@ void DrawShadowText(int x, int y, int textColour, int shadowColour, std::string_
 }
 
 void DrawButtonBox(int x1, int y1, int x2, int y2) {
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, LightGrey);
   gfx::Bar(x1, y1, x2, y2);
-  gfx::SetColour(8);
+  gfx::SetColour(DarkGrey);
   gfx::Rectangle(x1, y1, x2, y2);
-  gfx::SetColour(15);
+  gfx::SetColour(White);
   gfx::Line(x2, y1, x2, y2);
   gfx::Line(x1, y2, x2, y2);
 }

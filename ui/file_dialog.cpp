@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -34,31 +35,31 @@ const Region DialogRegions[7] = {
 };
 
 void DrawButton(int top, int colour, const char* label) {
-  DrawBevelBox(X + 176, top, X + 240, top + 16, 7, 8, 15);
+  DrawBevelBox(X + 176, top, X + 240, top + 16, LightGrey, DarkGrey, White);
   gfx::SetColour(colour);
   gfx::OutTextXY(X + 208, top + 9, label);
 }
 
 void DrawDialog(const FileDialogState& dialog, const std::string& prompt) {
-  DrawPanel(X, Y, X + 256, Y + 190, 7, 1);
-  gfx::SetColour(0);
+  DrawPanel(X, Y, X + 256, Y + 190, LightGrey, Blue);
+  gfx::SetColour(Black);
   gfx::SetTextJustify(gfx::HorizontalJustify::Centre, gfx::VerticalJustify::Centre);
   gfx::Rectangle(X + 16, Y + 40, X + 160, Y + 160);
   gfx::Line(X + 144, Y + 40, X + 144, Y + 160);
   gfx::Line(X + 144, Y + 50, X + 160, Y + 50);
   gfx::Line(X + 144, Y + 150, X + 160, Y + 150);
-  DrawButton(Y + 40, 2, "OK");
-  DrawButton(Y + 92, 8, "Close");
-  DrawButton(Y + 144, 8, "Cancel");
+  DrawButton(Y + 40, Green, "OK");
+  DrawButton(Y + 92, DarkGrey, "Close");
+  DrawButton(Y + 144, DarkGrey, "Cancel");
 
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(X + 16, Y + 180, "Name:");
   if (!dialog.nameField.empty()) gfx::OutTextXY(X + 64, Y + 180, dialog.nameField);
   gfx::Line(X + 64, Y + 182, X + 240, Y + 182);
   gfx::OutTextXY(X + 149, Y + 50, "\x18");
   gfx::OutTextXY(X + 149, Y + 160, "\x19");
-  DrawShadowText(X + 16, Y + 15, 10, 8, prompt.substr(0, 28));
+  DrawShadowText(X + 16, Y + 15, LightGreen, DarkGrey, prompt.substr(0, 28));
   DrawPathLine(dialog);
 }
 
@@ -72,12 +73,12 @@ void CloseDialog() {
 std::string Chosen(const std::string& name) { return name.empty() ? Cancelled : NormalizeName(name); }
 
 void FillGrey(int x1, int y1, int x2, int y2) {
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, LightGrey);
   gfx::Bar(x1, y1, x2, y2);
 }
 
 void DrawFieldText(int x, const std::string& text) {
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
   gfx::OutTextXY(x, Y + 180, text);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "ui/directory.h"
 #include "ui/feedback.h"
@@ -13,12 +14,12 @@ namespace {
 
 constexpr int X = DialogX;
 constexpr int Y = DialogY;
-constexpr int ListColour = 1;
+constexpr int ListColour = Blue;
 
 int Total(const FileDialogState& dialog) { return dialog.dirCount + dialog.fileCount; }
 
 void FillGrey(int x1, int y1, int x2, int y2) {
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, LightGrey);
   gfx::Bar(x1, y1, x2, y2);
 }
 
@@ -27,7 +28,7 @@ void DrawThumb(const FileDialogState& dialog) {
   if (total <= 0) return;
   const int thumbTop = dialog.topIndex * 100 / total;
   const int thumbLength = std::min(1000 / total, 100);
-  gfx::SetFillStyle(gfx::FillPattern::Interleave, 7);
+  gfx::SetFillStyle(gfx::FillPattern::Interleave, LightGrey);
   gfx::Bar3D(X + 146, Y + 50 + thumbTop, X + 158, Y + 50 + thumbTop + thumbLength);
 }
 

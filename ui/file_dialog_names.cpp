@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "ui/directory.h"
 #include "ui/file_dialog_parts.h"
@@ -74,7 +75,7 @@ void GoUpOrShowDrives(FileDialogState& dialog) {
   HidePointer();
   ClearNameField();
   ClearPathLine();
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
   gfx::OutTextXY(X + 16, Y + 35, "Drives:");
   dialog.nameField.clear();
@@ -103,7 +104,7 @@ Outcome PickListEntry(FileDialogState& dialog) {
   }
   HidePointer();
   ClearNameField();
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
   gfx::OutTextXY(X + 64, Y + 180, dialog.nameField);
   ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);

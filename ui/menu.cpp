@@ -7,6 +7,7 @@
 #include <array>
 
 #include "ui/pointer.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -74,12 +75,12 @@ int PullDownMenu(int count, int initialItem, int x, int y, const std::string& ti
   const int x2 = x + 12 + 8 * columns;
   const int y2 = y + 30 + 20 * n;
   SavePopupArea(x, y, x2, y2);
-  DrawPanel(x, y, x2, y2, 7, 6);
-  DrawShadowText(x + 16, y + 20, 10, 8, title);
+  DrawPanel(x, y, x2, y2, LightGrey, Brown);
+  DrawShadowText(x + 16, y + 20, LightGreen, DarkGrey, title);
   for (int i = 1; i <= n; ++i) {
     const std::string& item = items[i - 1];
-    DrawBevelBox(x + 12, y + 11 + 20 * i, x + 24, y + 21 + 20 * i, 7, 8, 15);
-    gfx::SetColour(1);
+    DrawBevelBox(x + 12, y + 11 + 20 * i, x + 24, y + 21 + 20 * i, LightGrey, DarkGrey, White);
+    gfx::SetColour(Blue);
     gfx::OutTextXY(x + 15, y + 21 + 20 * i, IntToText(i));
     gfx::OutTextXY(x + 34, y + 21 + 20 * i, item);
     menu.regions[i - 1] = {x + 12, x + 57 + 8 * static_cast<int>(item.size()), y + 9 + 20 * i, y + 23 + 20 * i};

@@ -25,7 +25,8 @@ void RestorePopupArea(int x, int y);
 void ResetWindowSlots();
 
 void DrawPanel(int x1, int y1, int x2, int y2, int fill, int frame);
-// fill >= 16: no fill.
+// A fill of NoFill (or any value above the colours) leaves the inside.
+inline constexpr int NoFill = 16;
 void DrawBevelBox(int x1, int y1, int x2, int y2, int fill, int frame, int edge);
 void DrawOkButton(int centreX, int y);
 void DrawCancelButton(int x, int y);
