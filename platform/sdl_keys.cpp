@@ -156,14 +156,18 @@ KeyTranslation TranslateKey(SDL_Keycode key, SDL_Scancode scancode, Uint16 modif
     case SDLK_KP_ENTER: return ctrl ? Plain(KeyCtrlEnter, ScanEnter) : Plain(KeyEnter, ScanEnter);
     case SDLK_ESCAPE: return alt ? Extended(ScanEsc) : Plain(KeyEsc, ScanEsc);
     case SDLK_BACKSPACE:
-      return alt ? Extended(ScanBackspace) : ctrl ? Plain(KeyCtrlBackspace, ScanBackspace) : Plain(KeyBackspace, ScanBackspace);
+      if (alt) return Extended(ScanBackspace);
+      return ctrl ? Plain(KeyCtrlBackspace, ScanBackspace) : Plain(KeyBackspace, ScanBackspace);
     case SDLK_TAB:
-      return alt ? Extended(ScanAltTab) : ctrl ? Extended(ScanCtrlTab) : shift ? Extended(ScanTab) : Plain(KeyTab, ScanTab);
+      if (alt) return Extended(ScanAltTab);
+      if (ctrl) return Extended(ScanCtrlTab);
+      return shift ? Extended(ScanTab) : Plain(KeyTab, ScanTab);
     default: break;
   }
   if (alt) {
     if (int letter = LetterOf(key, scancode)) return Extended(LetterScanCodes[letter - 'a']);
-    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0) return Extended(ScanAlt1 + (scancode - SDL_SCANCODE_1));
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0)
+      return Extended(ScanAlt1 + (scancode - SDL_SCANCODE_1));
     if (scancode == SDL_SCANCODE_MINUS) return Extended(ScanAltMinus);
     if (scancode == SDL_SCANCODE_EQUALS) return Extended(ScanAltEquals);
     return {};

@@ -112,8 +112,8 @@ bool ConfirmDiscard() {
   pointer.pointerForced = wasForced;
   CloseWindow(commandSlot, 40, 82, 242, 132);
 
-  const bool onOk = pointer.previousPointer.x >= 210 && pointer.previousPointer.x <= 232 && pointer.previousPointer.y >= 110 &&
-                    pointer.previousPointer.y <= 124;
+  const PointerState& at = pointer.previousPointer;
+  const bool onOk = at.x >= 210 && at.x <= 232 && at.y >= 110 && at.y <= 124;
   if (code == 'O' || code == 'Y') return true;
   if (code == 0 || code == KeyEnter || code == KeySpace) return onOk;
   return false;

@@ -22,4 +22,7 @@ void PlacePointer(int x, int y) {
   SetMousePosition(x, y);
 }
 
-bool NewPress() { return pointer.pointerState.buttons != pointer.previousPointer.buttons && pointer.pointerState.buttons != 0; }
+bool NewPress() {
+  const int buttons = pointer.pointerState.buttons;
+  return buttons != pointer.previousPointer.buttons && buttons != 0;
+}
