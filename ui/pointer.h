@@ -42,8 +42,8 @@ struct PointerAndMouse {
   bool mousePresent = false;      // the driver's reset found a mouse
   bool pointerForced = false;     // a menu or box draws the pointer without a mouse
   bool pointerVisible = false;    // the image is on the screen
-  // Kept by the drawing below only: the pixels under the image, and where
-  // the image really stands while it is visible.
+  // Touched only by the drawing in pointer.cpp: the pixels under the
+  // image, and where the image really stands while it is visible.
   gfx::ScreenImage pointerBackground;
   int drawnX = 0;
   int drawnY = 0;
