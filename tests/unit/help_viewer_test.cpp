@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "app/program_state.h"
 #include "help/help_file.h"
 #include "help/help_search.h"
 #include "help/help_viewer.h"
@@ -39,12 +40,12 @@ class HelpFileFixture : public ::testing::Test {
     std::filesystem::create_directory(dir_.file("bin"));
     ASSERT_EQ(dos::ChangeDirectory(HostDirectoryToDos(dir_.file("work"))), 0);
     setenv("PATH", dir_.file("bin").c_str(), 1);
-    helpFileName = "orvale.hlp";
+    ResetProgramState();
   }
   void TearDown() override {
     dos::ChangeDirectory(savedDirectory_);
     setenv("PATH", savedPath_.c_str(), 1);
-    helpFileName = "orvale.hlp";
+    ResetProgramState();
   }
   ShortNamedDir dir_;
 
