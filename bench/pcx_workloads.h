@@ -44,7 +44,7 @@ struct PixelMemory {
   }
 };
 inline std::uint8_t DecodeToMemory(const std::vector<std::uint8_t>& file, PixelMemory& memory) {
-  return DecodePcxImage(file, 0, 0, PcxLineSink{&memory, &PixelMemory::Line});
+  return DecodePcxLines(file, 0, 0, PcxLineSink{&memory, &PixelMemory::Line});
 }
 
 // The limit: four planes already in memory, into one-byte pixels, written

@@ -48,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::uint8_t> file(data, data + std::min(size, PcxFileImageSize));
   static Page page;  // made once: what it holds does not matter
   const PcxLineSink sink{&page, &Line};
-  const std::uint8_t status = DecodePcxImage(file, 0, 0, sink);
+  const std::uint8_t status = DecodePcxLines(file, 0, 0, sink);
   if (status != PcxDecoded && status != PcxUnreadable) std::abort();
   CheckLastLine(page);
-  DecodePcxImage(file, 79, 340, sink);
+  DecodePcxLines(file, 79, 340, sink);
   CheckLastLine(page);
   return 0;
 }

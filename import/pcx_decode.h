@@ -62,5 +62,6 @@ bool PcxDescribesAnotherKind(std::span<const std::uint8_t> file);
 // unless the last run completed a line before it, and a run marker
 // without its value byte ends the decoding with its line unwritten. A file
 // of 128 bytes or less has nothing to decode and writes nothing.
-std::uint8_t DecodePcxImage(std::span<const std::uint8_t> file, int byteColumn, int row,
+// DecodePcxImage (pcx_reader.h) runs it onto display page 1.
+std::uint8_t DecodePcxLines(std::span<const std::uint8_t> file, int byteColumn, int row,
                             const PcxLineSink& sink);

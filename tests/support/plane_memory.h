@@ -23,7 +23,7 @@ struct PlaneMemory {
 
   // Runs the decoder into these planes.
   std::uint8_t decode(std::span<const std::uint8_t> file, int byteColumn = 0, int row = 0) {
-    const std::uint8_t result = DecodePcxImage(file, byteColumn, row, PcxLineSink{this, &Line});
+    const std::uint8_t result = DecodePcxLines(file, byteColumn, row, PcxLineSink{this, &Line});
     Settle();
     return result;
   }
