@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -28,7 +29,6 @@ constexpr Uint64 FrameMilliseconds = 8;   // at most about 120 frames a second
 // An idle poll waits for the next host event; every input event ends the
 // wait at once, so the length only bounds how often an idle program wakes.
 constexpr int IdleWaitMilliseconds = 1000;
-constexpr int DeferredWaitMilliseconds = 10;
 constexpr Uint32 FocusClickMilliseconds = 100;
 // A button change waits at most this long for the program to read the one
 // before it; a program that does not read the mouse meanwhile (a box that
@@ -71,6 +71,13 @@ struct State {
   int warpY = 0;
   // Mouse events held back until the driver's last change has been read.
   std::deque<SDL_Event> deferred;
+  // Host events have been handed to the keyboard or the mouse since the
+  // last wait. The poll that took them out of the host's queue may have
+  // been the other device's (the mouse poll can take a key), so the caller
+  // that then finds nothing for itself must not start waiting on a queue
+  // that is already empty: the input would sit unseen until the next host
+  // event or the end of the wait.
+  bool eventsSinceWait = false;
 };
 
 State* state = nullptr;
@@ -215,6 +222,14 @@ void Defer(const SDL_Event& e) {
   d.push_back(e);
 }
 
+// Hands a host event to the keyboard or the mouse, or holds a mouse event
+// back until the driver's last change has been read.
+void Take(const SDL_Event& e) {
+  if (IsMouseEvent(e) && (!state->deferred.empty() || MustWait(e))) Defer(e);
+  else HandleEvent(e);
+  if (state) state->eventsSinceWait = true;
+}
+
 bool FramePending() { return state->mustRedraw || gfx::VisualGeneration() != state->shownGeneration; }
 
 void PresentFrame() {
@@ -342,12 +357,10 @@ void Pump() {
     const SDL_Event e = state->deferred.front();
     state->deferred.pop_front();
     HandleEvent(e);
+    state->eventsSinceWait = true;
   }
   SDL_Event e;
-  while (state && SDL_PollEvent(&e)) {
-    if (IsMouseEvent(e) && (!state->deferred.empty() || MustWait(e))) Defer(e);
-    else HandleEvent(e);
-  }
+  while (state && SDL_PollEvent(&e)) Take(e);
   if (state && FramePending() && SDL_GetTicks64() - state->lastPresent >= FrameMilliseconds) PresentFrame();
 }
 
@@ -356,12 +369,26 @@ void WaitBriefly() {
     SDL_Delay(1);
     return;
   }
-  int timeout = state->deferred.empty() ? IdleWaitMilliseconds : DeferredWaitMilliseconds;
-  if (FramePending()) {
-    const Uint64 since = SDL_GetTicks64() - state->lastPresent;
-    timeout = since >= FrameMilliseconds ? 0 : static_cast<int>(FrameMilliseconds - since);
+  if (state->eventsSinceWait) {
+    // Give every poller a look at what came before sleeping (see State).
+    state->eventsSinceWait = false;
+    return;
   }
-  if (timeout > 0) SDL_WaitEventTimeout(nullptr, timeout);
+  const Uint64 now = SDL_GetTicks64();
+  int timeout = IdleWaitMilliseconds;
+  // A held-back button change is let go when its hold runs out.
+  if (!state->deferred.empty()) {
+    const Uint32 held = SDL_GetTicks() - state->deferred.front().common.timestamp;
+    timeout = held >= ButtonHoldMilliseconds ? 0 : static_cast<int>(ButtonHoldMilliseconds - held);
+  }
+  if (FramePending()) {
+    const Uint64 since = now - state->lastPresent;
+    timeout = std::min(timeout, since >= FrameMilliseconds ? 0 : static_cast<int>(FrameMilliseconds - since));
+  }
+  // The event that ends the wait is taken at once: left in the queue, it
+  // could hide behind SDL's end-of-poll marker from the next poll.
+  SDL_Event e;
+  if (timeout > 0 && SDL_WaitEventTimeout(&e, timeout)) Take(e);
 }
 
 void Present() {
