@@ -62,9 +62,10 @@ gone() {
   s=$(awk '{print $3}' /proc/"$1"/stat 2>/dev/null)
   [ -z "$s" ] || [ "$s" = Z ]
 }
-stop() {
+stop() {  # GrafX2 may sit on a TERM while it writes its backups
   kill "$1" 2>/dev/null
-  for _ in $(seq 100); do gone "$1" && return; sleep 0.05; done
+  for _ in $(seq 40); do gone "$1" && return; sleep 0.05; done
+  kill -KILL "$1" 2>/dev/null
 }
 
 pct() { awk -v ns="$1" -v s="$seconds" 'BEGIN { printf "%.2f", ns / (s * 1e7) }'; }
