@@ -7,14 +7,15 @@
 # - time from start to the first frame (the first picture in the window)
 #   with the default window on the 4K screen, median of five starts.
 # Then every goal as a ratio to its limit (below 1 is met) and to GrafX2.
-# Usage: bench/window_idle.sh [ORVALE_BINARY]   (default build/orvale)
+# Usage: bench/window_idle.sh [ORVALE_BINARY]   (default build-run/app/orvale,
+# what scripts/run.sh builds)
 #
 # Needs xvfb, xdotool, grafx2 and a C compiler with libx11-dev (installed
 # when missing and run as root). CPU is the time on a CPU summed over all
 # threads, from /proc/PID/task/*/schedstat.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-orvale=$(realpath "${1:-$here/../build/orvale}")
+orvale=$(realpath "${1:-$here/../build-run/app/orvale}")
 seconds=${WINDOW_BENCH_SECONDS:-5}
 sizes=(933x700 1280x960 1920x1440 3840x2160)
 screen_size=3840x2160
