@@ -2,15 +2,15 @@
 """Time from input to screen in the real window.
 
 Runs orvale in the X server named by DISPLAY, sends pointer moves and keys
-through the XTest extension after pauses of different lengths, and watches
-the window's pixels (XGetImage) until the change shows. Prints one line per
-case and exits 1 when any case took longer than the bound.
+through the XTest extension after pauses of different lengths, in the main
+loop and in each kind of modal wait, and watches the window's pixels
+(XGetImage) until the change shows. Prints one line per case and exits 1
+when any case took longer than the bound.
 
 Usage: window_latency.py ORVALE_BINARY
 """
 
 import ctypes
-import os
 import subprocess
 import sys
 import time
@@ -67,6 +67,7 @@ x11.XKeysymToKeycode.argtypes = [Display_p, ctypes.c_ulong]
 x11.XSetErrorHandler.argtypes = [ErrorHandler]
 xtst.XTestFakeMotionEvent.argtypes = [Display_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
 xtst.XTestFakeKeyEvent.argtypes = [Display_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+xtst.XTestFakeButtonEvent.argtypes = [Display_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 
 ALL_PLANES = ctypes.c_ulong(-1).value
 Z_PIXMAP = 2
@@ -138,6 +139,10 @@ class Screen:
         xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
         x11.XSync(self.display, 0)
 
+    def button(self, down):
+        xtst.XTestFakeButtonEvent(self.display, 1, 1 if down else 0, 0)
+        x11.XSync(self.display, 0)
+
     def wait_change(self, before, give_up=GIVE_UP_S):
         """Seconds until the window's pixels differ from `before`, or None."""
         start = time.monotonic()
@@ -156,7 +161,7 @@ class Screen:
             last = self.pixels()
         return last
 
-    def settle(self, quiet=0.15, give_up=5.0):
+    def settle(self, quiet=0.1, give_up=5.0):
         """Waits until nothing has changed for `quiet` seconds."""
         start = time.monotonic()
         last = self.pixels()
@@ -232,16 +237,35 @@ def main():
         for i, pause in enumerate(PAUSES_S):
             case(f'main loop: colour key {i + 1}', pause, lambda: screen.key(str(i + 1)))
 
-        # A modal menu: F3 opens the File menu with the pointer on its last
-        # item; Up moves it; Esc closes the menu.
+        def at(x, y):  # the window position of a screen pixel
+            return screen_to_window(width, height, x, y)
+
+        # The modal waits poll the same way; one pointer move in each.
+        # A menu: F3 opens the File menu, Up moves its pointer, Esc closes.
         step(lambda: screen.key('F3'))
         case('menu: Up key', 0.3, lambda: screen.key('Up'))
-        case('menu: pointer move', 0.5, lambda: screen.move(*screen_to_window(width, height, 150, 60)))
+        case('menu: pointer move', 0.5, lambda: screen.move(*at(150, 60)))
         step(lambda: screen.key('Escape'))
-
-        # A YES/NO box: Q asks before quitting; N answers no.
+        # A drag: with the Line tool, the line follows the pointer while the
+        # button is held on the canvas.
+        step(lambda: screen.move(*at(47, 262)))
+        step(lambda: (screen.button(True), screen.button(False)))
+        step(lambda: screen.move(*at(100, 60)))
+        step(lambda: screen.button(True))
+        case('drag: pointer move', 0.2, lambda: screen.move(*at(180, 170)))
+        step(lambda: screen.button(False))
+        # The file dialog: R asks for a tile set to read; Esc cancels.
+        step(lambda: screen.key('r'))
+        case('file dialog: pointer move', 0.2, lambda: screen.move(*at(300, 120)))
+        step(lambda: screen.key('Escape'))
+        # Help: F1 shows its first page; Esc closes it.
+        step(lambda: screen.key('F1'))
+        case('help: pointer move', 0.2, lambda: screen.move(*at(330, 150)))
+        step(lambda: screen.key('Escape'))
+        # A YES/NO box: Q asks before quitting (the tile has changed); N
+        # answers no.
         step(lambda: screen.key('q'))
-        case('YES/NO box: pointer move', 0.3, lambda: screen.move(*screen_to_window(width, height, 400, 40)))
+        case('YES/NO box: pointer move', 0.2, lambda: screen.move(*at(400, 40)))
         step(lambda: screen.key('n'))
 
         screen.key('q')

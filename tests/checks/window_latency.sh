@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Input reaches the screen within a frame: in a real X server, pointer moves
 # and keys sent after pauses of different lengths must show in the window's
-# pixels within a bound, in the main loop and in modal waits (a menu, a
-# YES/NO box). Usage: window_latency.sh ORVALE_BINARY SOURCE_DIR
+# pixels within a bound, in the main loop and in the modal waits (a menu, a
+# drag, the file dialog, help, a YES/NO box).
+# Usage: window_latency.sh ORVALE_BINARY SOURCE_DIR
 set -u
 orvale="$1"
 here=$(cd "$(dirname "$0")" && pwd)
