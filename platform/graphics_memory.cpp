@@ -26,6 +26,23 @@ bool ClipPlaneRange(int offset, int count, std::int64_t& first, std::int64_t& la
   return first < last;
 }
 
+// Marks the pixels firstPixel .. lastPixel (640 to a row, running on into
+// the next rows).
+void PixelRunChanged(int page, std::int64_t firstPixel, std::int64_t lastPixel) {
+  const std::int64_t top = firstPixel / ScreenWidth;
+  const std::int64_t bottom = lastPixel / ScreenWidth;
+  if (top == bottom) {
+    detail::PageChanged(page, firstPixel % ScreenWidth, top, lastPixel % ScreenWidth, bottom);
+  } else {
+    detail::PageChanged(page, 0, top, ScreenWidth - 1, bottom);
+  }
+}
+
+// Marks the pixels of plane bytes [first, last) written from `offset`.
+void PlaneBytesChanged(int page, int offset, std::int64_t first, std::int64_t last) {
+  PixelRunChanged(page, (offset + first) * 8, (offset + last) * 8 - 1);
+}
+
 }  // namespace
 
 void WritePlaneBytes(int page, int offset, int plane, const std::uint8_t* bytes, int count) {
@@ -45,14 +62,14 @@ void WritePlaneBytes(int page, int offset, int plane, const std::uint8_t* bytes,
     eight = (eight & keep) | (PlaneByteSpread[bytes[i]] << shift);
     std::memcpy(pixel, &eight, sizeof eight);
   }
-  detail::PageChanged(page);
+  PlaneBytesChanged(page, offset, first, last);
 }
 
 std::uint8_t* PixelRunToWrite(int page, std::int64_t firstPixel, int count) {
   constexpr std::int64_t PixelsPerPage = std::int64_t{ScreenWidth} * ScreenHeight;
   if (page < 0 || page >= PageCount || count < 0 || firstPixel < 0 || firstPixel > PixelsPerPage - count)
     return nullptr;
-  detail::PageChanged(page);
+  if (count > 0) PixelRunChanged(page, firstPixel, firstPixel + count - 1);
   return detail::PageData(page) + firstPixel;
 }
 
@@ -72,7 +89,7 @@ void DrawPackedTile(int page, int x, int y, const std::uint8_t* record) {
           static_cast<std::uint8_t>(column % 2 == 0 ? pair >> 4 : pair & 0x0F);
     }
   }
-  detail::PageChanged(page);
+  detail::PageChanged(page, x, y, static_cast<std::int64_t>(x) + Size - 1, static_cast<std::int64_t>(y) + Size - 1);
 }
 
 }  // namespace gfx
