@@ -19,6 +19,7 @@
 #include "platform/mouse.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_keys.h"
+#include "setformat/palette.h"
 
 namespace display {
 
@@ -313,7 +314,7 @@ int Open(const Settings& settings) {
   }
   SDL_SetTextureScaleMode(s->texture.get(), SDL_ScaleModeNearest);
   SDL_SetWindowMinimumSize(s->window.get(), gfx::ScreenWidth / 4, gfx::ScreenHeight / 4);
-  for (int v = 0; v < 64; ++v) s->egaColour[static_cast<std::size_t>(v)] = 0xFF000000u | gfx::EgaToRgb(v);
+  for (int v = 0; v < 64; ++v) s->egaColour[static_cast<std::size_t>(v)] = 0xFF000000u | EgaToRgb(v);
   SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
   SDL_StartTextInput();
   owner = std::move(s);
