@@ -23,6 +23,7 @@ struct ReadState {
   bool truncated = false;
   int readErrno = 0;
   char message[256] = {};
+  char warning[256] = {};  // the last one: libpng names a failed header check in one
   std::vector<png_byte> row;
   std::vector<PngPixel> pixels;
 };
@@ -33,7 +34,10 @@ void OnError(png_structp png, png_const_charp text) {
   png_longjmp(png, 1);
 }
 
-void OnWarning(png_structp, png_const_charp) {}
+void OnWarning(png_structp png, png_const_charp text) {
+  auto* state = static_cast<ReadState*>(png_get_error_ptr(png));
+  std::snprintf(state->warning, sizeof state->warning, "%s", text);
+}
 
 void ReadBytes(png_structp png, png_bytep data, png_size_t length) {
   auto* state = static_cast<ReadState*>(png_get_io_ptr(png));
@@ -139,8 +143,10 @@ PngReadResult ReadPng(std::FILE* in, const PngRowSink& sink) {
   result.status = Decode(state, sink, result);
   if (result.status == PngStatus::ReadError) result.detail = std::strerror(state.readErrno);
   if (result.status == PngStatus::Damaged) result.detail = state.message;
-  // libpng's own limit on a side says the same as ours on the whole.
-  if (result.status == PngStatus::Damaged && std::strstr(state.message, "exceeds user limit"))
+  // libpng's own limit on a side says the same as ours on the whole. It
+  // names it in a warning before its error about the header as a whole.
+  if (result.status == PngStatus::Damaged &&
+      (std::strstr(state.message, "exceeds user limit") || std::strstr(state.warning, "exceeds user limit")))
     result.status = PngStatus::TooLarge;
   return result;
 }
