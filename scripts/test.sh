@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # The libFuzzer harnesses need clang: a build of their own, run by ctest.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DORVALE_FUZZ=ON -DORVALE_TESTS=OFF -DORVALE_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target pcx_fuzz >/dev/null
+cmake --build build-fuzz -j"$(nproc)" --target pcx_fuzz png_fuzz tileset_fuzz >/dev/null
 cmake -S . -B build-check -DCMAKE_BUILD_TYPE=Debug -DORVALE_SANITIZE=ON >/dev/null
 cmake --build build-check -j"$(nproc)" >/dev/null
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1

@@ -59,7 +59,26 @@ struct SheetCollector {
   int bitDepth = 8;
   std::vector<Cell> cells;
   std::string refusal;
+  // The last pixel's colour: pictures come in runs of one colour.
+  PngPixel lastPixel;
+  int lastColour = -2;  // -2: none yet
+  bool lastMapped = false;
 };
+
+// The tile colour of a pixel: exact, or with --nearest the nearest one
+// (`mapped` then says so); -1 when it has none.
+int ColourOf(SheetCollector& collector, const PngPixel& pixel, bool& mapped) {
+  const PngPixel& last = collector.lastPixel;
+  if (collector.lastColour == -2 || pixel.red != last.red || pixel.green != last.green || pixel.blue != last.blue ||
+      pixel.alpha != last.alpha) {
+    collector.lastPixel = pixel;
+    collector.lastColour = ExactTileColour(pixel);
+    collector.lastMapped = collector.lastColour < 0 && collector.options.nearest;
+    if (collector.lastMapped) collector.lastColour = NearestTileColour(pixel);
+  }
+  mapped = collector.lastMapped;
+  return collector.lastColour;
+}
 
 bool AcceptSize(void* context, std::uint32_t width, std::uint32_t height, int bitDepth) {
   auto& collector = *static_cast<SheetCollector*>(context);
@@ -101,15 +120,13 @@ void CollectRow(void* context, std::uint32_t y, const PngPixel* pixels) {
     for (int dx = 0; dx < CellSide(layout); ++dx) {
       const PngPixel& pixel = pixels[left + dx];
       if (!FullyTransparent(pixel)) cell.fullyTransparent = false;
-      int colour = ExactTileColour(pixel);
+      bool mapped = false;
+      const int colour = ColourOf(collector, pixel, mapped);
       if (colour < 0) {
-        if (!collector.options.nearest) {
-          Note(cell.problem, false, left + dx, y, pixel);
-          continue;
-        }
-        colour = NearestTileColour(pixel);
-        ++cell.changed;
+        Note(cell.problem, false, left + dx, y, pixel);
+        continue;
       }
+      if (mapped) ++cell.changed;
       // Every tile pixel is a scale x scale block; its top-left picture
       // pixel sets it and the others must agree.
       std::uint8_t& stored = tileRowPixels[dx / layout.scale];

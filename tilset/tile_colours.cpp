@@ -1,5 +1,6 @@
 #include "tilset/tile_colours.h"
 
+#include <array>
 #include <cstdio>
 #include <limits>
 
@@ -7,17 +8,30 @@
 
 namespace {
 
+struct WideColour {
+  std::uint16_t red, green, blue;
+};
+
 constexpr std::uint16_t Wide(std::uint32_t rgb, int shift) {
   return static_cast<std::uint16_t>(((rgb >> shift) & 0xFF) * 257);
 }
+
+constexpr std::array<WideColour, TileColourCount> WideTileColours = [] {
+  std::array<WideColour, TileColourCount> colours{};
+  for (int i = 0; i < TileColourCount; ++i) {
+    const std::uint32_t rgb = TileColourRgb(i);
+    colours[static_cast<std::size_t>(i)] = {Wide(rgb, 16), Wide(rgb, 8), Wide(rgb, 0)};
+  }
+  return colours;
+}();
 
 }  // namespace
 
 int ExactTileColour(const PngPixel& pixel) {
   if (pixel.alpha != 0xFFFF) return -1;
   for (int i = 0; i < TileColourCount; ++i) {
-    const std::uint32_t rgb = TileColourRgb(i);
-    if (pixel.red == Wide(rgb, 16) && pixel.green == Wide(rgb, 8) && pixel.blue == Wide(rgb, 0)) return i;
+    const WideColour& c = WideTileColours[static_cast<std::size_t>(i)];
+    if (pixel.red == c.red && pixel.green == c.green && pixel.blue == c.blue) return i;
   }
   return -1;
 }
@@ -26,9 +40,8 @@ int NearestTileColour(const PngPixel& pixel) {
   int best = 0;
   std::int64_t bestDistance = std::numeric_limits<std::int64_t>::max();
   for (int i = 0; i < TileColourCount; ++i) {
-    const std::uint32_t rgb = TileColourRgb(i);
-    const std::int64_t dr = pixel.red - Wide(rgb, 16), dg = pixel.green - Wide(rgb, 8),
-                       db = pixel.blue - Wide(rgb, 0);
+    const WideColour& c = WideTileColours[static_cast<std::size_t>(i)];
+    const std::int64_t dr = pixel.red - c.red, dg = pixel.green - c.green, db = pixel.blue - c.blue;
     const std::int64_t distance = dr * dr + dg * dg + db * db;
     if (distance < bestDistance) {
       best = i;
