@@ -226,12 +226,9 @@ bool ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes, s
     reason = ErrnoText(error);
     return false;
   }
-  // The rename itself reaches the disk with the directory.
-  const int directory = ::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory >= 0) {
-    ::fsync(directory);
-    ::close(directory);
-  }
+  // The directory is not synced: after a crash it shows the old file or
+  // the new one, each whole, which is the promise; syncing it too would
+  // double the cost of every write for durability of the name alone.
   return true;
 }
 
