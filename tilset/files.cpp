@@ -24,9 +24,9 @@ int OpenRegularForReading(const std::string& path, std::string& reason) {
     reason = ErrnoText(errno);
     return -1;
   }
-  struct stat st;
+  struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    reason = S_ISDIR(st.st_mode) ? "is a directory" : "not a regular file";
+    reason = S_ISDIR(st.st_mode) ? ErrnoText(EISDIR) : "not a regular file";
     ::close(fd);
     return -1;
   }
@@ -180,7 +180,7 @@ bool OpenInput(const std::string& path, InputFile& input, std::string& reason) {
 
 bool ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes, std::string& reason) {
   std::string target = path;
-  struct stat st;
+  struct stat st {};
   if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     char* resolved = ::realpath(path.c_str(), nullptr);
     if (!resolved) {
@@ -196,7 +196,7 @@ bool ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes, s
     return false;
   }
   if (exists && !S_ISREG(st.st_mode)) {
-    reason = S_ISDIR(st.st_mode) ? "is a directory" : "not a regular file";
+    reason = S_ISDIR(st.st_mode) ? ErrnoText(EISDIR) : "not a regular file";
     return false;
   }
 
@@ -250,7 +250,7 @@ bool PutTileRecord(const std::string& path, int tile, const TileRecord& record, 
     reason = ErrnoText(errno);
     return false;
   }
-  struct stat st;
+  struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     reason = "not a regular file";
     ::close(fd);

@@ -122,8 +122,8 @@ TEST(TileSetWriteFailures, SizeLimitStopsAWriteInsideARecordAndItIsPutBack) {
     TempDir dir, snaps;
     const std::string original = SetBytes(c.records, 1);
     WriteWholeFile(dir.file("SET.TIL"), original);
-    const auto run =
-        RunFailing(c.swap ? SwapScript(2, 42, snaps) : SaveScript("", 42, snaps), dir.path(), {"SET"}, SizeLimit(33000));
+    const std::string script = c.swap ? SwapScript(2, 42, snaps) : SaveScript("", 42, snaps);
+    const auto run = RunFailing(script, dir.path(), {"SET"}, SizeLimit(33000));
     ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
     EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
     EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("SET.TIL")), original));

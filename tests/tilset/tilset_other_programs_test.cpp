@@ -260,7 +260,8 @@ TEST(TilsetErrors, BadInputBadUsageAndFailedWritesEachGetTheirMessageAndStatus) 
       {{"info", "SET.TIL", "--fast"}, 64, "tilset: unknown option '--fast'"},
       {{"get", "SET.TIL", "1", "t.png", "--gap", "2"}, 64, "tilset: --gap does not apply to get"},
       {{"export", "SET.TIL", "s.png", "--nearest"}, 64, "tilset: --nearest does not apply to export"},
-      {{"export", "SET.TIL", "s.png", "--scale", "0"}, 64, "tilset: --scale needs a whole number from 1 to 100, not '0'"},
+      {{"export", "SET.TIL", "s.png", "--scale", "0"}, 64,
+       "tilset: --scale needs a whole number from 1 to 100, not '0'"},
       {{"export", "SET.TIL", "s.png", "--columns"}, 64, "tilset: --columns needs a number"},
       {{"import", "s.png", "SET.TIL", "--columns=7x"}, 64, "tilset: --columns needs a whole number from 1 to 42"},
       {{"get", "SET.TIL", "43", "t.png"}, 64, "tilset: the tile number must be 1 to 42, not '43'"},
@@ -270,7 +271,7 @@ TEST(TilsetErrors, BadInputBadUsageAndFailedWritesEachGetTheirMessageAndStatus) 
        "tilset: big.png: the picture would have 672000000 pixels, over the 100 megapixels"},
       // bad input
       {{"info", "NONE.TIL"}, 1, "tilset: NONE.TIL: No such file or directory"},
-      {{"info", "folder"}, 1, "tilset: folder: is a directory"},
+      {{"info", "folder"}, 1, "tilset: folder: Is a directory"},
       {{"info", "PIPE.TIL"}, 1, "tilset: PIPE.TIL: not a regular file"},
       {{"export", "HALF.TIL", "s.png"}, 1, "tilset: HALF.TIL: holds no whole tile (500 bytes)"},
       {{"get", "TWO.TIL", "5", "t.png"}, 1, "tilset: TWO.TIL: holds 2 tiles; there is no tile 5"},
@@ -295,7 +296,7 @@ TEST(TilsetErrors, BadInputBadUsageAndFailedWritesEachGetTheirMessageAndStatus) 
       {{"put", "TWO.TIL", "1", "cleartile.png"}, 1, "tilset: cleartile.png: the tile is fully transparent"},
       {{"import", "PIPE.TIL", "NEW.TIL"}, 1, "tilset: PIPE.TIL: not a regular file"},
       // failed writes
-      {{"export", "SET.TIL", "folder"}, 2, "tilset: folder: cannot write: is a directory"},
+      {{"export", "SET.TIL", "folder"}, 2, "tilset: folder: cannot write: Is a directory"},
       {{"import", "sheet.png", "nowhere/NEW.TIL"}, 2,
        "tilset: nowhere/NEW.TIL: cannot write: No such file or directory; the set is as it was"},
       {{"put", "folder", "1", "tile.png"}, 2, "tilset: folder: Is a directory"},
