@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "ui/window.h"
@@ -50,8 +51,8 @@ void DiskErrorBox(std::uint16_t code, std::string_view note) {
   const int noteHeight = note.empty() ? 0 : 11;
   const int bottom = 143 + noteHeight;
   gfx::SetTextStyle(gfx::TextFont::Default, 1);
-  gfx::SetColour(14);
-  OpenWindow(boxSlot, 100, 100, 326, bottom, 7);
+  gfx::SetColour(Yellow);
+  OpenWindow(boxSlot, 100, 100, 326, bottom, LightGrey);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
   // Each line is built by appending: GCC 12 warns (-Wrestrict, wrongly) on
   // a literal added in front of a temporary string.
@@ -60,11 +61,11 @@ void DiskErrorBox(std::uint16_t code, std::string_view note) {
   codeLine += '.';
   std::string textLine = text;
   textLine += '.';
-  gfx::SetColour(4);
+  gfx::SetColour(Red);
   gfx::OutTextXY(110, 115, codeLine);
   gfx::OutTextXY(110, 126, textLine);
   if (!note.empty()) gfx::OutTextXY(110, 137, note);
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(110, 137 + noteHeight, "Hit any key to continue...");
   // Only the keyboard ends the box; a click does nothing.
   if (keyboard::ReadKey() == 0) keyboard::ReadKey();

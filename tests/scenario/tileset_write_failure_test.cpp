@@ -20,6 +20,8 @@ namespace {
 
 using namespace tilesetfixture;
 using testsupport::ScratchFileSystem;
+using testsupport::IoError;
+using testsupport::SizeLimit;
 using testsupport::WriteFailure;
 
 struct Outcome {
@@ -43,20 +45,6 @@ Outcome RunFailing(const std::string& script, const std::string& directory, std:
   return outcome;
 }
 
-WriteFailure SizeLimit(long bytes) {
-  WriteFailure failure;
-  failure.fileSizeLimit = bytes;
-  return failure;
-}
-
-// Writes to `file` fail with EIO after `afterBytes`, `times` times (0: on).
-WriteFailure IoError(const std::string& file, long afterBytes, int times) {
-  WriteFailure failure;
-  failure.eioFile = file;
-  failure.eioAfterBytes = afterBytes;
-  failure.eioFailingWrites = times;
-  return failure;
-}
 
 // The disk error box with its code: "Error NNN." and the text, checked by
 // the length of the two red lines.

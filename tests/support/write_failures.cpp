@@ -10,6 +10,20 @@
 
 namespace testsupport {
 
+WriteFailure SizeLimit(long bytes) {
+  WriteFailure failure;
+  failure.fileSizeLimit = bytes;
+  return failure;
+}
+
+WriteFailure IoError(const std::string& file, long afterBytes, int times) {
+  WriteFailure failure;
+  failure.eioFile = file;
+  failure.eioAfterBytes = afterBytes;
+  failure.eioFailingWrites = times;
+  return failure;
+}
+
 RunResult RunWithWriteFailure(const std::string& binary, const std::vector<std::string>& arguments,
                               RunOptions options, const WriteFailure& failure) {
   std::vector<std::string> command = {

@@ -21,6 +21,12 @@ struct WriteFailure {
   int eioFailingWrites = 0;
 };
 
+// The two kinds by themselves: a file size limit of `bytes`; and writes to
+// `file` failing with EIO after `afterBytes`, `times` times (0: from then
+// on).
+WriteFailure SizeLimit(long bytes);
+WriteFailure IoError(const std::string& file, long afterBytes, int times);
+
 RunResult RunWithWriteFailure(const std::string& binary, const std::vector<std::string>& arguments,
                               RunOptions options, const WriteFailure& failure);
 

@@ -16,7 +16,9 @@
 namespace {
 
 using namespace tilsetfixture;
+using testsupport::IoError;
 using testsupport::ScratchFileSystem;
+using testsupport::SizeLimit;
 using testsupport::WriteFailure;
 
 RunResult TilsetFailing(const std::vector<std::string>& arguments, const std::string& directory,
@@ -43,20 +45,15 @@ void MakeTile(const TempDir& dir, const std::string& target) {
 }
 
 TEST(TilsetWriteFailures, PutStoppedPartWayPutsTheOldBytesBack) {
-  WriteFailure limit;
-  limit.fileSizeLimit = 33000;  // 200 bytes into tile 42
-  WriteFailure once;
-  once.eioAfterBytes = 300;
-  once.eioFailingWrites = 1;
   const struct {
     const char* what;
     int records;
     int tile;
-    WriteFailure failure;
+    bool ioError;  // else a size limit of 33,000 bytes: 200 into tile 42
   } cases[] = {
-      {"size limit, inside tile 42", 42, 42, limit},
-      {"size limit, past the end", 2, 42, limit},
-      {"I/O error once", 3, 2, once},
+      {"size limit, inside tile 42", 42, 42, false},
+      {"size limit, past the end", 2, 42, false},
+      {"I/O error once, after 300 bytes", 3, 2, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -64,8 +61,7 @@ TEST(TilsetWriteFailures, PutStoppedPartWayPutsTheOldBytesBack) {
     MakeTile(dir, "tile.png");
     const std::string original = SetBytes(c.records, 1, "Ada");
     WriteWholeFile(dir.file("SET.TIL"), original);
-    WriteFailure failure = c.failure;
-    if (failure.eioAfterBytes > 0) failure.eioFile = dir.file("SET.TIL");
+    const WriteFailure failure = c.ioError ? IoError(dir.file("SET.TIL"), 300, 1) : SizeLimit(33000);
     const auto run = TilsetFailing({"put", "SET.TIL", std::to_string(c.tile), "tile.png"}, dir.path(), failure);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err.rfind("tilset: SET.TIL: cannot write tile " + std::to_string(c.tile) + ": ", 0), 0u) << run.err;
@@ -79,10 +75,7 @@ TEST(TilsetWriteFailures, PutWhosePuttingBackFailsTooSaysSoAndKeepsTheOtherRecor
   MakeTile(dir, "tile.png");
   const std::string original = SetBytes(3, 1);
   WriteWholeFile(dir.file("SET.TIL"), original);
-  WriteFailure failure;
-  failure.eioFile = dir.file("SET.TIL");
-  failure.eioAfterBytes = 300;
-  const auto run = TilsetFailing({"put", "SET.TIL", "2", "tile.png"}, dir.path(), failure);
+  const auto run = TilsetFailing({"put", "SET.TIL", "2", "tile.png"}, dir.path(), IoError(dir.file("SET.TIL"), 300, 0));
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.err.find("putting the old bytes back failed too"), std::string::npos) << run.err;
   const std::string after = ReadWholeFile(dir.file("SET.TIL"));
@@ -123,10 +116,9 @@ TEST(TilsetWriteFailures, ImportThatCannotBeWrittenLeavesTheOldSetWhole) {
     WriteWholeFile(place + "/SET.TIL", SetBytes(3, 1));
     WriteWholeFile(dir.file("FULL.TIL"), SampleSet());
     ASSERT_EQ(Tilset({"export", "FULL.TIL", place + "/sheet.png"}, dir).exitCode, 0);
-    WriteFailure failure;
     if (fullDisk) fs.Fill();
-    else failure.fileSizeLimit = 20000;
-    const auto run = TilsetFailing({"import", "sheet.png", "SET.TIL"}, place, failure);
+    const auto run =
+        TilsetFailing({"import", "sheet.png", "SET.TIL"}, place, fullDisk ? WriteFailure{} : SizeLimit(20000));
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, std::string("tilset: SET.TIL: cannot write: ") +
                            (fullDisk ? "No space left on device" : "File too large") + "; the set is as it was\n");
