@@ -17,6 +17,7 @@
 #include "setformat/author_line.h"
 #include "setformat/record_write.h"
 #include "setformat/tile_record.h"
+#include "tests/support/memory_set_file.h"
 #include "tileset/panel_geometry.h"
 #include "tileset/set_file.h"
 
@@ -48,63 +49,17 @@ const std::string& SetFileName() {
   return name;
 }
 
-// A file in memory whose writes stop after `budget` bytes, once.
-struct MemoryFile {
-  std::vector<std::uint8_t> bytes;
-  long budget = 0;
-};
-
-MemoryFile& Of(void* context) { return *static_cast<MemoryFile*>(context); }
-
-int Size(void* context, std::int64_t& size) {
-  size = static_cast<std::int64_t>(Of(context).bytes.size());
-  return 0;
-}
-
-int ReadAt(void* context, std::int64_t offset, std::uint8_t* buffer, std::size_t count, std::size_t& bytesRead) {
-  const auto& bytes = Of(context).bytes;
-  bytesRead = static_cast<std::size_t>(offset) < bytes.size()
-                  ? std::min(count, bytes.size() - static_cast<std::size_t>(offset))
-                  : 0;
-  std::copy_n(bytes.begin() + offset, bytesRead, buffer);
-  return 0;
-}
-
-int WriteAt(void* context, std::int64_t offset, const std::uint8_t* data, std::size_t count,
-            std::size_t& bytesWritten) {
-  MemoryFile& file = Of(context);
-  bytesWritten = file.budget < 0 ? count : std::min<std::size_t>(count, static_cast<std::size_t>(file.budget));
-  if (file.bytes.size() < offset + bytesWritten) file.bytes.resize(offset + bytesWritten, 0);
-  std::copy_n(data, bytesWritten, file.bytes.begin() + offset);
-  if (bytesWritten == count) {
-    if (file.budget >= 0) file.budget -= static_cast<long>(count);
-    return 0;
-  }
-  file.budget = -1;
-  return 1;
-}
-
-int Truncate(void* context, std::int64_t size) {
-  Of(context).bytes.resize(static_cast<std::size_t>(size));
-  return 0;
-}
-
 void CheckFailedWritesArePutBack(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return;
-  MemoryFile file{std::vector<std::uint8_t>(data, data + std::min<std::size_t>(size, FullSetSize + 500)),
-                  data[1] * 13};
-  const std::vector<std::uint8_t> original = file.bytes;
-  RecordFileAccess access;
-  access.context = &file;
-  access.size = &Size;
-  access.readAt = &ReadAt;
-  access.writeAt = &WriteAt;
-  access.truncate = &Truncate;
+  testsupport::MemorySetFile file;
+  file.bytes.assign(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, FullSetSize + 500));
+  file.budget = data[1] * 13;
+  const std::string original = file.bytes;
   TileRecord record;
   record.fill(data[0]);
   const int first = data[0] % MaxTiles + 1, second = data[1] % MaxTiles + 1;
-  const auto writes = SwapRecordWrites(first, record, second, record);
-  const RecordWriteOutcome outcome = WriteTileRecords(access, writes);
+  const RecordWriteOutcome outcome =
+      WriteTileRecords(testsupport::AccessTo(file, false), SwapRecordWrites(first, record, second, record));
   Check(outcome.restoreError == 0);
   if (outcome.error != 0) Check(file.bytes == original);
 }

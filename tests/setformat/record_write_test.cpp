@@ -9,79 +9,13 @@
 #include <vector>
 
 #include "setformat/record_write.h"
+#include "tests/support/memory_set_file.h"
 
 namespace {
 
-constexpr int Failed = 1;  // the one error code of this file
-
-struct MemoryFile {
-  std::string bytes;
-  long budget = -1;            // bytes writes may take before one fails; -1: no limit
-  bool restoreFails = false;   // once a write has failed, every later one fails
-  bool flushFails = false;
-  bool failedOnce = false;
-};
-
-MemoryFile& Of(void* context) { return *static_cast<MemoryFile*>(context); }
-
-int Size(void* context, std::int64_t& size) {
-  size = static_cast<std::int64_t>(Of(context).bytes.size());
-  return 0;
-}
-
-int ReadAt(void* context, std::int64_t offset, std::uint8_t* buffer, std::size_t count, std::size_t& bytesRead) {
-  const std::string& bytes = Of(context).bytes;
-  bytesRead = offset < static_cast<std::int64_t>(bytes.size())
-                  ? std::min(count, bytes.size() - static_cast<std::size_t>(offset))
-                  : 0;
-  std::copy_n(bytes.begin() + offset, bytesRead, buffer);
-  return 0;
-}
-
-int WriteAt(void* context, std::int64_t offset, const std::uint8_t* data, std::size_t count,
-            std::size_t& bytesWritten) {
-  MemoryFile& file = Of(context);
-  bytesWritten = 0;
-  if (file.failedOnce && file.restoreFails) return Failed;
-  std::size_t allowed = count;
-  if (file.budget >= 0) allowed = std::min<std::size_t>(count, static_cast<std::size_t>(file.budget));
-  if (allowed > 0) {
-    if (file.bytes.size() < offset + allowed) file.bytes.resize(offset + allowed, '\0');
-    std::copy_n(data, allowed, file.bytes.begin() + offset);
-    if (file.budget >= 0) file.budget -= static_cast<long>(allowed);
-  }
-  bytesWritten = allowed;
-  if (allowed == count) return 0;
-  file.failedOnce = true;
-  file.budget = -1;  // the disk fails once; putting back may fail on its own
-  return Failed;
-}
-
-int Truncate(void* context, std::int64_t size) {
-  MemoryFile& file = Of(context);
-  if (file.failedOnce && file.restoreFails) return Failed;
-  file.bytes.resize(static_cast<std::size_t>(size));
-  return 0;
-}
-
-int Flush(void* context) {
-  MemoryFile& file = Of(context);
-  if (!file.flushFails) return 0;
-  file.flushFails = false;  // the second flush, after putting back, works
-  file.failedOnce = true;
-  return Failed;
-}
-
-RecordFileAccess Access(MemoryFile& file, bool withFlush) {
-  RecordFileAccess access;
-  access.context = &file;
-  access.size = &Size;
-  access.readAt = &ReadAt;
-  access.writeAt = &WriteAt;
-  access.truncate = &Truncate;
-  if (withFlush) access.flush = &Flush;
-  return access;
-}
+using testsupport::AccessTo;
+using testsupport::MemorySetFile;
+constexpr int Failed = testsupport::MemoryFileFailed;
 
 TileRecord Filled(std::uint8_t value) {
   TileRecord record;
@@ -95,10 +29,17 @@ std::string Original(int bytes) {
   return original;
 }
 
+MemorySetFile FileOf(int bytes, long budget = -1) {
+  MemorySetFile file;
+  file.bytes = Original(bytes);
+  file.budget = budget;
+  return file;
+}
+
 TEST(RecordWrites, EveryRecordGoesInAtItsTileAndAGapReadsAsZeros) {
-  MemoryFile file{Original(1000)};
+  MemorySetFile file = FileOf(1000);
   const std::vector<RecordWrite> writes = {{5, Filled(0xAB)}, {1, Filled(0x11)}};
-  const RecordWriteOutcome outcome = WriteTileRecords(Access(file, true), writes);
+  const RecordWriteOutcome outcome = WriteTileRecords(AccessTo(file, true), writes);
   EXPECT_EQ(outcome.error, 0);
   ASSERT_EQ(file.bytes.size(), 4000u);
   EXPECT_EQ(file.bytes.substr(0, 800), std::string(800, '\x11'));
@@ -125,10 +66,11 @@ TEST(RecordWrites, AFailureAnywhereLeavesTheFileAsItWas) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    MemoryFile file{Original(c.size), c.budget, false, c.flushFails};
+    MemorySetFile file = FileOf(c.size, c.budget);
+    file.flushFails = c.flushFails;
     std::vector<RecordWrite> writes;
     for (int tile : c.tiles) writes.push_back({tile, Filled(0xEE)});
-    const RecordWriteOutcome outcome = WriteTileRecords(Access(file, true), writes);
+    const RecordWriteOutcome outcome = WriteTileRecords(AccessTo(file, true), writes);
     EXPECT_EQ(outcome.error, Failed);
     EXPECT_EQ(outcome.restoreError, 0);
     EXPECT_TRUE(file.bytes == Original(c.size)) << file.bytes.size() << " bytes";
@@ -136,9 +78,10 @@ TEST(RecordWrites, AFailureAnywhereLeavesTheFileAsItWas) {
 }
 
 TEST(RecordWrites, WhenPuttingBackFailsTooTheOutcomeSaysSo) {
-  MemoryFile file{Original(4000), 300, true};
+  MemorySetFile file = FileOf(4000, 300);
+  file.restoreFails = true;
   const RecordWrite write{2, Filled(0xEE)};
-  const RecordWriteOutcome outcome = WriteTileRecords(Access(file, false), std::span(&write, 1));
+  const RecordWriteOutcome outcome = WriteTileRecords(AccessTo(file, false), std::span(&write, 1));
   EXPECT_EQ(outcome.error, Failed);
   EXPECT_EQ(outcome.restoreError, Failed);
   // What went in stays: 300 bytes of the new record.
