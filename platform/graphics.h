@@ -9,6 +9,7 @@
 // corner and clipped to it when clipping is on; nothing is ever written
 // outside a page, whatever the coordinates. Rectangles include both corners.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -150,5 +151,30 @@ void DrawPackedTile(int page, int x, int y, const std::uint8_t* record);
 // Bumped whenever the visual page's pixels, the visual page or the palette
 // change: the presenter shows a new frame only when it moved.
 std::uint64_t VisualGeneration();
+
+// --- what the presenter must show ---------------------------------------
+// A rectangle of the screen, corners included.
+struct ScreenRect {
+  int left = 0;
+  int top = 0;
+  int right = -1;
+  int bottom = -1;
+  bool operator==(const ScreenRect&) const = default;
+};
+
+inline constexpr int MaxChangedRects = 8;
+
+// What changed on the visual page since the presenter last took it: a few
+// rectangles that hold every changed pixel (and maybe some unchanged ones
+// around them), or the whole screen after a page flip, a palette change or
+// a reset. Every drawing operation marks what it drew, so a frame costs
+// what changed rather than the window's size.
+struct VisualChanges {
+  bool everything = false;
+  int count = 0;
+  std::array<ScreenRect, MaxChangedRects> rects{};
+};
+
+VisualChanges TakeVisualChanges();
 
 }  // namespace gfx

@@ -43,6 +43,19 @@ bool ClipPlaneRange(int offset, int count, std::int64_t& first, std::int64_t& la
   return first < last;
 }
 
+// Marks the pixels of plane bytes [first, last) written from `offset`.
+void PlaneBytesChanged(int page, int offset, std::int64_t first, std::int64_t last) {
+  const std::int64_t firstPixel = (offset + first) * 8;
+  const std::int64_t lastPixel = (offset + last) * 8 - 1;
+  const std::int64_t top = firstPixel / ScreenWidth;
+  const std::int64_t bottom = lastPixel / ScreenWidth;
+  if (top == bottom) {
+    detail::PageChanged(page, firstPixel % ScreenWidth, top, lastPixel % ScreenWidth, bottom);
+  } else {
+    detail::PageChanged(page, 0, top, ScreenWidth - 1, bottom);
+  }
+}
+
 }  // namespace
 
 void WritePlaneBytes(int page, int offset, int plane, const std::uint8_t* bytes, int count) {
@@ -63,7 +76,7 @@ void WritePlaneBytes(int page, int offset, int plane, const std::uint8_t* bytes,
     eight = (eight & keep) | (table.spread[bytes[i]] << shift);
     std::memcpy(pixel, &eight, sizeof eight);
   }
-  detail::PageChanged(page);
+  PlaneBytesChanged(page, offset, first, last);
 }
 
 void WriteFourPlanes(int page, int offset, const std::uint8_t* planes, int stride, int count) {
@@ -78,7 +91,7 @@ void WriteFourPlanes(int page, int offset, const std::uint8_t* planes, int strid
                                 (table.spread[planes[i + 3 * stride]] << 3);
     std::memcpy(pixels + (static_cast<std::int64_t>(offset) + i) * 8, &eight, sizeof eight);
   }
-  detail::PageChanged(page);
+  PlaneBytesChanged(page, offset, first, last);
 }
 
 void DrawPackedTile(int page, int x, int y, const std::uint8_t* record) {
@@ -97,7 +110,7 @@ void DrawPackedTile(int page, int x, int y, const std::uint8_t* record) {
           static_cast<std::uint8_t>(column % 2 == 0 ? pair >> 4 : pair & 0x0F);
     }
   }
-  detail::PageChanged(page);
+  detail::PageChanged(page, x, y, static_cast<std::int64_t>(x) + Size - 1, static_cast<std::int64_t>(y) + Size - 1);
 }
 
 }  // namespace gfx
