@@ -27,27 +27,30 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-// The set file lives in a folder of its own, made once, named so that the
-// DOS services take it as it is. The current directory stays: libFuzzer
-// reads its corpus folders by the names it was given.
-struct ScratchFolder {
+// Each input is a set file in a folder of its own, named so that the DOS
+// services take it as it is, and gone again when the input is done (libFuzzer
+// ends without running destructors of what lives longer). The current
+// directory stays: libFuzzer reads its corpus folders by the names it was
+// given.
+struct ScratchSet {
   std::filesystem::path folder;
-  ScratchFolder() {
-    char name[] = "/tmp/TSFXXXXXX";
-    Check(mkdtemp(name) != nullptr);
-    folder = name;
+  std::string name;
+  ScratchSet(const std::uint8_t* data, std::size_t size) {
+    char folderName[] = "/tmp/TSFXXXXXX";
+    Check(mkdtemp(folderName) != nullptr);
+    folder = folderName;
+    name = (folder / "SET.TIL").string();
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    Check(static_cast<bool>(out));
   }
-  ~ScratchFolder() {
+  ~ScratchSet() {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }
+  ScratchSet(const ScratchSet&) = delete;
+  ScratchSet& operator=(const ScratchSet&) = delete;
 };
-
-const std::string& SetFileName() {
-  static const ScratchFolder scratch;
-  static const std::string name = (scratch.folder / "SET.TIL").string();
-  return name;
-}
 
 void CheckFailedWritesArePutBack(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return;
@@ -67,16 +70,15 @@ void CheckFailedWritesArePutBack(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  {
-    std::ofstream out(SetFileName(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
-  int count = -1;
-  Check(MeasureSetFile(SetFileName(), count) == 0);
-  Check(count == TileCountForSize(static_cast<std::int64_t>(size)));
   SetFileImage image;
-  Check(ReadSetBlock(SetFileName(), count, image) == 0);
-  Check(image.tileCount == count && image.block.size() == static_cast<std::size_t>(FullSetSize));
+  {
+    const ScratchSet set(data, size);
+    int count = -1;
+    Check(MeasureSetFile(set.name, count) == 0);
+    Check(count == TileCountForSize(static_cast<std::int64_t>(size)));
+    Check(ReadSetBlock(set.name, count, image) == 0);
+    Check(image.tileCount == count && image.block.size() == static_cast<std::size_t>(FullSetSize));
+  }
 
   const std::string author = DecodeAuthorLine(image.authorField.data());
   Check(author.size() <= static_cast<std::size_t>(AuthorFieldSize));
