@@ -10,7 +10,7 @@ packages=(
   netpbm imagemagick            # test pictures made by real tools
   python3-pil                   # PNG files written by Pillow, for tilset's tests
   adwaita-icon-theme            # the images the test pictures are made from
-  xvfb xauth xdotool            # the end-to-end tests in a real X server
+  xvfb xauth xdotool x11-utils  # the end-to-end tests in a real X server
   clang libclang-rt-14-dev      # the fuzzing harnesses
   util-linux                    # prlimit, unshare for the write-failure tests
   dpkg-dev lintian              # the Debian package: shlibdeps, checks
