@@ -15,7 +15,7 @@ packages=(
   util-linux                    # prlimit, unshare for the write-failure tests
   dpkg-dev lintian              # the Debian package: shlibdeps, checks
   desktop-file-utils appstream libxml2-utils   # desktop entry, metadata, MIME
-  mandoc man-db                 # manual page checks
+  mandoc man-db file            # manual page and icon checks
 )
 
 missing=()

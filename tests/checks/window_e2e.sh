@@ -157,7 +157,7 @@ refute() {  # refute WHAT ACTUAL REGEX: ACTUAL must not match
 #    at the cursor cell (0,0); "q" and "y" quit.
 run keys "key space" "sleep 0.5" "key c" "key space" "key q" "key y"
 check "keys: exit code" "$(cat "$work/keys.rc")" '^0$'
-check "keys: the window has the 40x40 tile as its icon" "$(cat "$work/keys.png.icon" 2>/dev/null)" '= 40, 40,'
+check "keys: the window has the 40x40 tile as its icon" "$(cat "$work/keys.png.icon" 2>/dev/null)" 'Icon \(40 x 40\)'
 if [ -f "$work/keys.png" ]; then
   check "keys: the Color= readout shows text in colour 12" "$(colours "$work/keys.png" 275 256 331 264)" '(^| )12:[0-9]+'
   check "keys: the preview pixel (2,21) is colour 12" "$(colours "$work/keys.png" 2 21 2 21)" '^12:1$'
