@@ -21,13 +21,6 @@ namespace dos {
 
 namespace {
 
-bool HostCurrentDirectory(std::string& path) {
-  char buffer[PATH_MAX];
-  if (!getcwd(buffer, sizeof buffer)) return false;
-  path = buffer;
-  return true;
-}
-
 bool IsPlainFile(std::string_view name) {
   ResolvedName r;
   if (ResolveName(name, r) != 0 || !r.exists || r.lastComponent.empty()) return false;
@@ -49,9 +42,8 @@ std::string DosSearchPath(std::string_view hostList) {
     char resolved[PATH_MAX];
     struct stat st;
     if (!realpath(entry.c_str(), resolved) || stat(resolved, &st) != 0 || !S_ISDIR(st.st_mode)) continue;
-    bool ok = true;
-    std::string dosPath = "C:\\" + DosPathOfHostDirectory(resolved, ok);
-    if (!ok) continue;
+    const std::string dosPath = DosNameOfHostDirectory(resolved);
+    if (dosPath.empty()) continue;
     if (!out.empty()) out += ';';
     out += dosPath;
   }
@@ -68,8 +60,9 @@ int SelectDrive(int drive) {
 }
 
 std::string GetCurrentDirectory(int drive) {
-  std::string host;
-  if (drive != HostDrive || !HostCurrentDirectory(host)) return {};
+  if (drive != HostDrive) return {};
+  const std::string host = CurrentHostDirectory();
+  if (host.empty()) return {};
   bool ok = true;
   return DosPathOfHostDirectory(host, ok);
 }
@@ -81,15 +74,15 @@ int ChangeDirectory(std::string_view path) {
   if (!r.exists) return ErrPathNotFound;
   struct stat st;
   if (stat(r.hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return ErrPathNotFound;
-  if (chdir(r.hostPath.c_str()) != 0) return errno == EACCES ? ErrAccessDenied : ErrPathNotFound;
+  if (!EnterHostDirectory(r.hostPath)) return errno == EACCES ? ErrAccessDenied : ErrPathNotFound;
   return 0;
 }
 
-std::string HostPath(std::string_view name) {
-  ResolvedName r;
-  if (ResolveName(name, r) != 0) return {};
-  if (r.exists) return r.hostPath;
-  return JoinHost(r.hostDirectory, r.lastComponent);
+std::string DosNameOfHostDirectory(std::string_view hostDirectory) {
+  if (hostDirectory.empty() || hostDirectory[0] != '/') return {};
+  bool ok = true;
+  std::string path = "C:\\" + DosPathOfHostDirectory(std::string(hostDirectory), ok);
+  return ok ? path : std::string{};
 }
 
 std::string CurrentDosDirectory() { return "C:\\" + GetCurrentDirectory(HostDrive); }

@@ -1,12 +1,15 @@
-// Directory search with DOS wildcards (find first / find next).
+// Directory search with DOS wildcards (find first / find next), and folders
+// read once and listed from memory.
 //
-// The names of the directory are read once when the search starts (the
-// aliases need all of them); the entries are looked at one by one as the
-// caller asks, so a caller that stops early stats no more than it took.
+// A directory is read in one pass that keeps what the read says of each
+// entry (file, directory, something else); only links, and entries of file
+// systems that do not say, are looked at again, and only when their name
+// matches. A search for one name without wildcards reads no directory.
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,29 +18,126 @@
 
 namespace dos {
 
+struct FolderState {
+  std::string hostDirectory;
+  bool atRoot = false;
+  std::vector<NamedEntry> entries;  // "." and ".." first below the root
+};
+
 struct FindState {
   std::string hostDirectory;
-  std::string pattern;
   std::uint8_t attributes = 0;
-  std::vector<NamedEntry> entries;
+  std::vector<NamedEntry> entries;  // what is left to give, in order
   std::size_t next = 0;
 };
 
 namespace {
 
+constexpr std::uint8_t SpecialAttributes = AttrHidden | AttrSystem | AttrDirectory;
+
+HostKind KindOfMode(mode_t mode) {
+  if (S_ISDIR(mode)) return HostKind::Directory;
+  if (S_ISREG(mode)) return HostKind::File;
+  return HostKind::Other;
+}
+
+// What a link leads to (a dangling link or a loop of links is Missing).
+HostKind LookAtEntry(const std::string& hostDirectory, const std::string& host) {
+  struct stat st;
+  if (stat(JoinHost(hostDirectory, host).c_str(), &st) != 0) return HostKind::Missing;
+  return KindOfMode(st.st_mode);
+}
+
 // Host names starting with "." are hidden by convention there; they show
-// as hidden files here, so a plain listing leaves them out.
-std::uint8_t AttributesOf(const struct stat& st, const std::string& host) {
+// as hidden files here, so a plain listing leaves them out. Devices, pipes
+// and sockets are system files, never opened as files.
+std::uint8_t AttributesOf(HostKind kind, const std::string& host) {
   std::uint8_t attributes = 0;
-  if (S_ISDIR(st.st_mode)) attributes |= AttrDirectory;
-  else if (S_ISREG(st.st_mode)) attributes |= AttrArchive;
-  else attributes |= AttrSystem;  // devices, pipes, sockets: never opened as files
-  if (S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) attributes |= AttrReadOnly;
+  if (kind == HostKind::Directory) attributes |= AttrDirectory;
+  else if (kind == HostKind::File) attributes |= AttrArchive;
+  else attributes |= AttrSystem;
   if (host.size() > 1 && host[0] == '.' && host != "..") attributes |= AttrHidden;
   return attributes;
 }
 
+// A search with `attributes` finds the entry, which has a bit of `wanted`
+// (or `wanted` is 0). Settles the kind of a link on the way.
+bool Finds(const std::string& hostDirectory, NamedEntry& entry, std::uint8_t attributes, std::uint8_t wanted) {
+  if (entry.kind == HostKind::Unknown) entry.kind = LookAtEntry(hostDirectory, entry.host);
+  if (entry.kind == HostKind::Missing) return false;
+  const std::uint8_t has = AttributesOf(entry.kind, entry.host);
+  if (has & SpecialAttributes & ~attributes) return false;
+  return wanted == 0 || (has & wanted) != 0;
+}
+
+// The order DOS gives entries in: "." and ".." first, then by DOS name.
+bool SearchOrder(const NamedEntry* a, const NamedEntry* b) {
+  const bool aDots = a->dos == "." || a->dos == "..";
+  const bool bDots = b->dos == "." || b->dos == "..";
+  if (aDots != bDots) return aDots;
+  return a->dos < b->dos;
+}
+
+// The entries of a folder the search finds, the first `limit` of them in
+// search order. Picks them without sorting the whole folder.
+std::vector<NamedEntry*> FirstFound(FolderState& folder, std::string_view pattern, std::uint8_t attributes,
+                                    std::uint8_t wanted, std::size_t limit) {
+  const std::string upperPattern = UpperAscii(pattern);
+  std::vector<NamedEntry*> found;
+  for (NamedEntry& entry : folder.entries)
+    if (MatchesWildcard(entry.dos, upperPattern) && Finds(folder.hostDirectory, entry, attributes, wanted))
+      found.push_back(&entry);
+  if (found.size() > limit) {
+    std::nth_element(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(limit), found.end(), SearchOrder);
+    found.resize(limit);
+  }
+  std::sort(found.begin(), found.end(), SearchOrder);
+  return found;
+}
+
+// Reads the directory `hostDirectory` into a folder.
+bool ReadHostFolder(const std::string& hostDirectory, bool atRoot, FolderState& folder) {
+  folder.hostDirectory = hostDirectory;
+  folder.atRoot = atRoot;
+  std::vector<NamedEntry> names;
+  if (!ReadNamedDirectory(hostDirectory, names)) return false;
+  folder.entries.clear();
+  folder.entries.reserve(names.size() + 2);
+  if (!atRoot) {
+    folder.entries.push_back({".", ".", HostKind::Directory});
+    folder.entries.push_back({"..", "..", HostKind::Directory});
+  }
+  std::move(names.begin(), names.end(), std::back_inserter(folder.entries));
+  return true;
+}
+
 }  // namespace
+
+Folder::Folder() = default;
+Folder::~Folder() = default;
+void Folder::Reset(std::unique_ptr<FolderState> state) { state_ = std::move(state); }
+
+int ReadFolder(std::string_view directory, Folder& folder) {
+  folder.Reset(nullptr);
+  ResolvedName r;
+  // Named as a directory: ending in "\" ("" is the current one).
+  std::string name = directory.empty() ? std::string(".") : std::string(directory);
+  if (name.back() != '\\' && name.back() != '/') name += '\\';
+  if (int error = ResolveName(name, r, false)) return error;
+  auto state = std::make_unique<FolderState>();
+  if (!ReadHostFolder(r.hostDirectory, r.atRoot, *state)) return ErrPathNotFound;
+  folder.Reset(std::move(state));
+  return 0;
+}
+
+std::vector<std::string> ListFolder(Folder& folder, std::string_view pattern, std::uint8_t attributes,
+                                    std::uint8_t wanted, std::size_t limit) {
+  std::vector<std::string> names;
+  if (!folder.state()) return names;
+  for (const NamedEntry* entry : FirstFound(*folder.state(), pattern, attributes, wanted, limit))
+    names.push_back(entry->dos);
+  return names;
+}
 
 Search::Search() = default;
 Search::~Search() = default;
@@ -49,19 +149,20 @@ int Search::First(std::string_view pattern, std::uint8_t attributes, FindEntry& 
   if (r.lastComponent.empty()) return ErrNoMoreFiles;
   auto state = std::make_unique<FindState>();
   state->hostDirectory = r.hostDirectory;
-  state->pattern = UpperAscii(r.lastComponent);
   state->attributes = attributes;
-  std::vector<NamedEntry> names;
-  if (!ReadNamedDirectory(r.hostDirectory, names)) return ErrPathNotFound;
-  // Listed in the order of the names the caller sees.
-  std::sort(names.begin(), names.end(),
-            [](const NamedEntry& a, const NamedEntry& b) { return a.dos < b.dos; });
-  if (!r.atRoot) {
-    state->entries.push_back({".", ".", HostKind::Directory});
-    state->entries.push_back({"..", "..", HostKind::Directory});
+  const std::string& last = r.lastComponent;
+  const std::string exact = CanonicalShortName(last);
+  if (last.find_first_of("*?") == std::string::npos && !exact.empty()) {
+    // One name: the entry it names, if any, looked up directly.
+    const std::string host = HostOfDosName(r.hostDirectory, exact);
+    if (host.empty()) return ErrNoMoreFiles;
+    state->entries.push_back({host, exact, HostKind::Unknown});
+  } else {
+    FolderState folder;
+    if (!ReadHostFolder(r.hostDirectory, r.atRoot, folder)) return ErrPathNotFound;
+    for (NamedEntry* found : FirstFound(folder, last, attributes, 0, folder.entries.size()))
+      state->entries.push_back(std::move(*found));
   }
-  state->entries.insert(state->entries.end(), std::make_move_iterator(names.begin()),
-                        std::make_move_iterator(names.end()));
   state_ = std::move(state);
   return Next(entry);
 }
@@ -69,15 +170,15 @@ int Search::First(std::string_view pattern, std::uint8_t attributes, FindEntry& 
 int Search::Next(FindEntry& entry) {
   if (!state_) return ErrNoMoreFiles;
   FindState& s = *state_;
-  const std::uint8_t special = AttrHidden | AttrSystem | AttrDirectory;
   while (s.next < s.entries.size()) {
     const NamedEntry& candidate = s.entries[s.next++];
-    if (!MatchesWildcard(candidate.dos, s.pattern)) continue;
-    // stat follows links; a dangling link or a loop of links is skipped.
+    // The size and the read-only bit are the entry's now, as DOS would
+    // have read them from the directory when it got there.
     struct stat st;
     if (stat(JoinHost(s.hostDirectory, candidate.host).c_str(), &st) != 0) continue;
-    const std::uint8_t attributes = AttributesOf(st, candidate.host);
-    if (attributes & special & ~s.attributes) continue;
+    std::uint8_t attributes = AttributesOf(KindOfMode(st.st_mode), candidate.host);
+    if (attributes & SpecialAttributes & ~s.attributes) continue;
+    if (S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) attributes |= AttrReadOnly;
     entry.name = candidate.dos;
     entry.attributes = attributes;
     entry.size = S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,7 +48,8 @@ TEST(MachineDosNames, ValidShortNames) {
 std::vector<dos::NamedEntry> Named(const std::vector<std::string>& hosts) {
   std::vector<dos::NamedEntry> entries;
   for (const std::string& h : hosts) entries.push_back({h, "", dos::HostKind::File});
-  return dos::AssignShortNames(entries);
+  dos::AssignShortNames(entries);
+  return entries;
 }
 
 std::string DosNameOf(const std::vector<dos::NamedEntry>& entries, const std::string& host) {
@@ -106,6 +108,32 @@ TEST(MachineDosNames, AliasesStepAroundTakenNamesAndStayUniqueInBulk) {
     if (e.dos.find("~1.") == std::string::npos) ++counted;
   }
   EXPECT_GT(counted, 0);
+}
+
+// Lookups name one entry from the few names that can meet it: its group
+// (the first character and the extension of its 8.3 name). Whatever else
+// the directory holds, and in whatever order it comes, the name is the same.
+TEST(MachineDosNames, AnEntrysNameDependsOnItsGroupAlone) {
+  const auto whole = Named({"Sub", "sub", "SUB.TXT", "sub.txt", "My Work", "my work", "MY WORK", "readme.txt",
+                            "RE3F9A~1.TXT", "re3f9a~1.txt", "Read Me.txt", ".profile", "PR0000~1", "p", "a.tar.gz",
+                            "_", "__", "bad\xff", "caf\xc3\xa9.til", "TILES.TIL", "tiles.til", "Tiles.Til"});
+  for (const dos::NamedEntry& e : whole) {
+    EXPECT_EQ(dos::GroupOfHostName(e.host), dos::GroupOfDosName(e.dos)) << e.host << " as " << e.dos;
+    std::vector<std::string> group;
+    for (const dos::NamedEntry& other : whole)
+      if (dos::GroupOfHostName(other.host) == dos::GroupOfHostName(e.host)) group.push_back(other.host);
+    std::reverse(group.begin(), group.end());
+    EXPECT_EQ(DosNameOf(Named(group), e.host), e.dos) << e.host;
+  }
+  // Case collisions: the upper-case host name, else the first in byte order.
+  EXPECT_EQ(DosNameOf(whole, "Sub"), "SUB");
+  EXPECT_NE(DosNameOf(whole, "sub"), "SUB");
+  EXPECT_EQ(DosNameOf(whole, "SUB.TXT"), "SUB.TXT");
+  EXPECT_EQ(DosNameOf(whole, "TILES.TIL"), "TILES.TIL");
+  // A host name that looks like an alias keeps its name; the alias steps on.
+  EXPECT_EQ(DosNameOf(whole, "RE3F9A~1.TXT"), "RE3F9A~1.TXT");
+  EXPECT_EQ(DosNameOf(whole, "Read Me.txt"), "RE3F9A~2.TXT");
+  EXPECT_EQ(DosNameOf(whole, "readme.txt"), "README.TXT");
 }
 
 }  // namespace
