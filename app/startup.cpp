@@ -35,7 +35,7 @@ int startDrive = 0;
 
 void RecordStartDirectory() {
   startDrive = dos::GetCurrentDrive();
-  editor.startDirectory = dos::CurrentDosDirectory();
+  editor.startDirectory = dos::MarkCurrentDirectory();
 }
 
 void StartGraphics() {
@@ -57,7 +57,7 @@ void StartGraphics() {
 void ShutDown() {
   gfx::CloseGraphics();
   dos::SelectDrive(startDrive);
-  dos::ChangeDirectory(editor.startDirectory);
+  dos::ReturnToDirectory(editor.startDirectory);
 }
 
 void ShowEditorScreen() {

@@ -85,6 +85,11 @@ const BenchTree& Tree() {
   return tree;
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 // One opening of the dialog in a big folder, closed by Esc: a scripted
 // session holds exactly one Esc for every iteration.
 void OpenDialogIn(benchmark::State& state, const char* folder) {
@@ -106,15 +111,18 @@ void OpenDialogIn(benchmark::State& state, const char* folder) {
   SetMouseLimits(0, 624, 0, 334);
   const fs::path saved = fs::current_path();
   fs::current_path(Tree().root() / folder);
-  double totalMs = 0;
+  std::vector<double> times;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(FileDialog("*.TIL", "", "Select tile set file name:"));
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   fs::current_path(saved);
-  state.counters["open_ms"] = totalMs / iterations;
-  state.counters["of_goal"] = totalMs / iterations / OpenGoalMs;
+  // Other work on a shared machine only ever adds time: the median says
+  // what an opening costs, the fastest what it costs undisturbed.
+  state.counters["open_ms"] = Median(times);
+  state.counters["fastest_ms"] = *std::min_element(times.begin(), times.end());
+  state.counters["of_goal"] = Median(times) / OpenGoalMs;
 }
 
 void BM_OpenDialogLongNames(benchmark::State& state) { OpenDialogIn(state, "long"); }
@@ -143,11 +151,6 @@ double RunOnceMs(const fs::path& directory) {
   const auto end = std::chrono::steady_clock::now();
   posix_spawn_file_actions_destroy(&actions);
   return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // Start-up in big/WORK against small/WORK, run alternately so both see the

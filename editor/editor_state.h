@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/dos.h"
+
 enum class Tool : int {
   Pencil = 1,
   Line = 2,
@@ -25,7 +27,7 @@ struct CellPosition {
 };
 
 struct EditorState {
-  std::string startDirectory;          // restored at exit
+  dos::DirectoryMark startDirectory;   // restored at exit
   int screenMaxX = 639;
   int screenMaxY = 349;
   unsigned aspectX = 7750;

@@ -142,6 +142,15 @@ int SelectDrive(int drive);
 std::string GetCurrentDirectory(int drive);
 int ChangeDirectory(std::string_view path);
 
+// Where the program started, to be made current again at exit (as a DOS
+// program went back to the directory it was started in). Held as the host
+// knows it: the way back reads no directory, however big, and leads to the
+// same directory even when names around it changed meanwhile.
+struct DirectoryMark {
+  std::string hostDirectory;  // "" when the host could not tell
+};
+DirectoryMark MarkCurrentDirectory();
+int ReturnToDirectory(const DirectoryMark& mark);
 // The DOS form of the current directory with drive: "C:\TILES". After a
 // change through a link, the path is the one walked, not the link's target.
 std::string CurrentDosDirectory();

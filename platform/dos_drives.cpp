@@ -7,7 +7,6 @@
 // with "invalid drive".
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -75,6 +74,13 @@ int ChangeDirectory(std::string_view path) {
   struct stat st;
   if (stat(r.hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return ErrPathNotFound;
   if (!EnterHostDirectory(r.hostPath)) return errno == EACCES ? ErrAccessDenied : ErrPathNotFound;
+  return 0;
+}
+
+DirectoryMark MarkCurrentDirectory() { return {CurrentHostDirectory()}; }
+
+int ReturnToDirectory(const DirectoryMark& mark) {
+  if (mark.hostDirectory.empty() || !EnterHostDirectory(mark.hostDirectory)) return ErrPathNotFound;
   return 0;
 }
 

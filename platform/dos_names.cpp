@@ -3,10 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dos.h"
 #include "platform/dos_names.h"
@@ -66,18 +65,34 @@ AliasStem StemOf(std::string_view host) {
 // Four hexadecimal digits that depend on the whole host name and on nothing
 // else (FNV-1a, folded to 16 bits).
 struct NameHash {
-  char digits[HashDigits];
+  std::uint16_t value = 0;
+  char digits[HashDigits] = {};
 };
 
 NameHash HashOf(std::string_view host) {
   std::uint32_t h = 2166136261u;
   for (unsigned char c : host) h = (h ^ c) * 16777619u;
-  unsigned folded = (h >> 16) ^ (h & 0xFFFFu);
-  static const char hex[] = "0123456789ABCDEF";
   NameHash out;
+  out.value = static_cast<std::uint16_t>((h >> 16) ^ (h & 0xFFFFu));
+  static const char hex[] = "0123456789ABCDEF";
+  unsigned folded = out.value;
   for (int i = HashDigits - 1; i >= 0; --i, folded >>= 4) out.digits[i] = hex[folded & 15];
   return out;
 }
+
+// The kind of alias a name gets: its stem and digits in one number. Two
+// names get the same "~1" exactly when they are of the same kind (the
+// length of the stem shows in the length of the alias). Never 0.
+std::uint64_t KindOfAlias(const AliasStem& stem, const NameHash& hash) {
+  std::uint64_t kind = std::uint64_t{1} << 60;
+  for (std::size_t i = 0; i < stem.baseLength; ++i) kind |= std::uint64_t{static_cast<unsigned char>(stem.base[i])} << (8 * i);
+  kind |= std::uint64_t{hash.value} << 16;
+  for (std::size_t i = 0; i < stem.extensionLength; ++i)
+    kind |= std::uint64_t{static_cast<unsigned char>(stem.extension[i])} << (32 + 8 * i);
+  return kind;
+}
+
+std::uint16_t DigitsOfKind(std::uint64_t kind) { return static_cast<std::uint16_t>(kind >> 16); }
 
 // The alias with the given number: the stem's base and the digits, cut so
 // that "~number" still fits in eight characters, then the extension.
@@ -102,6 +117,20 @@ std::string MakeAlias(const AliasStem& stem, const NameHash& hash, unsigned numb
     for (std::size_t i = 0; i < stem.extensionLength; ++i) out[length++] = stem.extension[i];
   }
   return std::string(out, length);
+}
+
+// The alias of a kind with the given number.
+std::string AliasOfKind(std::uint64_t kind, unsigned number) {
+  AliasStem stem;
+  for (std::size_t i = 0; i < AliasBaseChars; ++i)
+    if (const char c = static_cast<char>(kind >> (8 * i))) stem.base[stem.baseLength++] = c;
+  for (std::size_t i = 0; i < ExtensionWidth; ++i)
+    if (const char c = static_cast<char>(kind >> (32 + 8 * i))) stem.extension[stem.extensionLength++] = c;
+  NameHash hash;
+  hash.value = DigitsOfKind(kind);
+  static const char hex[] = "0123456789ABCDEF";
+  for (std::size_t i = 0; i < HashDigits; ++i) hash.digits[i] = hex[(hash.value >> (4 * (HashDigits - 1 - i))) & 15];
+  return MakeAlias(stem, hash, number);
 }
 
 // One field (base or extension) of a name or pattern, as DOS compares them:
@@ -130,6 +159,64 @@ void SplitName(std::string_view name, std::string_view& base, std::string_view& 
   base = name.substr(0, dot);
   extension = dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1);
 }
+
+// A flat table from names held elsewhere to numbers, for the tens of
+// thousands of names of a big directory: one allocation for the table and
+// none per name.
+class NameTable {
+ public:
+  explicit NameTable(std::size_t expected) {
+    std::size_t size = 16;
+    while (size < 2 * expected) size <<= 1;
+    slots_.resize(size);
+  }
+  // The number kept for `key`, set to `fresh` when the key is new.
+  std::uint32_t& At(std::string_view key, std::uint32_t fresh) {
+    if (2 * (used_ + 1) > slots_.size()) Grow();
+    Slot& slot = slots_[IndexOf(key)];
+    if (!slot.used) {
+      slot = {key, fresh, true};
+      ++used_;
+    }
+    return slot.value;
+  }
+  // The number kept for `key`, or null.
+  const std::uint32_t* Find(std::string_view key) const {
+    const Slot& slot = slots_[IndexOf(key)];
+    return slot.used ? &slot.value : nullptr;
+  }
+
+ private:
+  struct Slot {
+    std::string_view key;
+    std::uint32_t value = 0;
+    bool used = false;
+  };
+
+  static std::uint64_t Spread(std::string_view name) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    return h ^ (h >> 33);
+  }
+  // Where `key` is, or the free slot where it would go.
+  std::size_t IndexOf(std::string_view key) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = Spread(key) & mask;
+    while (slots_[i].used && slots_[i].key != key) i = (i + 1) & mask;
+    return i;
+  }
+  void Grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old)
+      if (slot.used) slots_[IndexOf(slot.key)] = slot;
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+};
 
 }  // namespace
 
@@ -170,6 +257,10 @@ std::string UpperAscii(std::string_view text) {
   return out;
 }
 
+std::string AliasOf(std::string_view host, unsigned number) {
+  return MakeAlias(StemOf(host), HashOf(host), number);
+}
+
 NameGroup GroupOfHostName(std::string_view host) {
   const AliasStem stem = StemOf(host);
   NameGroup group;
@@ -192,68 +283,147 @@ NameGroup GroupOfDosName(std::string_view dosName) {
 
 void AssignShortNames(std::vector<NamedEntry>& entries) {
   const std::size_t count = entries.size();
-  // First the names that can stand as themselves; within a case collision
-  // the host name already in upper case wins, else the first in byte order.
-  std::vector<std::string> upper(count);
-  std::unordered_map<std::string_view, std::size_t> owner;
-  owner.reserve(count);
+  // One pass gives most names their final form: a valid 8.3 host name in
+  // upper case stands as itself (it wins every case collision), and every
+  // name that is not a valid 8.3 name gets its "~1" for now, noted with its
+  // kind (the stem and digits of its alias) for the count below.
+  struct Pending {
+    std::uint64_t kind;
+    std::uint32_t index;
+  };
+  std::vector<Pending> pending;
+  std::vector<std::uint32_t> spellings;  // valid 8.3 names not in upper case
+  auto giveAlias = [&](std::size_t i) {
+    const AliasStem stem = StemOf(entries[i].host);
+    const NameHash hash = HashOf(entries[i].host);
+    entries[i].dos = MakeAlias(stem, hash, 1);
+    pending.push_back({KindOfAlias(stem, hash), static_cast<std::uint32_t>(i)});
+  };
+  std::vector<std::uint32_t> tildes;  // names standing as themselves with a "~"
   for (std::size_t i = 0; i < count; ++i) {
-    entries[i].dos.clear();
-    const std::string& host = entries[i].host;
-    if (!IsValidShortName(host)) continue;
-    upper[i] = UpperAscii(host);
-    auto [it, fresh] = owner.try_emplace(upper[i], i);
-    const std::string& held = entries[it->second].host;
-    if (!fresh && held != upper[i] && (host == upper[i] || host < held)) it->second = i;
+    NamedEntry& entry = entries[i];
+    if (!IsValidShortName(entry.host)) {
+      giveAlias(i);
+      continue;
+    }
+    entry.dos = UpperAscii(entry.host);
+    if (entry.dos != entry.host)
+      spellings.push_back(static_cast<std::uint32_t>(i));
+    else if (entry.dos.find('~') != std::string::npos)
+      tildes.push_back(static_cast<std::uint32_t>(i));
   }
-  for (const auto& [name, index] : owner) entries[index].dos = name;
+  // The other spellings: the first in byte order stands as itself unless
+  // the name in upper case is there too; the rest get aliases.
+  if (!spellings.empty()) {
+    NameTable best(spellings.size());
+    for (std::uint32_t i : spellings) {
+      std::uint32_t& held = best.At(entries[i].dos, i);
+      if (entries[i].host < entries[held].host) held = i;
+    }
+    std::vector<bool> beaten(count, false);
+    for (std::size_t i = 0; i < count; ++i)
+      if (entries[i].dos == entries[i].host)
+        if (const std::uint32_t* held = best.Find(entries[i].dos)) beaten[*held] = true;
+    std::vector<std::uint32_t> losers;
+    for (std::uint32_t i : spellings) {
+      if (beaten[i] || *best.Find(entries[i].dos) != i)
+        losers.push_back(i);
+      else if (entries[i].dos.find('~') != std::string::npos)
+        tildes.push_back(i);
+    }
+    for (std::uint32_t i : losers) giveAlias(i);
+  }
+  // Aliases step around the names that stand as themselves.
+  NameTable standing(tildes.size());
+  for (std::uint32_t i : tildes) standing.At(entries[i].dos, 0);
 
   // Then the aliases. Their digits come from the name alone, so a name
   // keeps its alias while other names come and go beside it. Most are the
-  // only one of their kind and keep "~1"; the rare names whose digits meet
-  // (or whose "~1" some host name already has) count on in host name order.
-  // A numbered alias never equals another name's "~1" (its tail differs),
-  // so only these few need to be taken in order.
-  std::vector<std::string> firstAlias(count);
-  std::unordered_map<std::string_view, unsigned> uses;
-  uses.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!entries[i].dos.empty()) continue;
-    firstAlias[i] = MakeAlias(StemOf(entries[i].host), HashOf(entries[i].host), 1);
-    ++uses[firstAlias[i]];
+  // only one of their kind and keep "~1"; names whose digits meet (or whose
+  // "~1" a host name already has) count on in host name order. Up to "~9"
+  // an alias can meet only its own kind; from "~10" on the digits are cut
+  // and kinds can meet, so then every counted name is taken in order.
+  // Names of one kind side by side: by their digits first (one counting
+  // pass, as the digits are spread evenly), then by kind among the few
+  // names of the same digits.
+  std::vector<std::uint32_t> offset(std::size_t{1} << 16 | 1, 0);
+  for (const Pending& p : pending) ++offset[DigitsOfKind(p.kind) + 1];
+  for (std::size_t d = 1; d < offset.size(); ++d) offset[d] += offset[d - 1];
+  std::vector<Pending> sorted(pending.size());
+  {
+    std::vector<std::uint32_t> next(offset.begin(), offset.end() - 1);
+    for (const Pending& p : pending) sorted[next[DigitsOfKind(p.kind)]++] = p;
   }
-  std::vector<std::size_t> contested;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!entries[i].dos.empty()) continue;
-    if (uses[firstAlias[i]] == 1 && !owner.count(firstAlias[i]))
-      entries[i].dos = firstAlias[i];
-    else
-      contested.push_back(i);
-  }
-  std::sort(contested.begin(), contested.end(),
-            [&](std::size_t a, std::size_t b) { return entries[a].host < entries[b].host; });
-  std::unordered_set<std::string> given;
-  for (std::size_t i : contested) {
-    const AliasStem stem = StemOf(entries[i].host);
-    const NameHash hash = HashOf(entries[i].host);
+  for (std::size_t d = 0; d + 1 < offset.size(); ++d)
+    if (offset[d + 1] - offset[d] > 1)
+      std::sort(sorted.begin() + offset[d], sorted.begin() + offset[d + 1],
+                [](const Pending& a, const Pending& b) { return a.kind < b.kind; });
+
+  std::vector<std::uint32_t> counted;
+  std::vector<std::uint32_t> same;
+  bool cutDigits = false;
+  auto isStanding = [&](const std::string& name) { return !tildes.empty() && standing.Find(name); };
+  for (std::size_t run = 0, end = 0; run < sorted.size(); run = end) {
+    end = run + 1;
+    while (end < sorted.size() && sorted[end].kind == sorted[run].kind) ++end;
+    const std::uint64_t kind = sorted[run].kind;
+    if (end == run + 1 && !isStanding(entries[sorted[run].index].dos)) continue;  // keeps its "~1"
+    same.clear();
+    for (std::size_t j = run; j < end; ++j) same.push_back(sorted[j].index);
+    std::sort(same.begin(), same.end(), [&](std::uint32_t a, std::uint32_t b) { return entries[a].host < entries[b].host; });
     unsigned number = 1;
-    std::string alias = MakeAlias(stem, hash, number);
-    while (owner.count(alias) || given.count(alias)) alias = MakeAlias(stem, hash, ++number);
-    given.insert(alias);
-    entries[i].dos = std::move(alias);
+    for (std::uint32_t k : same) {
+      std::string alias = AliasOfKind(kind, number);
+      while (isStanding(alias)) alias = AliasOfKind(kind, ++number);
+      entries[k].dos = std::move(alias);
+      cutDigits = cutDigits || number >= 10;
+      ++number;
+      counted.push_back(k);
+    }
+  }
+  if (!cutDigits) return;
+  std::sort(counted.begin(), counted.end(), [&](std::uint32_t a, std::uint32_t b) { return entries[a].host < entries[b].host; });
+  std::vector<std::string> given(counted.size());
+  NameTable taken(counted.size());
+  for (std::size_t j = 0; j < counted.size(); ++j) {
+    NamedEntry& entry = entries[counted[j]];
+    const AliasStem stem = StemOf(entry.host);
+    const NameHash hash = HashOf(entry.host);
+    unsigned number = 1;
+    given[j] = MakeAlias(stem, hash, number);
+    while (isStanding(given[j]) || taken.Find(given[j])) given[j] = MakeAlias(stem, hash, ++number);
+    taken.At(given[j], 0);
+    entry.dos = given[j];
   }
 }
 
+Wildcard CompileWildcard(std::string_view pattern) {
+  std::string_view base, extension;
+  SplitName(pattern, base, extension);
+  const std::string fields = Field(base, BaseWidth, true) + Field(extension, ExtensionWidth, true);
+  Wildcard wildcard;
+  std::copy(fields.begin(), fields.end(), wildcard.fields);
+  return wildcard;
+}
+
+bool Matches(const Wildcard& wildcard, std::string_view name) {
+  std::string_view base, extension;
+  SplitName(name, base, extension);
+  if (base.size() > BaseWidth || extension.size() > ExtensionWidth) return false;
+  auto fieldMatches = [](const char* field, std::string_view part, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i) {
+      char c = i < part.size() ? part[i] : ' ';
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      if (field[i] != '?' && field[i] != c) return false;
+    }
+    return true;
+  };
+  return fieldMatches(wildcard.fields, base, BaseWidth) &&
+         fieldMatches(wildcard.fields + BaseWidth, extension, ExtensionWidth);
+}
+
 bool MatchesWildcard(std::string_view name, std::string_view pattern) {
-  std::string_view nameBase, nameExtension, patternBase, patternExtension;
-  SplitName(name, nameBase, nameExtension);
-  SplitName(pattern, patternBase, patternExtension);
-  if (nameBase.size() > BaseWidth || nameExtension.size() > ExtensionWidth) return false;
-  const std::string n = Field(nameBase, BaseWidth, false) + Field(nameExtension, ExtensionWidth, false);
-  const std::string p = Field(patternBase, BaseWidth, true) + Field(patternExtension, ExtensionWidth, true);
-  for (std::size_t i = 0; i < n.size(); ++i)
-    if (p[i] != '?' && p[i] != n[i]) return false;
-  return true;
+  return Matches(CompileWildcard(pattern), name);
 }
 
 }  // namespace dos

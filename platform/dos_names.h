@@ -42,6 +42,9 @@ bool IsValidShortName(std::string_view name);
 std::string CanonicalShortName(std::string_view name);
 std::string UpperAscii(std::string_view text);
 
+// The alias `host` gets with `number`: "MY5C1A~1.TIL" for "my tiles.til".
+std::string AliasOf(std::string_view host, unsigned number);
+
 // Names that can meet when DOS names are given out: the first character of
 // the 8.3 name and its extension. A host name's own 8.3 form and every
 // alias it may get fall in the same group, and no name outside its group
@@ -54,9 +57,16 @@ struct NameGroup {
 NameGroup GroupOfHostName(std::string_view host);
 NameGroup GroupOfDosName(std::string_view dosName);
 
-// Gives every entry its DOS name (in place; the order is kept). Any set of
-// entries that holds the whole group of an entry names that entry as the
-// whole directory would.
+// A pattern in the form names are compared in: made once for many names.
+struct Wildcard {
+  char fields[11];
+};
+Wildcard CompileWildcard(std::string_view pattern);
+bool Matches(const Wildcard& wildcard, std::string_view name);
+
+// Gives every entry its DOS name (in place; the order is kept). The host
+// names are distinct, as in a directory. Any set of entries that holds the
+// whole group of an entry names that entry as the whole directory would.
 void AssignShortNames(std::vector<NamedEntry>& entries);
 
 // Reads the names of a host directory (without "." and ".."), with their

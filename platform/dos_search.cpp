@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -70,28 +71,41 @@ bool Finds(const std::string& hostDirectory, NamedEntry& entry, std::uint8_t att
   return wanted == 0 || (has & wanted) != 0;
 }
 
-// The order DOS gives entries in: "." and ".." first, then by DOS name.
-bool SearchOrder(const NamedEntry* a, const NamedEntry* b) {
-  const bool aDots = a->dos == "." || a->dos == "..";
-  const bool bDots = b->dos == "." || b->dos == "..";
-  if (aDots != bDots) return aDots;
-  return a->dos < b->dos;
-}
-
-// The entries of a folder the search finds, the first `limit` of them in
-// search order. Picks them without sorting the whole folder.
+// The entries of a folder the search finds, the first `limit` of them in the
+// order DOS gives them: "." and ".." first (they lead a subdirectory), then
+// by DOS name. Picks them without sorting the whole folder, comparing names
+// held next to each other in memory.
 std::vector<NamedEntry*> FirstFound(FolderState& folder, std::string_view pattern, std::uint8_t attributes,
                                     std::uint8_t wanted, std::size_t limit) {
-  const std::string upperPattern = UpperAscii(pattern);
+  struct Candidate {
+    std::array<char, 12> name;  // the DOS name, padded with zeros
+    std::uint32_t index;
+    bool operator<(const Candidate& other) const { return name < other.name; }
+  };
+  const Wildcard wildcard = CompileWildcard(pattern);
   std::vector<NamedEntry*> found;
-  for (NamedEntry& entry : folder.entries)
-    if (MatchesWildcard(entry.dos, upperPattern) && Finds(folder.hostDirectory, entry, attributes, wanted))
-      found.push_back(&entry);
-  if (found.size() > limit) {
-    std::nth_element(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(limit), found.end(), SearchOrder);
-    found.resize(limit);
+  std::vector<Candidate> candidates;
+  for (std::size_t i = 0; i < folder.entries.size(); ++i) {
+    NamedEntry& entry = folder.entries[i];
+    // What the read said of an entry rules it out before its name is
+    // looked at; a link is looked at only when its name matches.
+    if (entry.kind != HostKind::Unknown && !Finds(folder.hostDirectory, entry, attributes, wanted)) continue;
+    if (!Matches(wildcard, entry.dos) || !Finds(folder.hostDirectory, entry, attributes, wanted)) continue;
+    if (entry.dos == "." || entry.dos == "..") {
+      if (found.size() < limit) found.push_back(&entry);
+      continue;
+    }
+    Candidate candidate{{}, static_cast<std::uint32_t>(i)};
+    std::copy_n(entry.dos.begin(), std::min(entry.dos.size(), candidate.name.size()), candidate.name.begin());
+    candidates.push_back(candidate);
   }
-  std::sort(found.begin(), found.end(), SearchOrder);
+  const std::size_t room = limit - found.size();
+  if (candidates.size() > room) {
+    std::nth_element(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(room), candidates.end());
+    candidates.resize(room);
+  }
+  std::sort(candidates.begin(), candidates.end());
+  for (const Candidate& c : candidates) found.push_back(&folder.entries[c.index]);
   return found;
 }
 
