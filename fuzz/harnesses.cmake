@@ -3,4 +3,6 @@
 # fuzz/corpus/NAME/ and replays fuzz/regressions/NAME/ in the test command.
 set(ORVALE_FUZZ_HARNESSES
   pcx
+  dosnames
+  dospaths
 )

@@ -18,6 +18,8 @@ constexpr std::size_t BaseWidth = 8;
 constexpr std::size_t ExtensionWidth = 3;
 constexpr std::size_t AliasBaseChars = 2;
 constexpr std::size_t HashDigits = 4;
+// From this many aliases on, counting beats sorting.
+constexpr std::size_t CountingSortFrom = 4096;
 
 // The character an alias keeps of a host name's character: letters in upper
 // case, the other DOS name characters as they are, spaces and dots dropped
@@ -343,21 +345,24 @@ void AssignShortNames(std::vector<NamedEntry>& entries) {
   // "~1" a host name already has) count on in host name order. Up to "~9"
   // an alias can meet only its own kind; from "~10" on the digits are cut
   // and kinds can meet, so then every counted name is taken in order.
-  // Names of one kind side by side: by their digits first (one counting
-  // pass, as the digits are spread evenly), then by kind among the few
-  // names of the same digits.
-  std::vector<std::uint32_t> offset(std::size_t{1} << 16 | 1, 0);
-  for (const Pending& p : pending) ++offset[DigitsOfKind(p.kind) + 1];
-  for (std::size_t d = 1; d < offset.size(); ++d) offset[d] += offset[d - 1];
-  std::vector<Pending> sorted(pending.size());
-  {
+  // Names of one kind side by side. A big directory is put in order by the
+  // digits first, in one counting pass (the digits are spread evenly), then
+  // by kind among the few names of the same digits.
+  std::vector<Pending> sorted;
+  auto byKind = [](const Pending& a, const Pending& b) { return a.kind < b.kind; };
+  if (pending.size() < CountingSortFrom) {
+    sorted = std::move(pending);
+    std::sort(sorted.begin(), sorted.end(), byKind);
+  } else {
+    std::vector<std::uint32_t> offset(std::size_t{1} << 16 | 1, 0);
+    for (const Pending& p : pending) ++offset[DigitsOfKind(p.kind) + 1];
+    for (std::size_t d = 1; d < offset.size(); ++d) offset[d] += offset[d - 1];
+    sorted.resize(pending.size());
     std::vector<std::uint32_t> next(offset.begin(), offset.end() - 1);
     for (const Pending& p : pending) sorted[next[DigitsOfKind(p.kind)]++] = p;
+    for (std::size_t d = 0; d + 1 < offset.size(); ++d)
+      if (offset[d + 1] - offset[d] > 1) std::sort(sorted.begin() + offset[d], sorted.begin() + offset[d + 1], byKind);
   }
-  for (std::size_t d = 0; d + 1 < offset.size(); ++d)
-    if (offset[d + 1] - offset[d] > 1)
-      std::sort(sorted.begin() + offset[d], sorted.begin() + offset[d + 1],
-                [](const Pending& a, const Pending& b) { return a.kind < b.kind; });
 
   std::vector<std::uint32_t> counted;
   std::vector<std::uint32_t> same;

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -87,6 +88,17 @@ bool ReadHostNames(const std::string& hostDirectory, std::vector<NamedEntry>& en
 
 enum class Probe { Found, NoneFound, CannotTell };
 
+// Trying one spelling costs about one look-up on the host; reading a
+// directory costs some quarter of that for each entry, and the size the
+// host gives a directory says roughly how many it has (some 32 bytes each).
+bool ReadingIsCheaper(const std::string& hostDirectory, unsigned spellings) {
+  constexpr std::uint64_t BytesPerEntry = 32;
+  constexpr std::uint64_t EntriesPerLookUp = 4;
+  struct stat st;
+  if (stat(hostDirectory.c_str(), &st) != 0 || st.st_size < 0) return false;
+  return static_cast<std::uint64_t>(st.st_size) / BytesPerEntry / EntriesPerLookUp < spellings;
+}
+
 // Tries the spellings of the 8.3 name `upper` that differ from it only in
 // the case of its letters, in host byte order (upper case sorts first), from
 // spelling number `first` up to but not including `end` (0 is `upper`
@@ -99,6 +111,7 @@ Probe ProbeSpellings(const std::string& hostDirectory, const std::string& upper,
     if (upper[i] >= 'A' && upper[i] <= 'Z') letters.push_back(i);
   if (letters.size() > MaxProbedLetters) return Probe::CannotTell;
   end = std::min(end, 1u << letters.size());
+  if (end > first + 1 && ReadingIsCheaper(hostDirectory, end - first)) return Probe::CannotTell;
   for (unsigned spelling = first; spelling < end; ++spelling) {
     std::string name = upper;
     // The first letter is the highest bit, so the numbers run in byte order.
@@ -177,7 +190,8 @@ std::string HostOfDosName(const std::string& hostDirectory, const std::string& u
   // The host name in upper case owns its DOS name; failing that, the first
   // of its other spellings in byte order does.
   std::string found;
-  const Probe probe = ProbeSpellings(hostDirectory, upper, 0, ~0u, nullptr, found);
+  Probe probe = ProbeSpellings(hostDirectory, upper, 0, 1, nullptr, found);
+  if (probe == Probe::NoneFound) probe = ProbeSpellings(hostDirectory, upper, 1, ~0u, nullptr, found);
   if (probe == Probe::Found) return found;
   // Only aliases hold a "~"; a name without one and without a host name
   // of its letters names nothing.
