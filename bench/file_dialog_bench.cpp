@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -90,6 +91,16 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// Every name in a folder as the host lists it (readdir), nothing else.
+int HostListing(const char* folder) {
+  DIR* dir = opendir(folder);
+  if (!dir) return 0;
+  int count = 0;
+  while (readdir(dir)) ++count;
+  closedir(dir);
+  return count;
+}
+
 // One opening of the dialog in a big folder, closed by Esc: a scripted
 // session holds exactly one Esc for every iteration.
 void OpenDialogIn(benchmark::State& state, const char* folder) {
@@ -111,9 +122,14 @@ void OpenDialogIn(benchmark::State& state, const char* folder) {
   SetMouseLimits(0, 624, 0, 334);
   const fs::path saved = fs::current_path();
   fs::current_path(Tree().root() / folder);
-  std::vector<double> times;
+  std::vector<double> times, hostTimes;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    // The host's own listing of the folder, names only, timed beside each
+    // opening: the part of it no program can save.
+    auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(HostListing("."));
+    hostTimes.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(FileDialog("*.TIL", "", "Select tile set file name:"));
     times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
@@ -122,6 +138,7 @@ void OpenDialogIn(benchmark::State& state, const char* folder) {
   // what an opening costs, the fastest what it costs undisturbed.
   state.counters["open_ms"] = Median(times);
   state.counters["fastest_ms"] = *std::min_element(times.begin(), times.end());
+  state.counters["host_listing_ms"] = Median(hostTimes);
   state.counters["of_goal"] = Median(times) / OpenGoalMs;
 }
 

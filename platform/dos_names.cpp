@@ -294,6 +294,7 @@ void AssignShortNames(std::vector<NamedEntry>& entries) {
     std::uint32_t index;
   };
   std::vector<Pending> pending;
+  pending.reserve(count);
   std::vector<std::uint32_t> spellings;  // valid 8.3 names not in upper case
   auto giveAlias = [&](std::size_t i) {
     const AliasStem stem = StemOf(entries[i].host);

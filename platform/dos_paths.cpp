@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +32,7 @@ constexpr std::size_t MaxComponentBytes = 255;
 // Spellings of a name tried one by one before reading its directory: a
 // name of up to eight letters, as most directory and file names are.
 constexpr int MaxProbedLetters = 8;
+constexpr std::size_t MaxReservedEntries = 1 << 20;
 
 struct DirCloser {
   void operator()(DIR* d) const { closedir(d); }
@@ -77,6 +79,11 @@ bool ReadHostNames(const std::string& hostDirectory, std::vector<NamedEntry>& en
   entries.clear();
   std::unique_ptr<DIR, DirCloser> dir(opendir(hostDirectory.c_str()));
   if (!dir) return false;
+  // A whole big directory is kept without moving it on the way: the size
+  // the host gives a directory says roughly how many entries it holds.
+  struct stat st;
+  if (!group && fstat(dirfd(dir.get()), &st) == 0 && st.st_size > 0)
+    entries.reserve(std::min<std::size_t>(static_cast<std::size_t>(st.st_size) / 24, MaxReservedEntries));
   while (const dirent* e = readdir(dir.get())) {
     const std::string_view name = e->d_name;
     if (name == "." || name == "..") continue;

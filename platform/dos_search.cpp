@@ -9,8 +9,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <array>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,10 +17,33 @@
 
 namespace dos {
 
+// What a listing needs of one entry, kept side by side with the others so
+// that a big folder is gone through quickly: the DOS name as two numbers
+// that compare as its characters do, what the entry is, and whether it is
+// hidden.
+struct Listed {
+  std::uint64_t head = 0;  // the first eight characters of the DOS name
+  std::uint32_t tail = 0;  // the other four, padded with zeros
+  HostKind kind = HostKind::Unknown;
+  bool hidden = false;
+
+  bool operator<(const Listed& other) const { return head != other.head ? head < other.head : tail < other.tail; }
+  // The DOS name again, in `buffer`.
+  std::string_view Name(char (&buffer)[12]) const {
+    std::size_t length = 0;
+    for (int shift = 56; shift >= 0; shift -= 8)
+      if (const char c = static_cast<char>(head >> shift)) buffer[length++] = c;
+    for (int shift = 24; shift >= 0; shift -= 8)
+      if (const char c = static_cast<char>(tail >> shift)) buffer[length++] = c;
+    return {buffer, length};
+  }
+};
+
 struct FolderState {
   std::string hostDirectory;
-  bool atRoot = false;
-  std::vector<NamedEntry> entries;  // "." and ".." first below the root
+  bool atRoot = false;               // no "." and ".." at the root
+  std::vector<NamedEntry> entries;   // in the order the host read them
+  std::vector<Listed> listed;        // one for each entry, in the same order
 };
 
 struct FindState {
@@ -52,52 +73,70 @@ HostKind LookAtEntry(const std::string& hostDirectory, const std::string& host) 
 // Host names starting with "." are hidden by convention there; they show
 // as hidden files here, so a plain listing leaves them out. Devices, pipes
 // and sockets are system files, never opened as files.
-std::uint8_t AttributesOf(HostKind kind, const std::string& host) {
+bool IsHidden(const std::string& host) { return host.size() > 1 && host[0] == '.' && host != ".."; }
+
+std::uint8_t AttributesOf(HostKind kind, bool hidden) {
   std::uint8_t attributes = 0;
   if (kind == HostKind::Directory) attributes |= AttrDirectory;
   else if (kind == HostKind::File) attributes |= AttrArchive;
   else attributes |= AttrSystem;
-  if (host.size() > 1 && host[0] == '.' && host != "..") attributes |= AttrHidden;
+  if (hidden) attributes |= AttrHidden;
   return attributes;
 }
 
-// A search with `attributes` finds the entry, which has a bit of `wanted`
-// (or `wanted` is 0). Settles the kind of a link on the way.
-bool Finds(const std::string& hostDirectory, NamedEntry& entry, std::uint8_t attributes, std::uint8_t wanted) {
-  if (entry.kind == HostKind::Unknown) entry.kind = LookAtEntry(hostDirectory, entry.host);
-  if (entry.kind == HostKind::Missing) return false;
-  const std::uint8_t has = AttributesOf(entry.kind, entry.host);
+// A search with `attributes` finds an entry of this kind, which has a bit
+// of `wanted` (or `wanted` is 0).
+bool Finds(HostKind kind, bool hidden, std::uint8_t attributes, std::uint8_t wanted) {
+  if (kind == HostKind::Missing || kind == HostKind::Unknown) return false;
+  const std::uint8_t has = AttributesOf(kind, hidden);
   if (has & SpecialAttributes & ~attributes) return false;
   return wanted == 0 || (has & wanted) != 0;
 }
 
+Listed ListedOf(const NamedEntry& entry) {
+  Listed listed;
+  for (std::size_t k = 0; k < 8; ++k)
+    listed.head = listed.head << 8 | (k < entry.dos.size() ? static_cast<unsigned char>(entry.dos[k]) : 0);
+  for (std::size_t k = 8; k < 12; ++k)
+    listed.tail = listed.tail << 8 | (k < entry.dos.size() ? static_cast<unsigned char>(entry.dos[k]) : 0);
+  listed.kind = entry.kind;
+  listed.hidden = IsHidden(entry.host);
+  return listed;
+}
+
+// "." and "..", which lead a subdirectory.
+const NamedEntry DotEntries[] = {{".", ".", HostKind::Directory}, {"..", "..", HostKind::Directory}};
+
 // The entries of a folder the search finds, the first `limit` of them in the
-// order DOS gives them: "." and ".." first (they lead a subdirectory), then
-// by DOS name. Picks them without sorting the whole folder, comparing names
-// held next to each other in memory.
-std::vector<NamedEntry*> FirstFound(FolderState& folder, std::string_view pattern, std::uint8_t attributes,
-                                    std::uint8_t wanted, std::size_t limit) {
+// order DOS gives them: "." and ".." first, then by DOS name. Picks them
+// without sorting the whole folder. What the read said of an entry rules it
+// out before its name is looked at; a link is looked at (and what it leads
+// to kept) only when its name matches.
+std::vector<const NamedEntry*> FirstFound(FolderState& folder, std::string_view pattern, std::uint8_t attributes,
+                                          std::uint8_t wanted, std::size_t limit) {
+  const Wildcard wildcard = CompileWildcard(pattern);
+  std::vector<const NamedEntry*> found;
+  if (!folder.atRoot)
+    for (const NamedEntry& dot : DotEntries)
+      if (found.size() < limit && Matches(wildcard, dot.dos) && Finds(dot.kind, false, attributes, wanted))
+        found.push_back(&dot);
   struct Candidate {
-    std::array<char, 12> name;  // the DOS name, padded with zeros
+    Listed name;
     std::uint32_t index;
     bool operator<(const Candidate& other) const { return name < other.name; }
   };
-  const Wildcard wildcard = CompileWildcard(pattern);
-  std::vector<NamedEntry*> found;
   std::vector<Candidate> candidates;
-  for (std::size_t i = 0; i < folder.entries.size(); ++i) {
-    NamedEntry& entry = folder.entries[i];
-    // What the read said of an entry rules it out before its name is
-    // looked at; a link is looked at only when its name matches.
-    if (entry.kind != HostKind::Unknown && !Finds(folder.hostDirectory, entry, attributes, wanted)) continue;
-    if (!Matches(wildcard, entry.dos) || !Finds(folder.hostDirectory, entry, attributes, wanted)) continue;
-    if (entry.dos == "." || entry.dos == "..") {
-      if (found.size() < limit) found.push_back(&entry);
-      continue;
+  char buffer[12];
+  for (std::size_t i = 0; i < folder.listed.size(); ++i) {
+    Listed& listed = folder.listed[i];
+    if (listed.kind != HostKind::Unknown && !Finds(listed.kind, listed.hidden, attributes, wanted)) continue;
+    if (!Matches(wildcard, listed.Name(buffer))) continue;
+    if (listed.kind == HostKind::Unknown) {
+      NamedEntry& entry = folder.entries[i];
+      entry.kind = listed.kind = LookAtEntry(folder.hostDirectory, entry.host);
+      if (!Finds(listed.kind, listed.hidden, attributes, wanted)) continue;
     }
-    Candidate candidate{{}, static_cast<std::uint32_t>(i)};
-    std::copy_n(entry.dos.begin(), std::min(entry.dos.size(), candidate.name.size()), candidate.name.begin());
-    candidates.push_back(candidate);
+    candidates.push_back({listed, static_cast<std::uint32_t>(i)});
   }
   const std::size_t room = limit - found.size();
   if (candidates.size() > room) {
@@ -113,15 +152,9 @@ std::vector<NamedEntry*> FirstFound(FolderState& folder, std::string_view patter
 bool ReadHostFolder(const std::string& hostDirectory, bool atRoot, FolderState& folder) {
   folder.hostDirectory = hostDirectory;
   folder.atRoot = atRoot;
-  std::vector<NamedEntry> names;
-  if (!ReadNamedDirectory(hostDirectory, names)) return false;
-  folder.entries.clear();
-  folder.entries.reserve(names.size() + 2);
-  if (!atRoot) {
-    folder.entries.push_back({".", ".", HostKind::Directory});
-    folder.entries.push_back({"..", "..", HostKind::Directory});
-  }
-  std::move(names.begin(), names.end(), std::back_inserter(folder.entries));
+  if (!ReadNamedDirectory(hostDirectory, folder.entries)) return false;
+  folder.listed.resize(folder.entries.size());
+  std::transform(folder.entries.begin(), folder.entries.end(), folder.listed.begin(), ListedOf);
   return true;
 }
 
@@ -174,8 +207,8 @@ int Search::First(std::string_view pattern, std::uint8_t attributes, FindEntry& 
   } else {
     FolderState folder;
     if (!ReadHostFolder(r.hostDirectory, r.atRoot, folder)) return ErrPathNotFound;
-    for (NamedEntry* found : FirstFound(folder, last, attributes, 0, folder.entries.size()))
-      state->entries.push_back(std::move(*found));
+    for (const NamedEntry* found : FirstFound(folder, last, attributes, 0, folder.entries.size() + 2))
+      state->entries.push_back(*found);
   }
   state_ = std::move(state);
   return Next(entry);
@@ -190,7 +223,7 @@ int Search::Next(FindEntry& entry) {
     // have read them from the directory when it got there.
     struct stat st;
     if (stat(JoinHost(s.hostDirectory, candidate.host).c_str(), &st) != 0) continue;
-    std::uint8_t attributes = AttributesOf(KindOfMode(st.st_mode), candidate.host);
+    std::uint8_t attributes = AttributesOf(KindOfMode(st.st_mode), IsHidden(candidate.host));
     if (attributes & SpecialAttributes & ~s.attributes) continue;
     if (S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) attributes |= AttrReadOnly;
     entry.name = candidate.dos;

@@ -168,6 +168,26 @@ TEST_F(MachineDos, EveryNameMeansTheEntryListedUnderIt) {
   EXPECT_EQ(fs::current_path(), fs::path(Host("sub")));
 }
 
+// In a big directory names are found by trying their spellings rather than
+// by reading the directory; the answers are the same.
+TEST_F(MachineDos, NamesInABigDirectoryMeanTheEntriesListedUnderThem) {
+  fs::create_directory(Host("BIG"));
+  for (int i = 0; i < 4000; ++i) WriteWholeFile(Host("BIG/filler " + std::to_string(i)), "");
+  for (const char* dir : {"BIG/Sub", "BIG/sub", "BIG/Work"}) fs::create_directory(Host(dir));
+  WriteWholeFile(Host("BIG/Sub/A.TIL"), "in Sub");
+  WriteWholeFile(Host("BIG/sub/A.TIL"), "in sub");
+  WriteWholeFile(Host("BIG/tiles.til"), "tiles");
+  int error = -1;
+  for (const char* name : {"big\\sub\\a.til", "BIG/SUB/A.TIL"}) EXPECT_EQ(ReadAll(name, error), "in Sub") << name;
+  EXPECT_EQ(ReadAll("BIG\\TILES.TIL", error), "tiles");
+  const std::string big = dos::CurrentDosDirectory() + "\\BIG";
+  EXPECT_EQ(dos::DosNameOfHostDirectory(Host("BIG/Sub")), big + "\\SUB");
+  EXPECT_EQ(dos::DosNameOfHostDirectory(Host("BIG/Work")), big + "\\WORK");
+  const std::string sub = dos::DosNameOfHostDirectory(Host("BIG/sub"));
+  EXPECT_NE(sub.find('~'), std::string::npos) << sub;
+  EXPECT_EQ(ReadAll(sub + "\\A.TIL", error), "in sub");
+}
+
 // Host directories (beside the program, along PATH) named the DOS way lead
 // back to themselves.
 TEST_F(MachineDos, HostDirectoriesInDosForm) {
