@@ -346,9 +346,10 @@ void AssignShortNames(std::vector<NamedEntry>& entries) {
   // "~1" a host name already has) count on in host name order. Up to "~9"
   // an alias can meet only its own kind; from "~10" on the digits are cut
   // and kinds can meet, so then every counted name is taken in order.
-  // Names of one kind side by side. A big directory is put in order by the
-  // digits first, in one counting pass (the digits are spread evenly), then
-  // by kind among the few names of the same digits.
+  //
+  // Names of one kind go side by side. A big directory is put in order by
+  // the digits first, in one counting pass (the digits are spread evenly),
+  // then by kind among the few names of the same digits.
   std::vector<Pending> sorted;
   auto byKind = [](const Pending& a, const Pending& b) { return a.kind < b.kind; };
   if (pending.size() < CountingSortFrom) {
