@@ -5,10 +5,11 @@
 #include <array>
 #include <span>
 
-#include "editor/editor_state.h"
+#include "app/commands.h"
 #include "app/main_loop.h"
+#include "editor/editor_state.h"
 #include "editor/tile.h"
-#include "editor/undo.h"
+#include "platform/key_codes.h"
 #include "help/help_viewer.h"
 #include "help/info_box.h"
 #include "import/import_picture.h"
@@ -22,25 +23,7 @@
 
 namespace {
 
-void ToggleSnapCursor() { editor.snapCursor = !editor.snapCursor; }
-void ToggleMirrorLeftRight() { editor.mirrorLeftRight = !editor.mirrorLeftRight; }
-void ToggleMirrorTopBottom() { editor.mirrorTopBottom = !editor.mirrorTopBottom; }
-void ToggleTextBorder() { textOptions.textBorder = 1 - textOptions.textBorder; }
-void FlipLeftToRight() { FlipOrRotate(1); }
-void FlipTopToBottom() { FlipOrRotate(2); }
-void RotateClockwise() { FlipOrRotate(3); }
-void ShiftRight() { ShiftFace(1); }
-void ShiftLeft() { ShiftFace(2); }
-void ShiftUp() { ShiftFace(3); }
-void ShiftDown() { ShiftFace(4); }
-void UndoLastStep() { RestoreUndoSlot(1); }
-void ClearTile() {
-  if (ConfirmNew()) NewTile();
-}
-// The loop ends the program after this key unless the user said no.
-void AskQuit() {
-  if (!ConfirmQuit()) editor.keyChar = 0;
-}
+// Q, F10 and Alt-Q ask first; no leaves everything as it was.
 void QuitOnYes() {
   if (ConfirmQuit()) QuitEditor();
 }
@@ -49,7 +32,7 @@ void FillFromCursor() { FillAt(true); }
 void MoveCursorByLastKey() { MoveCursor(editor.lastExtendedKey); }
 
 constexpr std::array<KeyBinding, 20> PlainKeys = {{
-    {' ', PlotAndStep},
+    {KeySpace, PlotAndStep},
     {'#', ToggleSnapCursor},
     {'M', ToggleMirrorLeftRight},
     {'T', ToggleTextBorder},
@@ -62,7 +45,7 @@ constexpr std::array<KeyBinding, 20> PlainKeys = {{
     {'|', ShiftDown},
     {'U', UndoLastStep},
     {'X', ClearTile},
-    {'Q', AskQuit},
+    {'Q', QuitOnYes},
     {'S', SaveTileIntoSet},
     {'R', ReadTileSetCommand},
     {'N', AddAuthorName},
@@ -72,39 +55,39 @@ constexpr std::array<KeyBinding, 20> PlainKeys = {{
 }};
 
 constexpr std::array<KeyBinding, 33> ExtendedKeys = {{
-    {59, ShowHelp},           // F1
-    {35, ShowHelp},           // Alt-H
-    {60, ShowInfo},           // F2
-    {23, ShowInfo},           // Alt-I
-    {61, FileMenu},           // F3
-    {33, FileMenu},           // Alt-F
-    {62, EditMenu},           // F4
-    {18, EditMenu},           // Alt-E
-    {63, OptionsMenu},        // F5
-    {24, OptionsMenu},        // Alt-O
-    {64, TextMenu},           // F6
-    {20, TextMenu},           // Alt-T
-    {68, QuitOnYes},          // F10
-    {16, QuitOnYes},          // Alt-Q
-    {38, LoadTileCommand},    // Alt-L
-    {31, SwapTwoTiles},       // Alt-S
-    {32, DeleteTileSet},      // Alt-D
-    {50, ToggleMirrorTopBottom},  // Alt-M
-    {71, MoveCursorByLastKey},    // Home
-    {72, MoveCursorByLastKey},    // Up
-    {73, MoveCursorByLastKey},    // PgUp
-    {75, MoveCursorByLastKey},    // Left
-    {76, MoveCursorByLastKey},    // keypad 5
-    {77, MoveCursorByLastKey},    // Right
-    {79, MoveCursorByLastKey},    // End
-    {80, MoveCursorByLastKey},    // Down
-    {81, MoveCursorByLastKey},    // PgDn
-    {115, MoveCursorByLastKey},   // Ctrl-Left
-    {116, MoveCursorByLastKey},   // Ctrl-Right
-    {117, MoveCursorByLastKey},   // Ctrl-End
-    {118, MoveCursorByLastKey},   // Ctrl-PgDn
-    {119, MoveCursorByLastKey},   // Ctrl-Home
-    {132, MoveCursorByLastKey},   // Ctrl-PgUp
+    {ScanF1, ShowHelp},
+    {ScanAltH, ShowHelp},
+    {ScanF2, ShowInfo},
+    {ScanAltI, ShowInfo},
+    {ScanF3, FileMenu},
+    {ScanAltF, FileMenu},
+    {ScanF4, EditMenu},
+    {ScanAltE, EditMenu},
+    {ScanF5, OptionsMenu},
+    {ScanAltO, OptionsMenu},
+    {ScanF6, TextMenu},
+    {ScanAltT, TextMenu},
+    {ScanF10, QuitOnYes},
+    {ScanAltQ, QuitOnYes},
+    {ScanAltL, LoadTileCommand},
+    {ScanAltS, SwapTwoTiles},
+    {ScanAltD, DeleteTileSet},
+    {ScanAltM, ToggleMirrorTopBottom},
+    {ScanHome, MoveCursorByLastKey},
+    {ScanUp, MoveCursorByLastKey},
+    {ScanPgUp, MoveCursorByLastKey},
+    {ScanLeft, MoveCursorByLastKey},
+    {ScanCentre, MoveCursorByLastKey},
+    {ScanRight, MoveCursorByLastKey},
+    {ScanEnd, MoveCursorByLastKey},
+    {ScanDown, MoveCursorByLastKey},
+    {ScanPgDn, MoveCursorByLastKey},
+    {ScanCtrlLeft, MoveCursorByLastKey},
+    {ScanCtrlRight, MoveCursorByLastKey},
+    {ScanCtrlEnd, MoveCursorByLastKey},
+    {ScanCtrlPgDn, MoveCursorByLastKey},
+    {ScanCtrlHome, MoveCursorByLastKey},
+    {ScanCtrlPgUp, MoveCursorByLastKey},
 }};
 
 KeyCommand Find(std::span<const KeyBinding> table, std::uint8_t code) {
@@ -118,7 +101,3 @@ KeyCommand Find(std::span<const KeyBinding> table, std::uint8_t code) {
 
 KeyCommand FindPlainKeyCommand(std::uint8_t upperKey) { return Find(PlainKeys, upperKey); }
 KeyCommand FindExtendedKeyCommand(std::uint8_t scanCode) { return Find(ExtendedKeys, scanCode); }
-
-std::uint8_t UpperCaseKey(std::uint8_t key) {
-  return (key >= 'a' && key <= 'z') ? static_cast<std::uint8_t>(key - 'a' + 'A') : key;
-}

@@ -15,6 +15,3 @@ struct KeyBinding {
 using KeyCommand = void (*)();
 KeyCommand FindPlainKeyCommand(std::uint8_t upperKey);
 KeyCommand FindExtendedKeyCommand(std::uint8_t scanCode);
-
-// Letters a..z to A..Z; every other code stays as it is.
-std::uint8_t UpperCaseKey(std::uint8_t key);

@@ -10,6 +10,7 @@
 #include "ui/pointer.h"
 #include "editor/region_table.h"
 #include "editor/tile.h"
+#include "platform/ascii.h"
 #include "platform/keyboard.h"
 #include "platform/session.h"
 #include "ui/feedback.h"
@@ -17,33 +18,33 @@
 namespace {
 
 void FollowPointer(int& x, int& y) {
-  if (x == previousPointer.x && y == previousPointer.y) return;
-  const int region = HitRegion(x, y, MainRegionCount, MainRegionTable);
+  if (x == pointer.previousPointer.x && y == pointer.previousPointer.y) return;
+  const MainRegion region = MainRegionAt(x, y);
   if (region == RegionCanvas)
     TrackPointerOnCanvas(ShapeForCanvas(), x, y);  // may snap x and y
   else
-    MovePointer(x, y, previousPointer.x, previousPointer.y, ShapeForRegion(region));
+    MovePointer(x, y, ShapeForRegion(region));
 }
 
 void HandleButtons() {
-  const int buttons = pointerState.buttons;
-  if (buttons == previousPointer.buttons) return;
+  const int buttons = pointer.pointerState.buttons;
+  if (buttons == pointer.previousPointer.buttons) return;
   if (buttons == 2) {
     // The right button alone swaps the colours wherever it is pressed.
     SwapColours();
-    previousPointer.buttons = 2;
+    pointer.previousPointer.buttons = 2;
   } else if (buttons > 0) {
-    previousPointer.buttons = buttons;
+    pointer.previousPointer.buttons = buttons;
     DispatchRegionClick();
     // Commands that follow the mouse until release leave 0 here.
-    previousPointer.buttons = pointerState.buttons;
+    pointer.previousPointer.buttons = pointer.pointerState.buttons;
   } else {
-    previousPointer.buttons = 0;
+    pointer.previousPointer.buttons = 0;
   }
 }
 
 void HandlePlainKey(std::uint8_t key) {
-  const std::uint8_t upper = UpperCaseKey(key);
+  const std::uint8_t upper = UpperAscii(key);
   const int colour = ColourKeyValue(upper);
   if (colour >= 0) {
     SelectColour(colour);
@@ -57,9 +58,9 @@ void HandlePlainKey(std::uint8_t key) {
 
 void HandleKey() {
   if (!keyboard::KeyPressed()) return;
-  editor.keyChar = keyboard::ReadKey();
-  if (editor.keyChar != 0) {
-    HandlePlainKey(editor.keyChar);
+  const std::uint8_t key = keyboard::ReadKey();
+  if (key != 0) {
+    HandlePlainKey(key);
   } else {
     // An unknown extended key still becomes the last one: a following
     // space then plots without moving the cursor.
@@ -68,9 +69,7 @@ void HandleKey() {
       command();
     else
       ErrorBeep();
-    editor.keyChar = 0;
   }
-  if (UpperCaseKey(editor.keyChar) == 'Q') QuitEditor();
 }
 
 }  // namespace
@@ -78,17 +77,17 @@ void HandleKey() {
 void MainLoopPass() {
   int x = 0;
   int y = 0;
-  ReadPointer(pointerState.buttons, x, y);
+  ReadPointer(pointer.pointerState.buttons, x, y);
   FollowPointer(x, y);
-  pointerState.x = x;
-  pointerState.y = y;
-  previousPointer.x = x;
-  previousPointer.y = y;
+  pointer.pointerState.x = x;
+  pointer.pointerState.y = y;
+  pointer.previousPointer.x = x;
+  pointer.previousPointer.y = y;
 
   // The pencil paints on every pass while the left button is held, moved
   // or not; a fast stroke therefore leaves gaps.
-  if (pointerState.buttons == 1 && editor.currentTool == Tool::Pencil &&
-      HitRegion(x, y, MainRegionCount, MainRegionTable) == RegionCanvas)
+  if (pointer.pointerState.buttons == 1 && editor.currentTool == Tool::Pencil &&
+      MainRegionAt(x, y) == RegionCanvas)
     PencilPlot();
 
   HandleButtons();

@@ -2,7 +2,10 @@
 // The main loop with its key and click maps, and the File, Edit and Options
 // menu commands.
 
+#include <vector>
+
 #include "editor/editor_state.h"
+#include "ui/menu.h"
 
 [[noreturn]] void MainLoop();
 // One pass of the loop: pointer, continuous drawing, a new press, a key.
@@ -15,6 +18,10 @@ void DispatchRegionClick();
 void FileMenu();
 void EditMenu();
 void OptionsMenu();
+// The items of those menus, beside the commands they run.
+extern const std::vector<MenuItem> FileMenuItems;
+extern const std::vector<MenuItem> EditMenuItems;
+extern const std::vector<MenuItem> OptionsMenuItems;
 // True when the user answered yes.
 bool ConfirmQuit();
 bool ConfirmNew();

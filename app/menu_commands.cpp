@@ -1,14 +1,14 @@
-// The File, Edit and Options menus of the menu bar, and the questions asked
-// before a new tile and before quitting.
+// The File, Edit and Options menus of the menu bar, each a table of items
+// beside the commands they run, and the questions asked before a new tile
+// and before quitting.
 
+#include <span>
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "app/commands.h"
 #include "app/main_loop.h"
-#include "ui/pointer.h"
-#include "editor/tile.h"
-#include "editor/undo.h"
+#include "editor/editor_state.h"
 #include "import/import_picture.h"
 #include "tileset/author_delete.h"
 #include "tileset/move_tile.h"
@@ -17,68 +17,75 @@
 #include "tileset/swap_tiles.h"
 #include "ui/boxes.h"
 #include "ui/menu.h"
+#include "ui/pointer.h"
 
 namespace {
 
+bool SnapCursorOn() { return editor.snapCursor; }
+bool MirrorLeftRightOn() { return editor.mirrorLeftRight; }
+bool MirrorTopBottomOn() { return editor.mirrorTopBottom; }
+
 // Menus opened from the menu bar show the pointer even without a mouse, so
-// that the arrow keys can steer it over the items.
-int OpenBarMenu(int x, const std::vector<std::string>& items) {
-  pointerForced = true;
-  const int count = static_cast<int>(items.size());
-  const int choice = PullDownMenu(count, count, x, 12, "Select:", items);
-  if (!mousePresent) HidePointer();
-  pointerForced = false;
-  return choice;
+// that the arrow keys can steer it over the items. The command runs once
+// the menu is gone.
+void RunBarMenu(int x, std::span<const MenuItem> items) {
+  pointer.pointerForced = true;
+  const std::vector<std::string> texts = MenuItemTexts(items);
+  const int count = static_cast<int>(texts.size());
+  const int choice = PullDownMenu(count, count, x, 12, "Select:", texts);
+  if (!pointer.mousePresent) HidePointer();
+  pointer.pointerForced = false;
+  RunMenuItem(items, choice);
 }
 
 bool AskInBox(int x, int y, const char* question) {
-  pointerForced = true;
+  pointer.pointerForced = true;
   std::string message = question;
   if (editor.tileModified) message = std::string("Tile not saved!") + '\r' + question;
   const bool yes = ConfirmBox(x, y, message);
-  if (!mousePresent) HidePointer();
-  pointerForced = false;
+  if (!pointer.mousePresent) HidePointer();
+  pointer.pointerForced = false;
   return yes;
 }
 
 }  // namespace
 
-void FileMenu() {
-  switch (OpenBarMenu(108, FileMenuItems)) {
-    case 1:
-      if (ConfirmNew()) NewTile();
-      break;
-    case 2: SaveTileIntoSet(); break;
-    case 3: ReadTileSetCommand(); break;
-    case 4: LoadTileCommand(); break;
-    case 5: ImportPicture(); break;
-    case 6: AddAuthorName(); break;
-    case 7: SwapTwoTiles(); break;
-    case 8: DeleteTileSet(); break;
-    default: break;  // Abort, or no choice
-  }
-}
+const std::vector<MenuItem> FileMenuItems = {
+    {"New (X)", ClearTile},
+    {"Save Tile (S)", SaveTileIntoSet},
+    {"Read Tile Set (R)", ReadTileSetCommand},
+    {"Load Tile (Alt-L)", LoadTileCommand},
+    {"Import .PCX Picture (P)", ImportPicture},
+    {"Add Name To File (N)", AddAuthorName},
+    {"Swap Two Tiles (Alt-S)", SwapTwoTiles},
+    {"Delete Tile Set (Alt-D)", DeleteTileSet},
+    {"Abort", nullptr},
+};
 
-void EditMenu() {
-  const int choice = OpenBarMenu(164, EditMenuItems);
-  if (choice >= 1 && choice <= 3) FlipOrRotate(choice);
-  if (choice >= 4 && choice <= 7) ShiftFace(choice - 3);
-  if (choice == 8) RestoreUndoSlot(1);
-}
+const std::vector<MenuItem> EditMenuItems = {
+    {"Flip left to right (<)", FlipLeftToRight},
+    {"Flip top to bottom (>)", FlipTopToBottom},
+    {"Rotate clock-wise (@)", RotateClockwise},
+    {"Shift Right (-)", ShiftRight},
+    {"Shift Left (+)", ShiftLeft},
+    {"Shift Up (^)", ShiftUp},
+    {"Shift Down (|)", ShiftDown},
+    {"Undo (U)", UndoLastStep},
+    {"Abort", nullptr},
+};
 
-void OptionsMenu() {
-  // An option that is on carries a check mark after its item.
-  std::vector<std::string> items = OptionsMenuItems;
-  if (editor.snapCursor) items[0] = WithCheckMark(items[0]);
-  if (editor.mirrorLeftRight) items[1] = WithCheckMark(items[1]);
-  if (editor.mirrorTopBottom) items[2] = WithCheckMark(items[2]);
-  switch (OpenBarMenu(220, items)) {
-    case 1: editor.snapCursor = !editor.snapCursor; break;
-    case 2: editor.mirrorLeftRight = !editor.mirrorLeftRight; break;
-    case 3: editor.mirrorTopBottom = !editor.mirrorTopBottom; break;
-    default: break;
-  }
-}
+const std::vector<MenuItem> OptionsMenuItems = {
+    {"Snap Cursor on/off (#)", ToggleSnapCursor, SnapCursorOn},
+    {"Mirror left/right on/off (M)", ToggleMirrorLeftRight, MirrorLeftRightOn},
+    {"Mirror top/bottom on/off (Alt-M)", ToggleMirrorTopBottom, MirrorTopBottomOn},
+    {"Abort", nullptr},
+};
+
+void FileMenu() { RunBarMenu(108, FileMenuItems); }
+
+void EditMenu() { RunBarMenu(164, EditMenuItems); }
+
+void OptionsMenu() { RunBarMenu(220, OptionsMenuItems); }
 
 bool ConfirmQuit() { return AskInBox(356, 12, "Confirm quit?"); }
 

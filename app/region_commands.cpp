@@ -16,9 +16,9 @@
 #include "tools/text_stamp.h"
 
 void DispatchCanvasClick() {
-  const int column = CanvasColumnAt(previousPointer.x);
-  const int row = CanvasRowAt(previousPointer.y);
-  if (previousPointer.buttons >= 3) {
+  const int column = CanvasColumnAt(pointer.previousPointer.x);
+  const int row = CanvasRowAt(pointer.previousPointer.y);
+  if (pointer.previousPointer.buttons >= 3) {
     // Both buttons together (or the middle one) only move the cursor.
     ToggleCursorMark();
     editor.cursorCell = {column, row};
@@ -39,34 +39,38 @@ void DispatchCanvasClick() {
 }
 
 void DispatchRegionClick() {
-  const int region = HitRegion(previousPointer.x, previousPointer.y, MainRegionCount, MainRegionTable);
-  switch (region) {
-    case 1: PickPaletteColour(); break;
-    case 2: DispatchCanvasClick(); break;
-    case 3: ShowHelp(); break;
-    case 4: ShowInfo(); break;
-    case 5: FileMenu(); break;
-    case 6: EditMenu(); break;
-    case 7: OptionsMenu(); break;
-    case 8:
+  switch (MainRegionAt(pointer.previousPointer.x, pointer.previousPointer.y)) {
+    case RegionPalette: PickPaletteColour(); break;
+    case RegionCanvas: DispatchCanvasClick(); break;
+    case RegionHelpTitle: ShowHelp(); break;
+    case RegionInfoTitle: ShowInfo(); break;
+    case RegionFileTitle: FileMenu(); break;
+    case RegionEditTitle: EditMenu(); break;
+    case RegionOptionsTitle: OptionsMenu(); break;
+    case RegionQuitTitle:
       if (ConfirmQuit()) QuitEditor();
       break;
-    case 9:
+    case RegionPencilButton:
       // The Pencil's button is the undo step of freehand drawing, which
       // takes no snapshot per pixel.
       HidePointer();
       TakeUndoSnapshot();
       SelectTool(Tool::Pencil);
       break;
-    case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17:
-      SelectTool(static_cast<Tool>(region - 8));
-      break;
-    case 18: case 19: case 20:
-      RestoreUndoSlot(region - 17);
-      break;
-    case 21: ClickTileSetPanel(); break;
-    case 22: TextMenu(); break;
-    default:
+    case RegionLineButton: SelectTool(Tool::Line); break;
+    case RegionEllipseButton: SelectTool(Tool::Ellipse); break;
+    case RegionBoxButton: SelectTool(Tool::Box); break;
+    case RegionFilledEllipseButton: SelectTool(Tool::FilledEllipse); break;
+    case RegionFilledBoxButton: SelectTool(Tool::FilledBox); break;
+    case RegionRecolourButton: SelectTool(Tool::Recolour); break;
+    case RegionFillButton: SelectTool(Tool::Fill); break;
+    case RegionTextButton: SelectTool(Tool::Text); break;
+    case RegionUndoSlot1: RestoreUndoSlot(1); break;
+    case RegionUndoSlot2: RestoreUndoSlot(2); break;
+    case RegionUndoSlot3: RestoreUndoSlot(3); break;
+    case RegionTileSetPanel: ClickTileSetPanel(); break;
+    case RegionTextTitle: TextMenu(); break;
+    case NoRegion:
       speaker::Delay(1);  // nothing lies here
       break;
   }

@@ -7,34 +7,41 @@
 #include "editor/colours.h"
 #include "editor/editor_state.h"
 #include "app/main_loop.h"
+#include "app/program_state.h"
 #include "editor/region_pointer.h"
 #include "ui/pointer.h"
 #include "app/startup.h"
 #include "editor/editor_screen.h"
 #include "editor/tool_buttons.h"
 #include "editor/tile.h"
+#include "platform/colour_names.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/session.h"
 #include "tileset/panel.h"
-#include "tools/text_stamp.h"
-#include "ui/feedback.h"
 
 namespace {
 
-// The drive and directory current at start; the file dialogs wander off
-// from them and the user expects to be back there after quitting.
-int startDrive = 0;
+// The console lines of a failed graphics start go to standard output, where
+// they always were, and to standard error, where a modern user or script
+// looks for failures.
+void ReportStartFailure(const std::string& lines) {
+  std::fputs(lines.c_str(), stdout);
+  std::fflush(stdout);
+  std::fputs(lines.c_str(), stderr);
+}
 
 [[noreturn]] void FailRegistration(const char* what) {
-  std::printf("%s: %s\n", what, gfx::GraphicsErrorMessage(gfx::GraphicsResult()).c_str());
+  ReportStartFailure(std::string(what) + ": " + gfx::GraphicsErrorMessage(gfx::GraphicsResult()) + "\n");
   session::Exit(1);
 }
 
 }  // namespace
 
+// The file dialogs wander off from the drive and directory current at
+// start, and the user expects to be back there after quitting.
 void RecordStartDirectory() {
-  startDrive = dos::GetCurrentDrive();
+  editor.startDrive = dos::GetCurrentDrive();
   editor.startDirectory = dos::MarkCurrentDirectory();
 }
 
@@ -42,8 +49,9 @@ void StartGraphics() {
   session::SetExitAction(ShutDown);
   const int result = gfx::InitGraphics();
   if (result != gfx::GrOk) {
-    std::printf("Cannot initialize graphics, error #%2d\n", result);
-    std::printf("%s\n", gfx::GraphicsErrorMessage(result).c_str());
+    char first[64];
+    std::snprintf(first, sizeof first, "Cannot initialize graphics, error #%2d\n", result);
+    ReportStartFailure(std::string(first) + gfx::GraphicsErrorMessage(result) + "\n");
     session::Exit(1);
   }
   editor.screenMaxX = gfx::MaxX();
@@ -56,33 +64,28 @@ void StartGraphics() {
 
 void ShutDown() {
   gfx::CloseGraphics();
-  dos::SelectDrive(startDrive);
+  dos::SelectDrive(editor.startDrive);
   dos::ReturnToDirectory(editor.startDirectory);
 }
 
 void ShowEditorScreen() {
   DrawEditorScreen();
 
-  previousPointer = PointerState{0, 290, 125};
-  pointerState = previousPointer;
+  pointer.previousPointer = PointerState{0, 290, 125};
+  pointer.pointerState = pointer.previousPointer;
   SetMousePosition(290, 125);
   ReservePointerBackground();
   ShowPointer(290, 125, HandPointer);
 
   NewTile();
   SelectTool(Tool::Pencil);
-  editor.currentColour = 0;
+  editor.currentColour = Black;
   ShowColourReadout();
 }
 
 void StartUp(const std::vector<std::string>& arguments) {
-  ResetEditorState();
-  ResetPointerState();
-  ResetTextOptions();
-  clickSoundEnabled = true;
+  ResetProgramState();
   RecordStartDirectory();
-  editor.previousColour = 15;
-  editor.snapCursor = true;
 
   if (gfx::RegisterDisplayDriver() < 0) FailRegistration("EGA/VGA");
   if (gfx::RegisterTriplexFont() < 0) FailRegistration("Triplex");

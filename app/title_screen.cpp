@@ -2,6 +2,7 @@
 
 #include "ui/pointer.h"
 #include "app/startup.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "ui/feedback.h"
 
@@ -19,29 +20,29 @@ void DrawTitleScreen() {
   // falls to the lower left.
   gfx::SetTextStyle(gfx::TextFont::Triplex, 8);
   gfx::SetTextJustify(gfx::HorizontalJustify::Centre, gfx::VerticalJustify::Centre);
-  TitleText(314, 106, 8, "Orvale");
-  TitleText(315, 105, 8, "Orvale");
-  TitleText(316, 104, 7, "Orvale");
-  TitleText(317, 103, 7, "Orvale");
+  TitleText(314, 106, DarkGrey, "Orvale");
+  TitleText(315, 105, DarkGrey, "Orvale");
+  TitleText(316, 104, LightGrey, "Orvale");
+  TitleText(317, 103, LightGrey, "Orvale");
   for (int x = 318; x <= 320; ++x)
-    for (int y = 100; y <= 102; ++y) TitleText(x, y, 15, "Orvale");
+    for (int y = 100; y <= 102; ++y) TitleText(x, y, White, "Orvale");
 
   gfx::SetTextStyle(gfx::TextFont::Triplex, 2);
-  TitleText(319, 159, 1, "Tile Editor for Zanthi or Pellary");
-  TitleText(320, 158, 3, "Tile Editor for Zanthi or Pellary");
+  TitleText(319, 159, Blue, "Tile Editor for Zanthi or Pellary");
+  TitleText(320, 158, Cyan, "Tile Editor for Zanthi or Pellary");
 
   gfx::SetTextStyle(gfx::TextFont::Default, 1);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
-  TitleText(360, 193, 14, "by the Orvale developers");
+  TitleText(360, 193, Yellow, "by the Orvale developers");
 
   if (ResetMouse() == -1) {
     // The whole 16x16 pointer image stays on the screen.
     SetMouseLimits(0, 624, 0, 334);
     SetMousePosition(0, 0);
   }
-  previousPointer = PointerState{};
+  pointer.previousPointer = PointerState{};
   WaitKeyOrClick(NoPointer);
 
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, Black);
   gfx::Bar(0, 0, gfx::MaxX(), gfx::MaxY());
 }

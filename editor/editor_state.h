@@ -1,11 +1,12 @@
 #pragma once
 // Program-wide state of the editor core, with the start values the editor
-// begins with. Start-up sets the remaining ones (startDirectory, screen
-// size, aspect ratio) once graphics are up.
+// begins with. Start-up sets the remaining ones (the start drive and
+// directory, screen size, aspect ratio) once graphics are up.
 
 #include <cstdint>
 #include <string>
 
+#include "platform/colour_names.h"
 #include "platform/dos.h"
 
 enum class Tool : int {
@@ -27,13 +28,14 @@ struct CellPosition {
 };
 
 struct EditorState {
-  dos::DirectoryMark startDirectory;   // restored at exit
+  int startDrive = 0;                  // the drive current at start and
+  dos::DirectoryMark startDirectory;   //   its directory, both restored at exit
   int screenMaxX = 639;
   int screenMaxY = 349;
   unsigned aspectX = 7750;
   unsigned aspectY = 10000;
-  int currentColour = 0;               // what every plot and tool draws with
-  int previousColour = 15;             // the colour before the last choice
+  int currentColour = Black;           // what every plot and tool draws with
+  int previousColour = White;          // the colour before the last choice
   CellPosition cursorCell;             // the keyboard cursor (CursorCell)
   Tool currentTool = Tool::Pencil;
   bool snapCursor = true;
@@ -42,12 +44,11 @@ struct EditorState {
   bool tileModified = false;           // guards unsaved work
   int readoutColumn = 40;              // numbers last written in the X/Y
   int readoutRow = 40;                 //   readout; 40 = nothing shown yet
-  std::uint8_t keyChar = 0;            // key read by this pass of the loop
   std::uint8_t lastExtendedKey = 0;    // second code of the last extended key
 };
 
 extern EditorState editor;
 
-// Gives every editor state its start value again (start-up, and tests that
-// start the program afresh in one process).
+// Gives every editor state its start value again (part of
+// ResetProgramState).
 void ResetEditorState();

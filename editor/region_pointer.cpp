@@ -5,19 +5,19 @@
 #include "editor/editor_state.h"
 #include "editor/region_table.h"
 
-int ShapeForCanvas() {
+PointerShape ShapeForCanvas() {
   if (editor.currentTool == Tool::Fill) return FillPointer;
   if (editor.currentTool == Tool::Text) return PencilPointer;
   return ArrowPointer;
 }
 
-int ShapeForRegion(int region) {
-  if (region == 0) return HandPointer;
+PointerShape ShapeForRegion(MainRegion region) {
+  if (region == NoRegion) return HandPointer;
   if (region == RegionCanvas) return ShapeForCanvas();
   return PointingPointer;
 }
 
 void ShowPointerForRegion() {
-  const int region = HitRegion(previousPointer.x, previousPointer.y, MainRegionCount, MainRegionTable);
-  ShowPointer(previousPointer.x, previousPointer.y, ShapeForRegion(region));
+  const MainRegion region = MainRegionAt(pointer.previousPointer.x, pointer.previousPointer.y);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, ShapeForRegion(region));
 }

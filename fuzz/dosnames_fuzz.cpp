@@ -61,12 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::set<std::string> seen;
   for (const auto& [host, dos] : names) {
     Check(dos::IsValidShortName(dos));
-    Check(dos::UpperAscii(dos) == dos);
+    Check(UpperAscii(dos) == dos);
     Check(seen.insert(dos).second);
     Check(dos::GroupOfHostName(host) == dos::GroupOfDosName(dos));
     Check(dos::Matches(dos::CompileWildcard("*.*"), dos));
     Check(dos::Matches(dos::CompileWildcard(dos), dos));
-    if (dos::IsValidShortName(host) && dos::UpperAscii(host) == host) Check(dos == host);
+    if (dos::IsValidShortName(host) && UpperAscii(host) == host) Check(dos == host);
   }
 
   // The plain rule, and the same names read in the opposite order.

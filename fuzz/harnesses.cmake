@@ -3,6 +3,9 @@
 # fuzz/corpus/NAME/ and replays fuzz/regressions/NAME/ in the test command.
 set(ORVALE_FUZZ_HARNESSES
   pcx
+  stats
+  help
+  script
   dosnames
   dospaths
 )

@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ascii.h"
+
 namespace dos {
 
 // What kind of entry a directory read said it is; Unknown needs a stat
@@ -40,7 +42,6 @@ bool IsValidShortName(std::string_view name);
 // The 8.3 name DOS would make of a typed name: upper case, base cut to 8
 // and extension to 3. Empty when the name holds a character DOS refuses.
 std::string CanonicalShortName(std::string_view name);
-std::string UpperAscii(std::string_view text);
 
 // The alias `host` gets with `number`: "MY5C1A~1.TIL" for "my tiles.til".
 std::string AliasOf(std::string_view host, unsigned number);

@@ -3,7 +3,8 @@
 # half the cores, keeping what each harness finds in out/fuzz/NAME so the
 # next run goes on from there.
 #
-#   scripts/fuzz.sh [MINUTES]      (default 10, per harness)
+#   scripts/fuzz.sh [MINUTES]      (default 10: the whole run's wall time,
+#                                   shared out among the harnesses)
 #
 # A crash stops that harness and leaves its input in out/fuzz/NAME.crashes/;
 # fix the fault and commit the input under fuzz/regressions/NAME/, which
@@ -19,13 +20,18 @@ cmake --build build-fuzz -j"$(nproc)"
 harnesses=$(sed -n '/set(ORVALE_FUZZ_HARNESSES/,/)/p' fuzz/harnesses.cmake | sed '1d;$d' | tr -d ' ')
 jobs=$(( $(nproc) / 2 ))
 [ "$jobs" -ge 1 ] || jobs=1
-echo "Fuzzing $(echo $harnesses | wc -w) readers for $minutes minutes each, $jobs at a time."
+count=$(echo $harnesses | wc -w)
+# Harnesses run $jobs at a time, in rounds; each gets a round's share.
+rounds=$(( (count + jobs - 1) / jobs ))
+seconds=$(( minutes * 60 / rounds ))
+[ "$seconds" -ge 60 ] || seconds=60
+echo "Fuzzing $count readers for $seconds s each, $jobs at a time (about $minutes minutes)."
 
 run_one() {
-  local name=$1 minutes=$2 flags=()
+  local name=$1 seconds=$2 flags=()
   mkdir -p "out/fuzz/$name" "out/fuzz/$name.crashes"
   [ -f "fuzz/$name.flags" ] && read -r -a flags < "fuzz/$name.flags"
-  if build-fuzz/fuzz/"${name}_fuzz" "${flags[@]}" -max_total_time=$(( minutes * 60 )) -timeout=10 \
+  if build-fuzz/fuzz/"${name}_fuzz" "${flags[@]}" -max_total_time="$seconds" -timeout=10 \
        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="out/fuzz/$name.crashes/" \
        "out/fuzz/$name" "fuzz/corpus/$name" > "out/fuzz/$name.log" 2>&1; then
     echo "$name: $(grep -E '^stat::number_of_executed_(runs|units)' "out/fuzz/$name.log" | awk '{print $2}') executions, no crash"
@@ -35,4 +41,4 @@ run_one() {
   fi
 }
 export -f run_one
-printf '%s\n' $harnesses | xargs -P "$jobs" -I{} bash -c 'run_one {} '"$minutes"
+printf '%s\n' $harnesses | xargs -P "$jobs" -I{} bash -c 'run_one {} '"$seconds"

@@ -2,6 +2,8 @@
 
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
+#include "editor/region_table.h"
+#include "editor/tile.h"
 #include "editor/undo.h"
 
 namespace {
@@ -16,8 +18,8 @@ Drag BeginDrag(const Region& limits, bool snap) {
   HidePointer();
   TakeUndoSnapshot();
   Drag drag;
-  drag.startX = drag.x = drag.rawX = previousPointer.x;
-  drag.startY = drag.y = drag.rawY = previousPointer.y;
+  drag.startX = drag.x = drag.rawX = pointer.previousPointer.x;
+  drag.startY = drag.y = drag.rawY = pointer.previousPointer.y;
   drag.snap = snap;
   Confine(limits);
   return drag;
@@ -31,7 +33,7 @@ bool FollowDrag(Drag& drag, int& oldX, int& oldY) {
     ReadPointer(buttons, x, y);
     // The main loop takes this as the button state after the command, so
     // the release is not seen as a new press.
-    pointerState = {buttons, x, y};
+    pointer.pointerState = {buttons, x, y};
     // The read that finds the buttons up still counts its position: the
     // shape ends where the button was let go.
     drag.released = buttons == 0;
@@ -48,7 +50,19 @@ bool FollowDrag(Drag& drag, int& oldX, int& oldY) {
 }
 
 void FinishDrag() {
+  // The pointer comes back where the mouse is, shown as the main loop shows
+  // it there (snapped to a cell over the canvas): the press is where the
+  // shape began, and a pointer left there would stand where the mouse is not.
+  int x = pointer.pointerState.x;
+  int y = pointer.pointerState.y;
+  pointer.previousPointer.x = x;
+  pointer.previousPointer.y = y;
   ShowPointerForRegion();
+  if (MainRegionAt(x, y) == RegionCanvas) {
+    TrackPointerOnCanvas(ShapeForCanvas(), x, y);
+    pointer.previousPointer.x = x;
+    pointer.previousPointer.y = y;
+  }
   Confine(FreeMouseLimits);
   editor.tileModified = true;
 }

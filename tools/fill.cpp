@@ -8,6 +8,7 @@
 #include "ui/pointer.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "tools/seed_fill.h"
 
@@ -18,7 +19,7 @@ constexpr FillWindow FaceWindow{PreviewLeft + FaceFirstColumn, PreviewLeft + Fac
                                 PreviewTop + FaceFirstRow, PreviewTop + FaceLastRow};
 
 void ReportStackFull() {
-  gfx::SetColour(4);
+  gfx::SetColour(Red);
   gfx::OutTextXY(150, 30, "STACK OVERFLOW");
 }
 
@@ -32,8 +33,8 @@ void FillAt(bool fromCursor) {
     y = PreviewTop + editor.cursorCell.row;
   } else {
     // The pencil's cell mapping, not the shape tools'.
-    x = (previousPointer.x - 52) / 5 + PreviewLeft;
-    y = (previousPointer.y - 22) / 5 + PreviewTop;
+    x = (pointer.previousPointer.x - 52) / 5 + PreviewLeft;
+    y = (pointer.previousPointer.y - 22) / 5 + PreviewTop;
   }
   if (x < FaceWindow.left || x > FaceWindow.right || y < FaceWindow.top || y > FaceWindow.bottom)
     return;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/ascii.h"
+
 int ReadDirectory(dos::Folder& folder, std::string_view pattern, std::uint8_t attributeMask,
                   std::vector<std::string>& list) {
   // DOS searches with the mask; the list keeps only entries that share a bit
@@ -17,8 +19,5 @@ int ReadDirectory(dos::Folder& folder, std::string_view pattern, std::uint8_t at
 }
 
 std::string NormalizeName(std::string_view name) {
-  std::string upper(name);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
+  return UpperAscii(name);
 }

@@ -8,8 +8,10 @@
 
 #include <cstdint>
 
+#include "platform/graphics.h"
+
 enum PointerShape : int {
-  NoPointer = 0,         // WaitKeyOrClick(0): track without drawing
+  NoPointer = 0,         // follow the position without drawing
   HandPointer = 1,
   PointingPointer = 2,
   ArrowPointer = 3,
@@ -32,11 +34,22 @@ struct Region {
   int bottom;
 };
 
-extern PointerState pointerState;     // read this pass
-extern PointerState previousPointer;  // the pointer image stands at its x, y
-extern bool mousePresent;
-extern bool pointerForced;
-extern bool pointerVisible;
+// Everything the mouse driver calls and the software pointer keep between
+// calls; the main loop and every dialog read and steer it.
+struct PointerAndMouse {
+  PointerState pointerState;      // read this pass
+  PointerState previousPointer;   // the pointer image stands at its x, y
+  bool mousePresent = false;      // the driver's reset found a mouse
+  bool pointerForced = false;     // a menu or box draws the pointer without a mouse
+  bool pointerVisible = false;    // the image is on the screen
+  // Touched only by the drawing in pointer.cpp: the pixels under the
+  // image, and where the image really stands while it is visible.
+  gfx::ScreenImage pointerBackground;
+  int drawnX = 0;
+  int drawnY = 0;
+};
+
+extern PointerAndMouse pointer;
 
 int ResetMouse();
 void SetMousePosition(int x, int y);
@@ -47,16 +60,15 @@ void ReadPointer(int& buttons, int& x, int& y);
 int HitRegion(int x, int y, int count, const Region* table);
 
 void ReservePointerBackground();
-void ShowPointer(int x, int y, int shape);
-void MovePointer(int newX, int newY, int oldX, int oldY, int shape);
+void ShowPointer(int x, int y, PointerShape shape);
 // Hiding and moving put the background back where the image actually
-// stands, whatever position the caller passes.
-void HidePointer(int x, int y);
-// HidePointer at previousPointer's position, as nearly every command does.
+// stands, which previousPointer also names as long as the drawing protocol
+// is kept.
+void MovePointer(int x, int y, PointerShape shape);
 void HidePointer();
 
 // The 16x16 image of a shape, one colour index per pixel, 0 transparent.
-const std::uint8_t* PointerImage(int shape);
+const std::uint8_t* PointerImage(PointerShape shape);
 
-// Gives the pointer state its start values.
+// Gives the pointer state its start values: no mouse, nothing drawn.
 void ResetPointerState();

@@ -76,7 +76,7 @@ constexpr std::array<Image, 6> Images = BuildImages();
 
 }  // namespace
 
-const std::uint8_t* PointerImage(int shape) {
+const std::uint8_t* PointerImage(PointerShape shape) {
   if (shape < HandPointer || shape > FillPointer) shape = HandPointer;
   return Images[static_cast<std::size_t>(shape - 1)].data();
 }

@@ -12,16 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/dos_names.h"
 
 namespace testsupport {
-
-inline std::string ReferenceUpper(const std::string& text) {
-  std::string out = text;
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
 
 // Host name -> DOS name, for distinct host names.
 inline std::map<std::string, std::string> ReferenceNames(std::vector<std::string> hosts) {
@@ -29,7 +23,7 @@ inline std::map<std::string, std::string> ReferenceNames(std::vector<std::string
   std::map<std::string, std::string> owner;  // 8.3 name -> host
   for (const std::string& host : hosts) {
     if (!dos::IsValidShortName(host)) continue;
-    const std::string upper = ReferenceUpper(host);
+    const std::string upper = UpperAscii(host);
     auto [it, fresh] = owner.try_emplace(upper, host);
     if (!fresh && host == upper) it->second = host;
   }

@@ -22,9 +22,9 @@ void PressAndLetGoElsewhere(int x, int y, int releaseX, int releaseY) {
   editor.currentColour = 4;
   gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
   gfx::Bar(PreviewLeft, PreviewTop, PreviewLeft + TileSize - 1, PreviewTop + TileSize - 1);
-  previousPointer.x = x;
-  previousPointer.y = y;
-  previousPointer.buttons = 1;
+  pointer.previousPointer.x = x;
+  pointer.previousPointer.y = y;
+  pointer.previousPointer.buttons = 1;
   mouse::HostMoved(releaseX, releaseY);
   mouse::HostButtons(0);
 }
