@@ -69,6 +69,11 @@ int Create(std::string_view name, File& file);
 int Read(File& file, void* buffer, std::size_t count, std::size_t& bytesRead);
 // Writes `count` bytes; a short write is error 101.
 int Write(File& file, const void* buffer, std::size_t count);
+// The same, saying how many bytes went in, also when it failed part-way.
+int Write(File& file, const void* buffer, std::size_t count, std::size_t& bytesWritten);
+// Sets the file's size, cutting it or extending it with zero bytes, as a
+// DOS write of no bytes did at the file position.
+int Truncate(File& file, std::int64_t size);
 int Seek(File& file, std::int64_t offset);
 int Size(File& file, std::int64_t& size);
 int Close(File& file);
