@@ -4,16 +4,17 @@
 # they did. Usage: window_e2e.sh ORVALE_BINARY SOURCE_DIR
 set -u
 orvale="$1"
+source_dir="$2"
 
 need=()
-command -v xvfb-run >/dev/null || need+=(xvfb)
+command -v Xvfb >/dev/null || need+=(xvfb)
 command -v xdotool >/dev/null || need+=(xdotool)
 command -v python3 >/dev/null || need+=(python3)
 if [ ${#need[@]} -gt 0 ]; then
   if [ "$(id -u)" = 0 ]; then
     apt-get install -y "${need[@]}" >/dev/null 2>&1 || { apt-get update >/dev/null 2>&1 && apt-get install -y "${need[@]}" >/dev/null 2>&1; }
   fi
-  for tool in xvfb-run xdotool python3; do
+  for tool in Xvfb xdotool python3; do
     command -v "$tool" >/dev/null || { echo "window_e2e: $tool is missing (Debian packages: xvfb xdotool python3)"; exit 1; }
   done
 fi
@@ -86,7 +87,7 @@ EOF
 run() {  # run NAME STEPS... : one orvale session; its exit code goes to NAME.rc
   local name="$1"
   shift
-  timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$orvale" "$work/$name.png" "$@"
+  timeout 120 bash "$source_dir/tests/support/with_xvfb.sh" 1280x1024 bash "$work/session.sh" "$orvale" "$work/$name.png" "$@"
   echo $? >"$work/$name.rc"
 }
 
