@@ -7,5 +7,7 @@ set(ORVALE_FUZZ_HARNESSES
   stats
   help
   script
+  dosnames
+  dospaths
   tileset
 )
