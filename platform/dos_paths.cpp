@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "platform/dos.h"
 #include "platform/dos_names.h"
+#include "platform/host.h"
 
 namespace dos {
 
@@ -41,6 +43,19 @@ std::string HostOf(const std::vector<std::string>& parts) {
   std::string path;
   for (const std::string& p : parts) path += "/" + p;
   return path.empty() ? "/" : path;
+}
+
+// Set by SetDriveRoot; empty means the host's own choice.
+std::string driveRootOverride;
+
+// The components of the host directory drive C: stands for ({} for "/").
+std::vector<std::string> RootParts() {
+  return SplitHost(driveRootOverride.empty() ? host::DriveRoot() : driveRootOverride);
+}
+
+// Whether `parts` lies at or below the root's components.
+bool UnderRoot(const std::vector<std::string>& parts, const std::vector<std::string>& root) {
+  return parts.size() >= root.size() && std::equal(root.begin(), root.end(), parts.begin());
 }
 
 bool IsDirectory(const std::string& path) {
@@ -107,11 +122,14 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
     name.remove_prefix(2);
   }
   if (name.size() > PATH_MAX) return ErrPathNotFound;
-  std::vector<std::string> host;
+  const std::vector<std::string> root = RootParts();
+  std::vector<std::string> host = root;
   if (name.empty() || (name.front() != '\\' && name.front() != '/')) {
     char buffer[PATH_MAX];
     if (!getcwd(buffer, sizeof buffer)) return ErrPathNotFound;
-    host = SplitHost(buffer);
+    // A current directory outside drive C: (never chosen by this program)
+    // counts as its root.
+    if (std::vector<std::string> here = SplitHost(buffer); UnderRoot(here, root)) host = std::move(here);
   }
   std::vector<std::string_view> components;
   std::size_t start = 0;
@@ -126,7 +144,7 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
   for (std::string_view c : components) {
     if (c.empty() || c == ".") continue;
     if (c == "..") {
-      if (host.empty()) return ErrPathNotFound;
+      if (host.size() <= root.size()) return ErrPathNotFound;
       host.pop_back();
       continue;
     }
@@ -138,18 +156,18 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
   }
   if (lookUpLast && (last == "." || last == ".." || last.empty())) {
     if (last == "..") {
-      if (host.empty()) return ErrPathNotFound;
+      if (host.size() <= root.size()) return ErrPathNotFound;
       host.pop_back();
     }
     resolved.hostPath = HostOf(host);
     resolved.exists = true;
-    if (!host.empty()) host.pop_back();
+    if (host.size() > root.size()) host.pop_back();
     resolved.hostDirectory = HostOf(host);
-    resolved.atRoot = host.empty();
+    resolved.atRoot = host.size() == root.size();
     return 0;
   }
   resolved.hostDirectory = HostOf(host);
-  resolved.atRoot = host.empty();
+  resolved.atRoot = host.size() == root.size();
   resolved.lastComponent = std::string(last);
   if (resolved.hostDirectory.size() + last.size() + 1 >= PATH_MAX) return ErrPathNotFound;
   if (lookUpLast && !HasWildcard(last)) {
@@ -167,9 +185,16 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
 std::string DosPathOfHostDirectory(const std::string& hostDirectory, bool& ok) {
   ok = true;
   std::string out;
-  std::string parent = "/";
+  const std::vector<std::string> root = RootParts();
+  std::vector<std::string> parts = SplitHost(hostDirectory);
+  if (!UnderRoot(parts, root)) {
+    ok = false;  // not on drive C: at all
+    return out;
+  }
+  parts.erase(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(root.size()));
+  std::string parent = HostOf(root);
   std::vector<NamedEntry> entries;
-  for (const std::string& part : SplitHost(hostDirectory)) {
+  for (const std::string& part : parts) {
     std::string dosName;
     if (ReadNamedDirectory(parent, entries))
       for (const NamedEntry& e : entries)
@@ -184,6 +209,8 @@ std::string DosPathOfHostDirectory(const std::string& hostDirectory, bool& ok) {
   }
   return out;
 }
+
+void SetDriveRoot(std::string hostDirectory) { driveRootOverride = std::move(hostDirectory); }
 
 int ErrorFromErrno(int error) {
   switch (error) {

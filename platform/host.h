@@ -1,0 +1,22 @@
+#pragma once
+// The few services below the DOS layer and the delays that differ between a
+// desktop and a browser tab: where drive C: starts on the host, how a
+// finished write is made to last, and how the program sleeps.
+
+#include <string>
+
+namespace host {
+
+// The host directory drive C: stands for. A desktop shows its whole file
+// system; a browser tab has only the folder its storage is mounted on.
+std::string DriveRoot();
+
+// Called when a file opened for writing has been closed, or a file erased:
+// makes what was written so far survive the end of the program. Returns 0
+// or a DOS error code (101 when the storage cannot take it).
+int PersistFiles();
+
+// Sleeps without using the processor.
+void Sleep(int milliseconds);
+
+}  // namespace host

@@ -1,0 +1,19 @@
+// The desktop: C: is the root of the file system, a closed file is on the
+// disk as far as this program can tell, and a sleep is a sleep.
+
+#include <chrono>
+#include <thread>
+
+#include "platform/host.h"
+
+namespace host {
+
+std::string DriveRoot() { return "/"; }
+
+int PersistFiles() { return 0; }
+
+void Sleep(int milliseconds) {
+  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace host
