@@ -83,12 +83,15 @@ void Arrive(const Event& event, double now) {
   else Handle(event);
 }
 
-void DeliverDue(double now) {
+int DeliverDue(double now) {
+  int delivered = 0;
   while (!state.deferred.empty() && !MustWait(state.deferred.front(), now)) {
     const Event e = state.deferred.front();
     state.deferred.pop_front();
     Handle(e);
+    ++delivered;
   }
+  return delivered;
 }
 
 bool HasDeferred() { return !state.deferred.empty(); }

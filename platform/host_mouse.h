@@ -36,8 +36,8 @@ void FocusLost();
 // A new event from the host: handed to the driver, or held back behind
 // earlier ones.
 void Arrive(const Event& event, double now);
-// Hands over held-back events whose turn has come.
-void DeliverDue(double now);
+// Hands over held-back events whose turn has come; returns how many.
+int DeliverDue(double now);
 bool HasDeferred();
 // The program moved the pointer itself: moves made before are history.
 void DropMoves();

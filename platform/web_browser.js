@@ -48,6 +48,16 @@ var OrvaleBrowserLibrary = {
       };
     },
 
+    // Resumes the paused program. Its exit, when it comes while resuming,
+    // ends it here: the program is over, and the page has been told.
+    resume: function(wakeUp, value) {
+      try {
+        wakeUp(value);
+      } catch (e) {
+        if (!(e instanceof ExitStatus)) throw e;
+      }
+    },
+
     push: function(event) {
       OrvaleBrowser.queue.push(event);
       var wake = OrvaleBrowser.wake;
@@ -236,7 +246,7 @@ var OrvaleBrowserLibrary = {
         clearTimeout(timer);
         B.wake = null;
         B.waiting = false;
-        wakeUp();
+        B.resume(wakeUp);
       };
       timer = setTimeout(done, milliseconds);
       B.wake = done;
@@ -245,14 +255,14 @@ var OrvaleBrowserLibrary = {
     });
   },
 
-  orvale_browser_sleep__deps: ['$Asyncify'],
+  orvale_browser_sleep__deps: ['$Asyncify', '$OrvaleBrowser'],
   orvale_browser_sleep: function(milliseconds) {
     return Asyncify.handleSleep(function(wakeUp) {
-      setTimeout(wakeUp, milliseconds);
+      setTimeout(function() { OrvaleBrowser.resume(wakeUp); }, milliseconds);
     });
   },
 
-  orvale_browser_persist__deps: ['$Asyncify'],
+  orvale_browser_persist__deps: ['$Asyncify', '$OrvaleBrowser'],
   orvale_browser_persist: function() {
     return Asyncify.handleSleep(function(wakeUp) {
       var persist = Module['persistFiles'];
@@ -260,8 +270,8 @@ var OrvaleBrowserLibrary = {
         wakeUp(0);
         return;
       }
-      persist().then(function(stored) { wakeUp(stored ? 0 : 101); },
-                     function() { wakeUp(101); });
+      persist().then(function(stored) { OrvaleBrowser.resume(wakeUp, stored ? 0 : 101); },
+                     function() { OrvaleBrowser.resume(wakeUp, 101); });
     });
   },
 

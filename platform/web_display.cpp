@@ -29,6 +29,11 @@ constexpr double FrameMilliseconds = 8;  // at most about 120 frames a second
 // often a waiting program wakes.
 constexpr int IdleWaitMilliseconds = 1000;
 constexpr int DeferredWaitMilliseconds = 10;
+// A poll may find nothing new while the program has not yet acted on what
+// the poll before it found (the main loop reading the pointer a drag let
+// go of): a program that drew since its last wait waits only this long,
+// and the long wait comes when a whole pass changed nothing on the screen.
+constexpr int SettleWaitMilliseconds = 1;
 constexpr int ButtonBits[] = {1, 2, 4};
 
 struct State {
@@ -38,6 +43,11 @@ struct State {
   bool mustRedraw = true;
   double lastPresent = -FrameMilliseconds;
   int hostButtons = 0;  // what the page last said of the buttons
+  // A pump since the last wait brought input: the poll that idles next may
+  // have asked the other device (a mouse read while a key came), so the
+  // program gets one more pass before it waits.
+  bool inputArrived = false;
+  std::uint64_t generationAtLastWait = 0;
 };
 
 State* state = nullptr;
@@ -137,9 +147,12 @@ bool IsOpen() { return state != nullptr; }
 void Pump() {
   if (!state) return;
   const double now = orvale_browser_now();
-  hostmouse::DeliverDue(now);
+  if (hostmouse::DeliverDue(now) > 0) state->inputArrived = true;
   int event[8];
-  while (orvale_browser_next_event(event)) HandleEvent(event, now);
+  while (orvale_browser_next_event(event)) {
+    HandleEvent(event, now);
+    state->inputArrived = true;
+  }
   if (FramePending() && Visible() && now - state->lastPresent >= FrameMilliseconds) PresentFrame();
 }
 
@@ -148,15 +161,22 @@ void WaitBriefly() {
     orvale_browser_sleep(1);
     return;
   }
+  if (state->inputArrived) {
+    state->inputArrived = false;
+    return;
+  }
   int timeout = hostmouse::HasDeferred() ? DeferredWaitMilliseconds : IdleWaitMilliseconds;
+  const bool drewSinceLastWait = gfx::VisualGeneration() != state->generationAtLastWait;
+  state->generationAtLastWait = gfx::VisualGeneration();
+  if (drewSinceLastWait) timeout = SettleWaitMilliseconds;
   const bool framePending = FramePending() && Visible();
   if (framePending) {
     const double since = orvale_browser_now() - state->lastPresent;
     timeout = since >= FrameMilliseconds ? 0 : static_cast<int>(FrameMilliseconds - since) + 1;
   }
   if (timeout <= 0) return;
-  const bool settled = !framePending && !hostmouse::HasDeferred() && keyboard::WaitingCount() == 0 &&
-                       !mouse::ChangeUnread();
+  const bool settled = !drewSinceLastWait && !framePending && !hostmouse::HasDeferred() &&
+                       keyboard::WaitingCount() == 0 && !mouse::ChangeUnread();
   orvale_browser_wait(timeout, settled ? 1 : 0);
 }
 
