@@ -25,9 +25,15 @@ var OrvaleDisk = {
     return result;
   },
 
+  // One sync between the disk and the storage; a promise of success. A
+  // storage that has gone may throw at once instead of calling back.
   syncfs: function(populate) {
     return new Promise(function(resolve) {
-      FS.syncfs(populate, function(error) { resolve(!error); });
+      try {
+        FS.syncfs(populate, function(error) { resolve(!error); });
+      } catch (e) {
+        resolve(false);
+      }
     });
   },
 
@@ -64,15 +70,26 @@ var OrvaleDisk = {
     }));
   },
 
+  // Whether this browser offers IndexedDB at all (some refuse even a look
+  // when storage is turned off).
+  storageOffered: function() {
+    try {
+      return typeof indexedDB !== 'undefined' && !!indexedDB;
+    } catch (e) {
+      return false;
+    }
+  },
+
   start: function() {
     var D = OrvaleDisk;
+    var offered = D.storageOffered();
     FS.mkdir(D.Root);
-    FS.mount(IDBFS, {}, D.Root);
+    FS.mount(offered ? IDBFS : MEMFS, {}, D.Root);
     ENV['ORVALE_DRIVE_ROOT'] = D.Root;
     // The help file is looked for along PATH when the user has wandered
     // off to another folder, as a DOS user kept the program's folder there.
     ENV['PATH'] = D.StartFolder;
-    return D.syncfs(true).then(function(stored) {
+    return (offered ? D.syncfs(true) : Promise.resolve(false)).then(function(stored) {
       D.persistent = stored;
       if (D.isFolder(D.StartFolder)) return;
       FS.mkdir(D.StartFolder);

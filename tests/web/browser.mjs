@@ -8,7 +8,7 @@
 // program), ORVALE_SCRIPT_STEPS (tests/web/script_steps), ORVALE_SOURCE_DIR.
 
 import { execFileSync, spawnSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -258,13 +258,12 @@ function withIdlePolls(scriptPath) {
 // (in the samples' folder, with SAMPLE.TIL), with a prefix for its command
 // (e.g. a file size limit). Returns the snapshot and the folder.
 export function runNative(scriptPath, { folder = startFolder(), wrap = [] } = {}) {
-  const snapshot = join(folder, '..', `${folder.split('/').pop()}.png`);
-  const command = [...wrap, env.orvale, '--script', withIdlePolls(scriptPath), '--snapshot', snapshot, 'SAMPLE.TIL'];
-  const run = spawnSync(command[0], command.slice(1), { cwd: folder, encoding: 'utf8', timeout: 60000 });
+  // The snapshot comes through a pipe: no file size limit applies there.
+  const command = ['bash', '-c', 'set -o pipefail; "$@" | cat', 'bash',
+                   ...wrap, env.orvale, '--script', withIdlePolls(scriptPath), '--snapshot', '/dev/stdout', 'SAMPLE.TIL'];
+  const run = spawnSync(command[0], command.slice(1), { cwd: folder, timeout: 60000, maxBuffer: 1 << 24 });
   if (run.status !== 2 && run.status !== 0) throw new Error(`native run ended with ${run.status}: ${run.stderr}`);
-  const result = readIndexedPng(snapshot);
-  rmSync(snapshot, { force: true });
-  return { snapshot: result, folder };
+  return { snapshot: readIndexedPng(run.stdout), folder };
 }
 
 // The bytes of a file of the page's drive C:.
@@ -291,4 +290,35 @@ export function writeScript(dir, name, lines) {
 
 export function fileBytes(path) {
   return readFileSync(path);
+}
+
+// Uploads files through the page's upload button (its file input) and
+// returns the page's message about the last of them.
+export async function upload(page, ...paths) {
+  await page.evaluate(() => { document.getElementById('message').textContent = ''; });
+  const input = await page.$('#upload-file');
+  await input.uploadFile(...paths);
+  const name = paths[paths.length - 1].split('/').pop();
+  await page.waitForFunction((n) => document.getElementById('message').textContent.startsWith(n), { timeout: 10000 }, name);
+  return page.$eval('#message', (m) => m.textContent);
+}
+
+// Downloads a file of drive C: through the page's list and button; returns
+// the bytes that arrive in the download folder.
+export async function download(page, diskPath, folder) {
+  const cdp = await page.browser().target().createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', {
+    behavior: 'allow', downloadPath: folder, browserContextId: page.browserContext().id, eventsEnabled: true,
+  });
+  const done = new Promise((resolve, reject) => {
+    cdp.on('Browser.downloadProgress', (e) => {
+      if (e.state === 'completed') resolve();
+      if (e.state === 'canceled') reject(new Error('download canceled'));
+    });
+  });
+  await page.focus('#download-file');  // the list is filled when it gets the focus
+  await page.select('#download-file', diskPath);
+  await page.click('#download');
+  await done;
+  return readFileSync(join(folder, diskPath.split('/').pop()));
 }

@@ -4,8 +4,10 @@
 import { readFileSync } from 'node:fs';
 import { inflateSync } from 'node:zlib';
 
-export function readIndexedPng(path) {
-  const data = readFileSync(path);
+// `source`: a file name, or the file's bytes.
+export function readIndexedPng(source) {
+  const path = typeof source === 'string' ? source : 'snapshot';
+  const data = typeof source === 'string' ? readFileSync(source) : source;
   let pos = 8;
   let width = 0, height = 0;
   let palette = [];
