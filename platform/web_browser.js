@@ -27,7 +27,7 @@ var OrvaleBrowserLibrary = {
     settled: false,
     listeners: [],
     audio: null,
-    oscillator: null,
+    oscillator: null,  // while a tone is on
     gain: null,
     clickBuffer: null,
 
@@ -83,34 +83,54 @@ var OrvaleBrowserLibrary = {
               Math.round(r.width), Math.round(r.height)];
     },
 
+    // The audio context is made at the first key or click (browsers let
+    // a page sound only after one) and kept suspended while silent, so a
+    // quiet program costs the audio thread nothing.
     startAudio: function() {
       var B = OrvaleBrowser;
-      if (B.audio) {
-        if (B.audio.state === 'suspended') B.audio.resume();
-        return;
-      }
+      if (B.audio) return;
       var Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return;
       try {
         var audio = new Context();
         var gain = audio.createGain();
-        gain.gain.value = 0;
+        gain.gain.value = B.Level;
         gain.connect(audio.destination);
-        var oscillator = audio.createOscillator();
-        oscillator.type = 'square';
-        oscillator.connect(gain);
-        oscillator.start();
         var samples = Math.max(1, Math.round(audio.sampleRate * B.ClickSeconds));
         var click = audio.createBuffer(1, samples, audio.sampleRate);
         click.getChannelData(0).fill(B.Level);
         B.audio = audio;
         B.gain = gain;
-        B.oscillator = oscillator;
         B.clickBuffer = click;
+        B.sounding = 0;
+        B.quietLater();
       } catch (e) {
         B.audio = null;  // no sound: the speaker stays silent
       }
     },
+
+    sound: function() {
+      var B = OrvaleBrowser;
+      clearTimeout(B.quietTimer);
+      B.sounding++;
+      if (B.audio.state === 'suspended') B.audio.resume();
+    },
+
+    // Something stopped sounding; when nothing has for a moment, the
+    // context is suspended.
+    quietLater: function() {
+      var B = OrvaleBrowser;
+      B.sounding = Math.max(0, B.sounding - 1);
+      clearTimeout(B.quietTimer);
+      if (B.sounding === 0) {
+        B.quietTimer = setTimeout(function() {
+          if (B.sounding === 0 && B.audio.state === 'running') B.audio.suspend();
+        }, B.QuietMilliseconds);
+      }
+    },
+    sounding: 0,
+    quietTimer: 0,
+    QuietMilliseconds: 500,
 
     onKeyDown: function(e) {
       var B = OrvaleBrowser;
@@ -279,24 +299,38 @@ var OrvaleBrowserLibrary = {
   orvale_browser_tone_on: function(hertz) {
     var B = OrvaleBrowser;
     if (!B.audio) return;
-    var now = B.audio.currentTime;
-    B.oscillator.frequency.setValueAtTime(hertz, now);
-    B.gain.gain.setValueAtTime(B.Level, now);
+    if (B.oscillator) {
+      B.oscillator.frequency.setValueAtTime(hertz, B.audio.currentTime);
+      return;
+    }
+    B.sound();
+    var oscillator = B.audio.createOscillator();
+    oscillator.type = 'square';
+    oscillator.frequency.value = hertz;
+    oscillator.connect(B.gain);
+    oscillator.start();
+    B.oscillator = oscillator;
   },
 
   orvale_browser_tone_off__deps: ['$OrvaleBrowser'],
   orvale_browser_tone_off: function() {
     var B = OrvaleBrowser;
-    if (B.audio) B.gain.gain.setValueAtTime(0, B.audio.currentTime);
+    if (!B.oscillator) return;
+    B.oscillator.stop();
+    B.oscillator.disconnect();
+    B.oscillator = null;
+    B.quietLater();
   },
 
   orvale_browser_click__deps: ['$OrvaleBrowser'],
   orvale_browser_click: function() {
     var B = OrvaleBrowser;
     if (!B.audio) return;
+    B.sound();
     var source = B.audio.createBufferSource();
     source.buffer = B.clickBuffer;
     source.connect(B.audio.destination);
+    source.onended = B.quietLater;
     source.start();
   },
 };

@@ -322,3 +322,28 @@ export async function download(page, diskPath, folder) {
   await done;
   return readFileSync(join(folder, diskPath.split('/').pop()));
 }
+
+async function processes(session) {
+  const cdp = await session.browser.target().createCDPSession();
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  await cdp.detach();
+  return processInfo;
+}
+
+export async function rendererIds(session) {
+  return (await processes(session)).filter((p) => p.type === 'renderer').map((p) => p.id);
+}
+
+// CPU time so far, in seconds, of the renderer processes with these ids.
+export async function cpuSeconds(session, ids) {
+  return (await processes(session)).filter((p) => ids.includes(p.id)).reduce((sum, p) => sum + p.cpuTime, 0);
+}
+
+// A page as openPage makes it, with the renderer processes that came with
+// it (a page in a context of its own gets a renderer of its own).
+export async function openPageWithRenderer(session, options) {
+  const before = await rendererIds(session);
+  const page = await openPage(session, options);
+  page.rendererIds = (await rendererIds(session)).filter((id) => !before.includes(id));
+  return page;
+}
