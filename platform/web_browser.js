@@ -233,6 +233,11 @@ var OrvaleBrowserLibrary = {
     var B = OrvaleBrowser;
     B.image.data.set(HEAPU8.subarray(rgba, rgba + B.ScreenWidth * B.ScreenHeight * 4));
     B.context.putImageData(B.image, 0, 0);
+    // For the benchmarks: when the first and the latest frame were shown
+    // (milliseconds since the navigation started).
+    var now = performance.now();
+    if (!Module['firstFrameAt']) Module['firstFrameAt'] = now;
+    Module['lastFrameAt'] = now;
   },
 
   orvale_browser_next_event__deps: ['$OrvaleBrowser'],

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The web edition beside the native window: download size (gzip), time to
+# the first frame and to the editor screen, CPU while idle and while the
+# mouse moves, and one import of SAMPLE.PCX.
+#
+#   bench/web.sh [NATIVE_BUILD]     (default build-bench, made here as a Release build)
+#
+# The web figures come from headless Chromium (bench/web.mjs); the native
+# window's start and CPU from bench/window_idle.sh (a real window under
+# Xvfb; it installs what it needs); the native import from scripted runs
+# of a Release build, with and without the import, the difference of the
+# medians. Goals: the download under 1 MB gzipped, the first screen within
+# twice the native window's first frame, idle CPU under 1%.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+native_build=${1:-build-bench}
+bash scripts/web.sh --build-only >/dev/null
+[ -d tests/web/node_modules ] || (cd tests/web && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
+if [ ! -x "$native_build/orvale" ] || [ ! -x "$native_build/tests/web/script_steps" ]; then
+  cmake -S . -B "$native_build" -DCMAKE_BUILD_TYPE=Release -DORVALE_BENCH=OFF >/dev/null
+  cmake --build "$native_build" -j"$(nproc)" --target orvale script_steps >/dev/null
+fi
+orvale=$(realpath "$native_build/orvale")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Native: one import, as the difference between a run that imports and one
+# that cancels the same dialog.
+cp data/SAMPLE.TIL data/SAMPLE.PCX data/orvale.hlp "$work/"
+printf 'key Space\nkey P\ntype SAMPLE.PCX\nkey Enter\n' >"$work/import.script"
+printf 'key Space\nkey P\ntype SAMPLE.PCX\nkey Esc\n' >"$work/cancel.script"
+run_ms() {  # median milliseconds of 21 scripted runs
+  local i t0 t1 times=()
+  for i in $(seq 21); do
+    t0=$(date +%s%N)
+    (cd "$work" && "$orvale" --script "$1" SAMPLE.TIL >/dev/null 2>&1) || true
+    t1=$(date +%s%N)
+    times+=($(((t1 - t0) / 1000)))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | sed -n 11p
+}
+native_import=$(awk -v a="$(run_ms "$work/import.script")" -v b="$(run_ms "$work/cancel.script")" 'BEGIN { printf "%.1f", (a - b) / 1000 }')
+
+# Native window: start to first window, CPU idle and moving (10 s each).
+window=$(bash bench/window_idle.sh "$orvale")
+native_start=$(echo "$window" | awk '/start to first window/ {print $(NF-2)}')
+native_idle=$(echo "$window" | awk '/without input/ {print $(NF-4)}')
+native_moving=$(echo "$window" | awk '/pointer moves/ {print $(NF-4)}')
+
+# The web edition.
+declare -A web
+read -r -a pairs < <(ORVALE_WEB_SITE="$PWD/build-web/site" ORVALE_SOURCE_DIR="$PWD" \
+  ORVALE_BINARY="$orvale" ORVALE_SCRIPT_STEPS="$(realpath "$native_build/tests/web/script_steps")" node bench/web.mjs)
+for ((i = 0; i < ${#pairs[@]}; i += 2)); do web[${pairs[i]}]=${pairs[i + 1]}; done
+
+total=$((web[wasm_gzip_bytes] + web[js_gzip_bytes] + web[page_gzip_bytes]))
+pct() { awk -v ms="$1" 'BEGIN { printf "%.2f%%", ms / 100 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+printf '%-44s %16s %16s %8s\n' "" web native web/nat
+printf '%-44s %16s %16s %8s\n' "download, gzip (bytes): .wasm + .js + page" "$total" "-" "-"
+printf '%-44s %16s\n' "  orvale.wasm / orvale.js / page files" "${web[wasm_gzip_bytes]} / ${web[js_gzip_bytes]} / ${web[page_gzip_bytes]}"
+printf '%-44s %16s %16s %8s\n' "first frame, median (ms)" "${web[first_frame_ms]}" "$native_start" "$(ratio "${web[first_frame_ms]}" "$native_start")"
+printf '%-44s %16s\n' "  first frame on a later visit (ms)" "${web[first_frame_again_ms]}"
+printf '%-44s %16s\n' "  editor screen, key at the title (ms)" "${web[editor_screen_ms]}"
+printf '%-44s %16s %16s %8s\n' "CPU, 10 s without input (ms)" "${web[idle_cpu_ms]} ($(pct "${web[idle_cpu_ms]}"))" "$native_idle ($(pct "$native_idle"))" "$(ratio "${web[idle_cpu_ms]}" "$native_idle")"
+printf '%-44s %16s %16s %8s\n' "CPU, 10 s of pointer moves (ms)" "${web[moving_cpu_ms]} ($(pct "${web[moving_cpu_ms]}"))" "$native_moving ($(pct "$native_moving"))" "$(ratio "${web[moving_cpu_ms]}" "$native_moving")"
+printf '%-44s %16s %16s %8s\n' "one import of SAMPLE.PCX (ms)" "${web[pcx_import_ms]}" "$native_import" "$(ratio "${web[pcx_import_ms]}" "$native_import")"
