@@ -71,22 +71,28 @@ try {
   await page.mouse.move(box.x + 5, box.y + box.h - 5);
   await settled(page);
 
-  // One import of SAMPLE.PCX: from the Enter that names it to the picture
-  // on the screen.
-  const imports = [];
+  // One import of SAMPLE.PCX: the work the program does for the Enter that
+  // names the picture (reading, decoding, drawing), until it waits again,
+  // and until the picture is on the screen.
+  const imports = [], shown = [];
   for (let i = 0; i < Runs; i++) {
     await pressKey(page, 'P'.charCodeAt(0), 0);
     await settled(page);
     for (const c of 'SAMPLE.PCX') await pressKey(page, c.charCodeAt(0), 0);
     await settled(page);
-    const t = await page.evaluate(() => performance.now());
-    await pressKey(page, 13, 0);
+    const [t0, work] = await page.evaluate(() => {
+      const start = performance.now();
+      window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter' }));
+      return [start, performance.now() - start];
+    });
     await settled(page);
-    imports.push(await page.evaluate(() => Module.lastFrameAt) - t);
+    imports.push(work);
+    shown.push(await page.evaluate(() => Module.lastFrameAt) - t0);
     await pressKey(page, 27, 0);
     await settled(page);
   }
   figures.pcx_import_ms = median(imports).toFixed(1);
+  figures.pcx_import_shown_ms = median(shown).toFixed(1);
   await page.browserContext().close();
 } finally {
   await session.close();

@@ -25,22 +25,24 @@ orvale=$(realpath "$native_build/orvale")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Native: one import, as the difference between a run that imports and one
-# that cancels the same dialog.
+# Native: one import, from scripted runs of 20 imports (each left with Esc)
+# and of 20 dialogs cancelled, the difference of the medians over 20.
 cp data/SAMPLE.TIL data/SAMPLE.PCX data/orvale.hlp "$work/"
-printf 'key Space\nkey P\ntype SAMPLE.PCX\nkey Enter\n' >"$work/import.script"
-printf 'key Space\nkey P\ntype SAMPLE.PCX\nkey Esc\n' >"$work/cancel.script"
-run_ms() {  # median milliseconds of 21 scripted runs
+Imports=20
+{ echo 'key Space'; for _ in $(seq $Imports); do printf 'key P\ntype SAMPLE.PCX\nkey Enter\nkey Esc\n'; done; } >"$work/import.script"
+{ echo 'key Space'; for _ in $(seq $Imports); do printf 'key P\ntype SAMPLE.PCX\nkey Esc\n'; done; } >"$work/cancel.script"
+run_us() {  # median microseconds of 11 scripted runs
   local i t0 t1 times=()
-  for i in $(seq 21); do
+  for i in $(seq 11); do
     t0=$(date +%s%N)
     (cd "$work" && "$orvale" --script "$1" SAMPLE.TIL >/dev/null 2>&1) || true
     t1=$(date +%s%N)
     times+=($(((t1 - t0) / 1000)))
   done
-  printf '%s\n' "${times[@]}" | sort -n | sed -n 11p
+  printf '%s\n' "${times[@]}" | sort -n | sed -n 6p
 }
-native_import=$(awk -v a="$(run_ms "$work/import.script")" -v b="$(run_ms "$work/cancel.script")" 'BEGIN { printf "%.1f", (a - b) / 1000 }')
+native_import=$(awk -v a="$(run_us "$work/import.script")" -v b="$(run_us "$work/cancel.script")" -v n=$Imports \
+  'BEGIN { printf "%.2f", (a - b) / n / 1000 }')
 
 # Native window: start to first window, CPU idle and moving (10 s each).
 window=$(bash bench/window_idle.sh "$orvale")
@@ -65,4 +67,5 @@ printf '%-44s %16s\n' "  first frame on a later visit (ms)" "${web[first_frame_a
 printf '%-44s %16s\n' "  editor screen, key at the title (ms)" "${web[editor_screen_ms]}"
 printf '%-44s %16s %16s %8s\n' "CPU, 10 s without input (ms)" "${web[idle_cpu_ms]} ($(pct "${web[idle_cpu_ms]}"))" "$native_idle ($(pct "$native_idle"))" "$(ratio "${web[idle_cpu_ms]}" "$native_idle")"
 printf '%-44s %16s %16s %8s\n' "CPU, 10 s of pointer moves (ms)" "${web[moving_cpu_ms]} ($(pct "${web[moving_cpu_ms]}"))" "$native_moving ($(pct "$native_moving"))" "$(ratio "${web[moving_cpu_ms]}" "$native_moving")"
-printf '%-44s %16s %16s %8s\n' "one import of SAMPLE.PCX (ms)" "${web[pcx_import_ms]}" "$native_import" "$(ratio "${web[pcx_import_ms]}" "$native_import")"
+printf '%-44s %16s %16s %8s\n' "one import of SAMPLE.PCX, the work (ms)" "${web[pcx_import_ms]}" "$native_import" "$(ratio "${web[pcx_import_ms]}" "$native_import")"
+printf '%-44s %16s\n' "  until the picture is on the page (ms)" "${web[pcx_import_shown_ms]}"

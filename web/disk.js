@@ -93,7 +93,9 @@ var OrvaleDisk = {
       D.persistent = stored;
       if (D.isFolder(D.StartFolder)) return;
       FS.mkdir(D.StartFolder);
-      return D.fetchSamples().then(function() { return D.persist(); });
+      // The program need not wait while the samples are stored: its own
+      // writes queue up behind them.
+      return D.fetchSamples().then(function() { D.persist(); });
     }).then(function() {
       FS.chdir(D.StartFolder);
     });
