@@ -6,9 +6,10 @@
 
 #include "editor/colours.h"
 #include "editor/editor_state.h"
-#include "editor/main_loop.h"
-#include "editor/pointer.h"
-#include "editor/screen.h"
+#include "app/main_loop.h"
+#include "app/program_state.h"
+#include "ui/pointer.h"
+#include "app/startup.h"
 #include "editor/tile.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
@@ -19,8 +20,7 @@ namespace {
 void StartEditorScreen() {
   gfx::ResetGraphics();
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
-  ResetEditorState();
-  ResetPointerState();
+  ResetProgramState();
   mouse::SetInstalled(true);
   mouse::ResetState();
   ResetMouse();

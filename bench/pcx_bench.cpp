@@ -56,7 +56,7 @@ void BM_DecodeToPlanes(benchmark::State& state) {
   if (file.size() <= PcxHeaderSize) return state.SkipWithError("no picture");
   static std::array<std::uint8_t, 4 * PcxPlaneBytes> planes{};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(DecodePcxImage(file, 0, 0, PlaneSink{&planes, &CopyPlanes}));
+    benchmark::DoNotOptimize(DecodePcxPlanes(file, 0, 0, PlaneSink{&planes, &CopyPlanes}));
     benchmark::ClobberMemory();
   }
 }

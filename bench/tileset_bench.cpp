@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/program_state.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/session.h"
@@ -44,7 +45,7 @@ Setup& Scratch() {
 
 void BM_LoadFullTileSet(benchmark::State& state) {
   Scratch();
-  tileSet = TileSetState{};
+  ResetProgramState();
   LoadTileSet("FULL.TIL");
   if (tileSet.tileCount != MaxTiles) state.SkipWithError("the set was not read");
   for (auto _ : state) LoadTileSet("FULL.TIL");

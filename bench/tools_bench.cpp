@@ -56,7 +56,7 @@ void BM_EllipseBandStep(benchmark::State& state) {
 BENCHMARK(BM_EllipseBandStep);
 
 void BM_PlanTwentyCharacterWord(benchmark::State& state) {
-  const TextOptions centred{3, 1, 1};
+  const TextOptions centred{JustifyCentred, SmallFont, 1};
   for (auto _ : state) benchmark::DoNotOptimize(PlanStamp("ABCDEFGHIJKLMNOPQRST", centred, 10));
 }
 BENCHMARK(BM_PlanTwentyCharacterWord);

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 
 // Indices 2 and 10..14 differ from the adapter's default palette: the tile
@@ -33,7 +35,7 @@ void SelectColour(int value) {
 }
 
 void PickPaletteColour() {
-  const int value = (previousPointer.y - 25) / 14;
+  const int value = (pointer.previousPointer.y - 25) / 14;
   if (value >= 0 && value <= 15) SelectColour(value);
 }
 
@@ -43,12 +45,12 @@ void SwapColours() {
 }
 
 void ShowColourReadout() {
-  const bool wasVisible = pointerVisible;
+  const bool wasVisible = pointer.pointerVisible;
   if (wasVisible) HidePointer();
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, Black);
   gfx::Bar(275, 256, 331, 264);
   // Black text would vanish on the black ground.
-  gfx::SetColour(editor.currentColour == 0 ? 7 : editor.currentColour);
+  gfx::SetColour(editor.currentColour == Black ? LightGrey : editor.currentColour);
   gfx::OutTextXY(275, 264, std::string("Color=") + ColourDigit(editor.currentColour));
   if (wasVisible) ShowPointerForRegion();
 }

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
+#include "platform/key_codes.h"
 #include "platform/speaker.h"
 
 namespace {
@@ -18,57 +20,57 @@ bool StepCursor(int scanCode, CellPosition& cell) {
   int& column = cell.column;
   int& row = cell.row;
   switch (scanCode) {
-    case 72:  // Up
+    case ScanUp:
       if (row == 0) return false;
       --row;
       return true;
-    case 80:  // Down
+    case ScanDown:
       if (row == Last) return false;
       ++row;
       return true;
-    case 75:  // Left
+    case ScanLeft:
       if (column == 0) return false;
       --column;
       return true;
-    case 77:  // Right
+    case ScanRight:
       if (column == Last) return false;
       ++column;
       return true;
-    case 71:  // Home
+    case ScanHome:
       row = std::max(row - 1, 0);
       column = std::max(column - 1, 0);
       return true;
-    case 73:  // PgUp
+    case ScanPgUp:
       row = std::max(row - 1, 0);
       column = std::min(column + 1, Last);
       return true;
-    case 79:  // End
+    case ScanEnd:
       row = std::min(row + 1, Last);
       column = std::max(column - 1, 0);
       return true;
-    case 81:  // PgDn
+    case ScanPgDn:
       row = std::min(row + 1, Last);
       column = std::min(column + 1, Last);
       return true;
-    case 76:  // keypad 5
+    case ScanCentre:
       cell = {20, 20};
       return true;
-    case 119:  // Ctrl-Home
+    case ScanCtrlHome:
       cell = {0, 0};
       return true;
-    case 132:  // Ctrl-PgUp
+    case ScanCtrlPgUp:
       cell = {Last, 0};
       return true;
-    case 117:  // Ctrl-End
+    case ScanCtrlEnd:
       cell = {0, Last};
       return true;
-    case 118:  // Ctrl-PgDn
+    case ScanCtrlPgDn:
       cell = {Last, Last};
       return true;
-    case 115:  // Ctrl-Left
+    case ScanCtrlLeft:
       column = 0;
       return true;
-    case 116:  // Ctrl-Right
+    case ScanCtrlRight:
       column = Last;
       return true;
     default:
@@ -92,8 +94,8 @@ void MoveCursor(int scanCode) {
 }
 
 void PencilPlot() {
-  const int column = CanvasColumnAt(previousPointer.x);
-  const int row = CanvasRowAt(previousPointer.y);
+  const int column = CanvasColumnAt(pointer.previousPointer.x);
+  const int row = CanvasRowAt(pointer.previousPointer.y);
   HidePointer();
   PlotCell(column, row, editor.currentColour, true);
   ShowPointerForRegion();

@@ -1,10 +1,12 @@
 #pragma once
 // Program-wide state of the editor core, with the start values the editor
-// begins with. Start-up sets the remaining ones (startDirectory, screen
-// size, aspect ratio) once graphics are up.
+// begins with. Start-up sets the remaining ones (the start drive and
+// directory, screen size, aspect ratio) once graphics are up.
 
 #include <cstdint>
 #include <string>
+
+#include "platform/colour_names.h"
 
 enum class Tool : int {
   Pencil = 1,
@@ -25,13 +27,14 @@ struct CellPosition {
 };
 
 struct EditorState {
-  std::string startDirectory;          // restored at exit
+  int startDrive = 0;                  // the drive current at start and
+  std::string startDirectory;          //   its directory, both restored at exit
   int screenMaxX = 639;
   int screenMaxY = 349;
   unsigned aspectX = 7750;
   unsigned aspectY = 10000;
-  int currentColour = 0;               // what every plot and tool draws with
-  int previousColour = 15;             // the colour before the last choice
+  int currentColour = Black;           // what every plot and tool draws with
+  int previousColour = White;          // the colour before the last choice
   CellPosition cursorCell;             // the keyboard cursor (CursorCell)
   Tool currentTool = Tool::Pencil;
   bool snapCursor = true;
@@ -40,12 +43,11 @@ struct EditorState {
   bool tileModified = false;           // guards unsaved work
   int readoutColumn = 40;              // numbers last written in the X/Y
   int readoutRow = 40;                 //   readout; 40 = nothing shown yet
-  std::uint8_t keyChar = 0;            // key read by this pass of the loop
   std::uint8_t lastExtendedKey = 0;    // second code of the last extended key
 };
 
 extern EditorState editor;
 
-// Gives every editor state its start value again (start-up, and tests that
-// start the program afresh in one process).
+// Gives every editor state its start value again (part of
+// ResetProgramState).
 void ResetEditorState();

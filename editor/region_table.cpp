@@ -27,3 +27,7 @@ const Region MainRegionTable[MainRegionCount] = {
     {354, 639, 20, 325},   // 21 tile set panel
     {300, 353, 0, 12},     // 22 menu bar "Text"
 };
+
+MainRegion MainRegionAt(int x, int y) {
+  return static_cast<MainRegion>(HitRegion(x, y, MainRegionCount, MainRegionTable));
+}

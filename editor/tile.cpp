@@ -4,9 +4,11 @@
 #include "editor/tile.h"
 
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
-#include "tileset/panel.h"
+#include "editor/image_label.h"
 
 namespace {
 
@@ -69,16 +71,16 @@ void RedrawCanvasFromPreview() {
 
 void NewTile() {
   HidePointer();
-  TilePixels(0, 0, 39, 0, 39);
+  TilePixels(Black, 0, 39, 0, 39);
   // A three-pixel dark edge along the left and bottom of the face, cut
   // diagonally at both ends, so the face stands out like a game tile.
-  TilePixels(8, 1, 1, 4, 37);
-  TilePixels(8, 2, 2, 3, 36);
-  TilePixels(8, 3, 3, 2, 35);
-  TilePixels(8, 2, 35, 38, 38);
-  TilePixels(8, 3, 36, 37, 37);
-  TilePixels(8, 4, 37, 36, 36);
-  TilePixels(7, FaceFirstColumn, FaceLastColumn, FaceFirstRow, FaceLastRow);
+  TilePixels(DarkGrey, 1, 1, 4, 37);
+  TilePixels(DarkGrey, 2, 2, 3, 36);
+  TilePixels(DarkGrey, 3, 3, 2, 35);
+  TilePixels(DarkGrey, 2, 35, 38, 38);
+  TilePixels(DarkGrey, 3, 36, 37, 37);
+  TilePixels(DarkGrey, 4, 37, 36, 36);
+  TilePixels(LightGrey, FaceFirstColumn, FaceLastColumn, FaceFirstRow, FaceLastRow);
   DrawCanvasGrid();
   RedrawCanvasFromPreview();
   ShowImageLabel("<none>", 0);

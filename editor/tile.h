@@ -4,6 +4,8 @@
 // readout. Unless said otherwise these are called with the pointer hidden
 // and leave it hidden.
 
+#include "ui/pointer.h"
+
 // PreviewArea: tile pixel (c, r) is screen pixel (2 + c, 21 + r).
 inline constexpr int PreviewLeft = 2;
 inline constexpr int PreviewTop = 21;
@@ -38,4 +40,4 @@ void PencilPlot();
 void PlotAndStep();
 // Moves the pointer image over the canvas (snapping when snapCursor is on)
 // and updates the readout; x and y may be replaced by the snapped position.
-void TrackPointerOnCanvas(int shape, int& x, int& y);
+void TrackPointerOnCanvas(PointerShape shape, int& x, int& y);

@@ -1,7 +1,9 @@
 // The nine tool buttons: the current tool's button is drawn sunken.
 
-#include "editor/main_loop.h"
-#include "editor/pointer.h"
+#include "editor/tool_buttons.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -20,8 +22,8 @@ void DrawToolButtonEdges(int number, int outlineColour, int edgeColour) {
 
 void SelectTool(Tool tool) {
   HidePointer();
-  for (int k = 1; k <= 9; ++k) DrawToolButtonEdges(k, 15, 8);
-  DrawToolButtonEdges(static_cast<int>(tool), 8, 15);
+  for (int k = 1; k <= 9; ++k) DrawToolButtonEdges(k, White, DarkGrey);
+  DrawToolButtonEdges(static_cast<int>(tool), DarkGrey, White);
   editor.currentTool = tool;
   ShowPointerForRegion();
 }

@@ -3,7 +3,8 @@
 // pixels from there, so it never reads a pixel it has already changed.
 
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
 #include "platform/graphics.h"
@@ -24,17 +25,16 @@ void FillFaceRow(int row, int colour) {
 
 }  // namespace
 
-void FlipOrRotate(int kind) {
-  if (kind < 1 || kind > 3) return;
+void FlipOrRotate(FlipKind kind) {
   HidePointer();
   TakeUndoSnapshot();
   for (int c = FaceFirstColumn; c <= FaceLastColumn; ++c)
     for (int r = FaceFirstRow; r <= FaceLastRow; ++r) {
       int colour = 0;
       switch (kind) {
-        case 1: colour = UndoSlotOnePixel(43 - c, r); break;     // left to right
-        case 2: colour = UndoSlotOnePixel(c, 35 - r); break;     // top to bottom
-        default: colour = UndoSlotOnePixel(r + 4, 39 - c); break;  // quarter turn clockwise
+        case FlipKind::LeftToRight: colour = UndoSlotOnePixel(43 - c, r); break;
+        case FlipKind::TopToBottom: colour = UndoSlotOnePixel(c, 35 - r); break;
+        case FlipKind::RotateClockwise: colour = UndoSlotOnePixel(r + 4, 39 - c); break;
       }
       PlotCell(c, r, colour, false);
     }
@@ -42,30 +42,29 @@ void FlipOrRotate(int kind) {
   editor.tileModified = true;
 }
 
-void ShiftFace(int kind) {
-  if (kind < 1 || kind > 4) return;
+void ShiftFace(ShiftKind kind) {
   HidePointer();
   TakeUndoSnapshot();
   for (int c = FaceFirstColumn; c <= FaceLastColumn; ++c)
     for (int r = FaceFirstRow; r <= FaceLastRow; ++r) {
       int colour = 0;
       switch (kind) {
-        case 1: colour = UndoSlotOnePixel(c - 1, r); break;  // right
-        case 2: colour = UndoSlotOnePixel(c + 1, r); break;  // left
-        case 3: colour = UndoSlotOnePixel(c, r + 1); break;  // up
-        default: colour = UndoSlotOnePixel(c, r - 1); break;  // down
+        case ShiftKind::Right: colour = UndoSlotOnePixel(c - 1, r); break;
+        case ShiftKind::Left: colour = UndoSlotOnePixel(c + 1, r); break;
+        case ShiftKind::Up: colour = UndoSlotOnePixel(c, r + 1); break;
+        case ShiftKind::Down: colour = UndoSlotOnePixel(c, r - 1); break;
       }
       PutTilePixel(c, r, colour);
     }
   // The shift does not wrap around: the line it leaves empty takes the
   // colour the face's corner on that side had, as a background would.
   switch (kind) {
-    case 1: FillFaceColumn(FaceFirstColumn, GetTilePixel(6, 1)); break;
-    case 2: FillFaceColumn(FaceLastColumn, GetTilePixel(37, 1)); break;
-    case 3: FillFaceRow(FaceLastRow, GetTilePixel(5, 33)); break;
-    default: FillFaceRow(FaceFirstRow, GetTilePixel(5, 2)); break;
+    case ShiftKind::Right: FillFaceColumn(FaceFirstColumn, GetTilePixel(6, 1)); break;
+    case ShiftKind::Left: FillFaceColumn(FaceLastColumn, GetTilePixel(37, 1)); break;
+    case ShiftKind::Up: FillFaceRow(FaceLastRow, GetTilePixel(5, 33)); break;
+    case ShiftKind::Down: FillFaceRow(FaceFirstRow, GetTilePixel(5, 2)); break;
   }
   RedrawCanvasFromPreview();
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
   editor.tileModified = true;
 }

@@ -3,7 +3,8 @@
 
 #include "editor/undo.h"
 
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "platform/graphics.h"
 

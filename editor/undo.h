@@ -7,7 +7,8 @@ inline int UndoSlotTop(int slot) { return 71 + 50 * (slot - 1); }
 
 void TakeUndoSnapshot();
 void RestoreUndoSlot(int slot);
-// 1 flip left to right, 2 flip top to bottom, 3 rotate clockwise.
-void FlipOrRotate(int kind);
-// 1 right, 2 left, 3 up, 4 down.
-void ShiftFace(int kind);
+enum class FlipKind : int { LeftToRight = 1, TopToBottom = 2, RotateClockwise = 3 };
+void FlipOrRotate(FlipKind kind);
+// The face moves one pixel in the named direction.
+enum class ShiftKind : int { Right = 1, Left = 2, Up = 3, Down = 4 };
+void ShiftFace(ShiftKind kind);

@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::uint8_t> file(data, data + std::min(size, PcxFileImageSize));
   static Planes planes;  // made once: what it holds does not matter
   const PlaneSink sink{&planes, &Write};
-  const std::uint8_t status = DecodePcxImage(file, 0, 0, sink);
+  const std::uint8_t status = DecodePcxPlanes(file, 0, 0, sink);
   if (status != PcxDecoded && status != PcxUnreadable) std::abort();
-  DecodePcxImage(file, 79, 340, sink);
+  DecodePcxPlanes(file, 79, 340, sink);
   return 0;
 }

@@ -3,16 +3,6 @@
 #include "platform/dos.h"
 #include "platform/program_location.h"
 
-namespace {
-
-#ifdef ORVALE_DATA_DIR
-constexpr std::string_view InstalledDataDirectory = ORVALE_DATA_DIR;
-#else
-constexpr std::string_view InstalledDataDirectory = {};
-#endif
-
-}  // namespace
-
 std::string HostDirectoryToDos(std::string_view hostDirectory) {
   std::string name;
   if (!hostDirectory.empty() && hostDirectory[0] == '/') name = "C:";
@@ -42,7 +32,18 @@ std::string SearchHelpFile(std::string_view pathList, std::string_view programDi
   return {};
 }
 
+std::string InstalledDataDirectory(std::string_view programDirectory) {
+  if (programDirectory.empty()) return {};
+  std::string data(programDirectory);
+  // <prefix>/bin/orvale keeps its data in <prefix>/share/orvale, whatever
+  // the prefix: a build-time path would break every relocated install.
+  const std::size_t slash = data.rfind('/');
+  data.erase(slash == std::string::npos ? 0 : slash);
+  return data + "/share/orvale";
+}
+
 std::string FindHelpFile() {
-  return SearchHelpFile(dos::GetEnvironment("PATH"), program_location::ProgramDirectory(),
-                        InstalledDataDirectory);
+  const std::string programDirectory = program_location::ProgramDirectory();
+  return SearchHelpFile(dos::GetEnvironment("PATH"), programDirectory,
+                        InstalledDataDirectory(programDirectory));
 }

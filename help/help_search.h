@@ -1,7 +1,8 @@
 #pragma once
 // Finding orvale.hlp when it does not open under the name the viewer last
 // used: in the current directory, then in each directory of PATH, then
-// beside the running program, then in the installed data directory. The
+// beside the running program, then in the data directory of an install
+// around it (<prefix>/share/orvale for <prefix>/bin/orvale). The
 // last two are ours: a program on a modern machine is seldom started from
 // its own folder, and an installed one keeps its data elsewhere.
 
@@ -22,5 +23,8 @@ std::string JoinDosName(std::string_view directory, std::string_view name);
 // Returns the full DOS name of the first orvale.hlp found, or "".
 std::string SearchHelpFile(std::string_view pathList, std::string_view programDirectory,
                            std::string_view dataDirectory);
+// The data directory of an install whose program lives in
+// `programDirectory`: "/opt/x/bin" gives "/opt/x/share/orvale"; "" for "".
+std::string InstalledDataDirectory(std::string_view programDirectory);
 // The same over the real PATH, program directory and data directory.
 std::string FindHelpFile();

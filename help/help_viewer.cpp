@@ -2,17 +2,26 @@
 
 #include <string>
 
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "help/help_file.h"
 #include "help/help_limits.h"
 #include "help/help_search.h"
 #include "help/help_wrap.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "ui/boxes.h"
 #include "ui/feedback.h"
 #include "ui/window.h"
 
-std::string helpFileName = "orvale.hlp";
+namespace {
+constexpr const char* StartHelpFileName = "orvale.hlp";
+}  // namespace
+
+std::string helpFileName = StartHelpFileName;
+
+void ResetHelpState() { helpFileName = StartHelpFileName; }
 
 namespace {
 
@@ -22,10 +31,6 @@ constexpr int PageY = 42;
 constexpr int ButtonsLeft = 175;
 constexpr int ButtonsRight = 459;
 
-constexpr std::uint8_t EnterKey = 13;
-constexpr std::uint8_t EscKey = 27;
-constexpr std::uint8_t SpaceKey = 32;
-
 HelpLineSource LinesOf(dos::File& file) {
   return [&file](std::string& line) { return dos::ReadLine(file, line, 255); };
 }
@@ -33,24 +38,24 @@ HelpLineSource LinesOf(dos::File& file) {
 // A file that cannot be read to its counts is reported once, in words, and
 // the editor goes on; the viewer never reads past the end or waits for lines
 // that will not come.
-void ShowDamagedHelpBox() { MessageBox(179, 94, 4, "Sorry, the help file is damaged."); }
+void ShowDamagedHelpBox() { MessageBox(179, 94, Red, "Sorry, the help file is damaged."); }
 
 void ShowMissingHelpBox() {
   HidePointer();
-  gfx::SetColour(12);
-  OpenWindow(commandSlot, 168, 142, 463, 225, 7);
+  gfx::SetColour(LightRed);
+  OpenWindow(commandSlot, 168, 142, 463, 225, LightGrey);
   gfx::SetTextStyle(gfx::TextFont::Default, 1);
-  gfx::SetColour(4);
+  gfx::SetColour(Red);
   gfx::OutTextXY(180, 165, "ERROR:  HELP FILE MISSING");
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(180, 180, "You must have the help data file");
   gfx::OutTextXY(180, 190, "(ORVALE.HLP file) in the current");
   gfx::OutTextXY(180, 200, "directory to use help");
-  previousPointer.x = 307;
-  previousPointer.y = 210;
+  pointer.previousPointer.x = 307;
+  pointer.previousPointer.y = 210;
   SetMousePosition(307, 210);
   DrawOkButton(307, 204);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
   WaitKeyOrClick(PointingPointer);
   HidePointer();
   CloseWindow(commandSlot, 168, 142, 463, 225);
@@ -69,18 +74,18 @@ ButtonRow HelpButtons(int left, int right, int top) {
 
 void DrawHelpButton(const Region& box, int centreX, const char* initial, const char* rest) {
   DrawButtonBox(box.left, box.top, box.right, box.bottom);
-  gfx::SetColour(4);
+  gfx::SetColour(Red);
   gfx::OutTextXY(centreX, box.top + 11, initial);
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(centreX, box.top + 11, rest);
 }
 
 // Puts the pointer on a button the way the arrow keys do.
 void PlacePointerOnButton(const ButtonRow& row, int button) {
   const Region& box = row.buttons[button - 1];
-  previousPointer.x = box.left + 18 + button;
-  previousPointer.y = box.top + 7;
-  SetMousePosition(previousPointer.x, previousPointer.y);
+  pointer.previousPointer.x = box.left + 18 + button;
+  pointer.previousPointer.y = box.top + 7;
+  SetMousePosition(pointer.previousPointer.x, pointer.previousPointer.y);
 }
 
 }  // namespace
@@ -92,15 +97,15 @@ HelpBox DrawHelpPage(int x, int y, int width, std::string_view paragraph, std::s
   HelpBox box;
   box.right = x + width + 20;
   box.bottom = y + 10 * count + (titled ? 44 : 32);
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, x, y, box.right, box.bottom, 7);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, x, y, box.right, box.bottom, LightGrey);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
   int bodyY = y + 6;
   if (titled) {
-    DrawShadowText(x + 10, y + 16, HelpTitleColour(title), 8, HelpTitleText(title));
+    DrawShadowText(x + 10, y + 16, HelpTitleColour(title), DarkGrey, HelpTitleText(title));
     bodyY += 12;
   }
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   for (int k = 1; k <= count; ++k) {
     const std::string& line = lines[k - 1];
     const int lineY = bodyY + 10 * k;
@@ -122,19 +127,19 @@ int ChooseHelpButton(int left, int right, int top, int defaultButton) {
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
 
   // The pointer is drawn and steered by the arrow keys even without a mouse.
-  const bool wasForced = pointerForced;
-  pointerForced = true;
-  previousPointer.x = defaultButton == NextButton ? left + 18 : right - 19;
-  previousPointer.y = top + 5;
-  SetMousePosition(previousPointer.x, previousPointer.y);
+  const bool wasForced = pointer.pointerForced;
+  pointer.pointerForced = true;
+  pointer.previousPointer.x = defaultButton == NextButton ? left + 18 : right - 19;
+  pointer.previousPointer.y = top + 5;
+  SetMousePosition(pointer.previousPointer.x, pointer.previousPointer.y);
 
   int choice = NoHelpButton;
   for (;;) {
-    ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+    ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
     const std::uint8_t key = ReadKeyOrClick();
     HidePointer();
-    const int under = HitRegion(previousPointer.x, previousPointer.y, 3, row.buttons);
-    if (key == 0 || key == SpaceKey || key == EnterKey) {
+    const int under = HitRegion(pointer.previousPointer.x, pointer.previousPointer.y, 3, row.buttons);
+    if (key == 0 || key == KeySpace || key == KeyEnter) {
       choice = under;
       break;
     }
@@ -142,7 +147,7 @@ int ChooseHelpButton(int left, int right, int top, int defaultButton) {
       choice = NextButton;
       break;
     }
-    if (key == 'Q' || key == EscKey) {
+    if (key == 'Q' || key == KeyEsc) {
       choice = QuitButton;
       break;
     }
@@ -155,7 +160,7 @@ int ChooseHelpButton(int left, int right, int top, int defaultButton) {
     else if (key == RightArrowCode && under != PrevButton)
       PlacePointerOnButton(row, under + 1);
   }
-  pointerForced = wasForced;
+  pointer.pointerForced = wasForced;
   return choice;
 }
 

@@ -11,6 +11,8 @@
 // failed open the full name the search found, or empty when it found nothing
 // (later requests then show the missing-file box without searching again).
 extern std::string helpFileName;
+// helpFileName back to "orvale.hlp".
+void ResetHelpState();
 
 void ShowHelp();
 

@@ -1,6 +1,7 @@
 #include "help/info_box.h"
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "ui/feedback.h"
 #include "ui/window.h"
@@ -26,27 +27,27 @@ constexpr const char* Rights = "Copyright 2026 Orvale developers";
 
 void ShowInfo() {
   HidePointer();
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, 100, 42, 394, 200, 7);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, 100, 42, 394, 200, LightGrey);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
-  gfx::SetColour(5);
+  gfx::SetColour(Magenta);
   for (int line = 0; line < 3; ++line) DrawJustifiedLine(115, 65 + 10 * line, 264, Description[line]);
   gfx::OutTextXY(115, 95, Description[3]);
-  gfx::SetColour(6);
+  gfx::SetColour(Brown);
   gfx::OutTextXY(120, 115, "Written by:");
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::SetTextJustify(gfx::HorizontalJustify::Centre, gfx::VerticalJustify::Bottom);
   for (int line = 0; line < 3; ++line) gfx::OutTextXY(247, 135 + 10 * line, Credit[line]);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
-  gfx::SetColour(2);
+  gfx::SetColour(Green);
   gfx::OutTextXY(111, 175, Rights);
   DrawOkButton(247, 180);
-  previousPointer.x = 247;
-  previousPointer.y = 186;
+  pointer.previousPointer.x = 247;
+  pointer.previousPointer.y = 186;
   SetMousePosition(247, 186);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
   WaitKeyOrClick(PointingPointer);
   HidePointer();
   CloseWindow(commandSlot, 100, 42, 394, 200);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
 }

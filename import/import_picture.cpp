@@ -7,10 +7,13 @@
 #include <algorithm>
 
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "import/pcx_reader.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "tileset/move_tile.h"
 #include "tileset/tileset_state.h"
@@ -22,20 +25,13 @@ namespace {
 
 constexpr int PicturePage = 1;
 constexpr int EditorPage = 0;
-constexpr int FrameColour = 14;
+constexpr int FrameColour = Yellow;
 constexpr int StartX = 150;
 constexpr int StartY = 80;
 // The square covers centre - 17 .. centre + 16 both ways.
 constexpr int FrameBefore = 17;
 constexpr int FrameAfter = 16;
 constexpr int FaceSize = FrameBefore + FrameAfter + 1;  // 34, the TileFace
-
-constexpr int KeyEnter = 13;
-constexpr int KeyEsc = 27;
-constexpr int ScanUp = 72;
-constexpr int ScanLeft = 75;
-constexpr int ScanRight = 77;
-constexpr int ScanDown = 80;
 
 // The importFrame: four XOR lines that share their end points, so the
 // corners are XORed twice and stay as they were; drawing it again at the
@@ -58,14 +54,14 @@ void DrawImportFrame(int x, int y) {
 bool ChooseRegion(int& centreX, int& centreY, bool& buttonHeld) {
   // Where the mouse stands: put at the centre, or without a mouse the
   // position ReadPointer keeps returning.
-  int mouseX = mousePresent ? centreX : previousPointer.x;
-  int mouseY = mousePresent ? centreY : previousPointer.y;
+  int mouseX = pointer.mousePresent ? centreX : pointer.previousPointer.x;
+  int mouseY = pointer.mousePresent ? centreY : pointer.previousPointer.y;
   bool cancelled = false;
   DrawImportFrame(centreX, centreY);
   for (;;) {
     int buttons = 0, x = 0, y = 0;
     ReadPointer(buttons, x, y);
-    buttonHeld = mousePresent && buttons != 0;
+    buttonHeld = pointer.mousePresent && buttons != 0;
     // Each axis on its own: a key that moves the mouse along one axis
     // while the other stands clamped at the driver's limit must not
     // bring that clamped coordinate in.

@@ -47,8 +47,8 @@ int PcxBytesPerLine(std::span<const std::uint8_t> file) {
   return file[PcxBytesPerLineOffset] | file[PcxBytesPerLineOffset + 1] << 8;
 }
 
-std::uint8_t DecodePcxImage(std::span<const std::uint8_t> file, int byteColumn, int row,
-                            const PlaneSink& sink) {
+std::uint8_t DecodePcxPlanes(std::span<const std::uint8_t> file, int byteColumn, int row,
+                             const PlaneSink& sink) {
   if (file.size() <= PcxHeaderSize) return PcxDecoded;
   const int bytesPerLine = PcxBytesPerLine(file);
   if (bytesPerLine < PcxMinBytesPerLine || bytesPerLine > PcxMaxBytesPerLine) return PcxUnreadable;

@@ -51,5 +51,6 @@ int PcxBytesPerLine(std::span<const std::uint8_t> file);
 // written as far as it was decoded (the rest of it as 0), a run marker
 // without its value byte ending the decoding. A file of 128 bytes or less
 // has nothing to decode and writes nothing.
-std::uint8_t DecodePcxImage(std::span<const std::uint8_t> file, int byteColumn, int row,
-                            const PlaneSink& sink);
+// DecodePcxImage (pcx_reader.h) runs it onto display page 1.
+std::uint8_t DecodePcxPlanes(std::span<const std::uint8_t> file, int byteColumn, int row,
+                             const PlaneSink& sink);

@@ -4,6 +4,7 @@
 #include "import/pcx_reader.h"
 
 #include "import/pcx_decode.h"
+#include "platform/colour_names.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "ui/boxes.h"
@@ -50,7 +51,7 @@ int ReadPcxFile(const std::string& fileName, std::vector<std::uint8_t>& image) {
 }
 
 std::uint8_t DecodePcxImage(std::span<const std::uint8_t> file, int byteColumn, int row) {
-  return DecodePcxImage(file, byteColumn, row, PlaneSink{nullptr, &WriteToPicturePage});
+  return DecodePcxPlanes(file, byteColumn, row, PlaneSink{nullptr, &WriteToPicturePage});
 }
 
 bool LoadPcxPicture(int byteColumn, int row, const std::string& fileName) {
@@ -60,7 +61,7 @@ bool LoadPcxPicture(int byteColumn, int row, const std::string& fileName) {
     return false;
   }
   if (DecodePcxImage(image, byteColumn, row) != PcxDecoded) {
-    MessageBox(120, 42, 4, "Sorry, picture cannot be read.");
+    MessageBox(120, 42, Red, "Sorry, picture cannot be read.");
     return false;
   }
   return true;

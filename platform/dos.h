@@ -3,8 +3,10 @@
 //
 // Names are DOS names: "\" or "/" separators, an optional drive letter,
 // upper or lower case alike (each component is looked up case-insensitively
-// on the host). Drive C: is the root of the host file system (see
-// SetDriveRoot); the current directory at start is the process's own. Host
+// on the host). Drive C: is the root of the host file system, or the host
+// directory that the environment variable ORVALE_DRIVE_ROOT names (the web
+// page names the folder of the browser's storage there; tests a folder of
+// their own); the current directory at start is the process's own. Host
 // names that are not valid 8.3 names are listed under stable aliases
 // (NAME~1.EXT style) which every file operation maps back, so every host
 // file can be listed and opened.
@@ -102,11 +104,6 @@ class Search {
 };
 // DOS wildcard matching of one 8.3 name against one pattern component.
 bool MatchesWildcard(std::string_view name, std::string_view pattern);
-
-// The host directory drive C: stands for: the root of the file system on a
-// desktop, the folder of the browser's storage in a web page. Tests point
-// it at a folder of their own; an empty name goes back to the host's choice.
-void SetDriveRoot(std::string hostDirectory);
 
 // Drives: 0 = A. Returns the current drive.
 int GetCurrentDrive();

@@ -23,8 +23,7 @@ constexpr std::size_t ExtensionWidth = 3;
 // (0), everything else (including every byte of a non-ASCII name) as "_".
 char AliasChar(unsigned char c) {
   if (c == ' ' || c == '.') return 0;
-  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-  if (IsShortNameChar(c)) return static_cast<char>(c);
+  if (IsShortNameChar(c)) return static_cast<char>(UpperAscii(c));
   return '_';
 }
 
@@ -82,7 +81,7 @@ std::string Field(std::string_view text, std::size_t width, bool pattern) {
       out.append(width - out.size(), '?');
       break;
     }
-    out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    out.push_back(UpperAscii(c));
   }
   out.resize(width, ' ');
   return out;
@@ -128,13 +127,6 @@ std::string CanonicalShortName(std::string_view name) {
       if (!IsShortNameChar(c)) return {};
   std::string out = UpperAscii(base.substr(0, BaseWidth));
   if (!extension.empty()) out += "." + UpperAscii(extension.substr(0, ExtensionWidth));
-  return out;
-}
-
-std::string UpperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return out;
 }
 

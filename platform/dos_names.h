@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ascii.h"
+
 namespace dos {
 
 // What kind of entry readdir said it is; Unknown needs a stat.
@@ -36,7 +38,6 @@ bool IsValidShortName(std::string_view name);
 // The 8.3 name DOS would make of a typed name: upper case, base cut to 8
 // and extension to 3. Empty when the name holds a character DOS refuses.
 std::string CanonicalShortName(std::string_view name);
-std::string UpperAscii(std::string_view text);
 
 // Assigns the DOS names of one directory. The result is sorted by host name.
 std::vector<NamedEntry> AssignShortNames(std::vector<NamedEntry> entries);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +16,6 @@
 
 #include "platform/dos.h"
 #include "platform/dos_names.h"
-#include "platform/host.h"
 
 namespace dos {
 
@@ -45,12 +45,11 @@ std::string HostOf(const std::vector<std::string>& parts) {
   return path.empty() ? "/" : path;
 }
 
-// Set by SetDriveRoot; empty means the host's own choice.
-std::string driveRootOverride;
-
-// The components of the host directory drive C: stands for ({} for "/").
+// The components of the host directory drive C: stands for ({} for "/"):
+// the one ORVALE_DRIVE_ROOT names, else the root of the file system.
 std::vector<std::string> RootParts() {
-  return SplitHost(driveRootOverride.empty() ? host::DriveRoot() : driveRootOverride);
+  const char* named = std::getenv("ORVALE_DRIVE_ROOT");
+  return SplitHost(named && *named ? named : "/");
 }
 
 // Whether `parts` lies at or below the root's components.
@@ -209,8 +208,6 @@ std::string DosPathOfHostDirectory(const std::string& hostDirectory, bool& ok) {
   }
   return out;
 }
-
-void SetDriveRoot(std::string hostDirectory) { driveRootOverride = std::move(hostDirectory); }
 
 int ErrorFromErrno(int error) {
   switch (error) {

@@ -1,15 +1,9 @@
 #pragma once
 // The few services below the DOS layer and the delays that differ between a
-// desktop and a browser tab: where drive C: starts on the host, how a
-// finished write is made to last, and how the program sleeps.
-
-#include <string>
+// desktop and a browser tab: how a finished write is made to last, and how
+// the program sleeps.
 
 namespace host {
-
-// The host directory drive C: stands for. A desktop shows its whole file
-// system; a browser tab has only the folder its storage is mounted on.
-std::string DriveRoot();
 
 // Called when a file opened for writing has been closed, or a file erased:
 // makes what was written so far survive the end of the program. Returns 0

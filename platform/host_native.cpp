@@ -1,5 +1,5 @@
-// The desktop: C: is the root of the file system, a closed file is on the
-// disk as far as this program can tell, and a sleep is a sleep.
+// The desktop: a closed file is on the disk as far as this program can
+// tell, and a sleep is a sleep.
 
 #include <chrono>
 #include <thread>
@@ -7,8 +7,6 @@
 #include "platform/host.h"
 
 namespace host {
-
-std::string DriveRoot() { return "/"; }
 
 int PersistFiles() { return 0; }
 

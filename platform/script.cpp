@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/session.h"
@@ -23,19 +24,22 @@ struct NamedKey {
 };
 
 constexpr NamedKey NamedKeys[] = {
-    {"Enter", 13, 0},       {"Esc", 27, 0},         {"Backspace", 8, 0},    {"Tab", 9, 0},
-    {"Space", 32, 0},       {"F1", 0, 59},          {"F2", 0, 60},          {"F3", 0, 61},
-    {"F4", 0, 62},          {"F5", 0, 63},          {"F6", 0, 64},          {"F7", 0, 65},
-    {"F8", 0, 66},          {"F9", 0, 67},          {"F10", 0, 68},         {"Up", 0, 72},
-    {"Down", 0, 80},        {"Left", 0, 75},        {"Right", 0, 77},       {"Home", 0, 71},
-    {"End", 0, 79},         {"PgUp", 0, 73},        {"PgDn", 0, 81},        {"Center", 0, 76},
-    {"Ctrl-Left", 0, 115},  {"Ctrl-Right", 0, 116}, {"Ctrl-Home", 0, 119},  {"Ctrl-End", 0, 117},
-    {"Ctrl-PgUp", 0, 132},  {"Ctrl-PgDn", 0, 118},
+    {"Enter", KeyEnter, 0},           {"Esc", KeyEsc, 0},
+    {"Backspace", KeyBackspace, 0},   {"Tab", KeyTab, 0},
+    {"Space", KeySpace, 0},           {"F1", 0, ScanF1},
+    {"F2", 0, ScanF2},                {"F3", 0, ScanF3},
+    {"F4", 0, ScanF4},                {"F5", 0, ScanF5},
+    {"F6", 0, ScanF6},                {"F7", 0, ScanF7},
+    {"F8", 0, ScanF8},                {"F9", 0, ScanF9},
+    {"F10", 0, ScanF10},              {"Up", 0, ScanUp},
+    {"Down", 0, ScanDown},            {"Left", 0, ScanLeft},
+    {"Right", 0, ScanRight},          {"Home", 0, ScanHome},
+    {"End", 0, ScanEnd},              {"PgUp", 0, ScanPgUp},
+    {"PgDn", 0, ScanPgDn},            {"Center", 0, ScanCentre},
+    {"Ctrl-Left", 0, ScanCtrlLeft},   {"Ctrl-Right", 0, ScanCtrlRight},
+    {"Ctrl-Home", 0, ScanCtrlHome},   {"Ctrl-End", 0, ScanCtrlEnd},
+    {"Ctrl-PgUp", 0, ScanCtrlPgUp},   {"Ctrl-PgDn", 0, ScanCtrlPgDn},
 };
-
-// Scan codes of the letter keys A..Z, which Alt combinations report.
-constexpr std::uint8_t LetterScanCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                              49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
 bool ParseNumber(std::string_view text, int& value) {
   if (text.empty()) return false;

@@ -15,6 +15,7 @@
 #include "platform/display.h"
 #include "platform/display_geometry.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/sdl_audio.h"
@@ -186,7 +187,7 @@ void HandleEvent(const SDL_Event& e) {
     case SDL_QUIT:
       // The window's close button asks the way F10 asks: the program's own
       // quit question comes up, so unsaved work is never lost silently.
-      keyboard::PushKey(0, 68);
+      keyboard::PushKey(0, ScanF10);
       break;
     default: break;
   }

@@ -2,6 +2,8 @@
 
 #include "platform/sdl_keys.h"
 
+#include "platform/key_codes.h"
+
 namespace display {
 
 namespace {
@@ -21,9 +23,6 @@ int LetterOf(SDL_Keycode key, SDL_Scancode scancode) {
   return 0;
 }
 
-constexpr std::uint8_t LetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                         49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-
 // The cursor block and the keypad without Num Lock: plain, Ctrl, Alt codes.
 struct Navigation {
   std::uint8_t plain, ctrl, alt;
@@ -31,31 +30,31 @@ struct Navigation {
 
 bool NavigationOf(SDL_Keycode key, bool numLock, Navigation& n) {
   switch (key) {
-    case SDLK_HOME: n = {71, 119, 151}; return true;
-    case SDLK_UP: n = {72, 141, 152}; return true;
-    case SDLK_PAGEUP: n = {73, 132, 153}; return true;
-    case SDLK_LEFT: n = {75, 115, 155}; return true;
-    case SDLK_RIGHT: n = {77, 116, 157}; return true;
-    case SDLK_END: n = {79, 117, 159}; return true;
-    case SDLK_DOWN: n = {80, 145, 160}; return true;
-    case SDLK_PAGEDOWN: n = {81, 118, 161}; return true;
-    case SDLK_INSERT: n = {82, 146, 162}; return true;
-    case SDLK_DELETE: n = {83, 147, 163}; return true;
+    case SDLK_HOME: n = {ScanHome, ScanCtrlHome, ScanAltHome}; return true;
+    case SDLK_UP: n = {ScanUp, ScanCtrlUp, ScanAltUp}; return true;
+    case SDLK_PAGEUP: n = {ScanPgUp, ScanCtrlPgUp, ScanAltPgUp}; return true;
+    case SDLK_LEFT: n = {ScanLeft, ScanCtrlLeft, ScanAltLeft}; return true;
+    case SDLK_RIGHT: n = {ScanRight, ScanCtrlRight, ScanAltRight}; return true;
+    case SDLK_END: n = {ScanEnd, ScanCtrlEnd, ScanAltEnd}; return true;
+    case SDLK_DOWN: n = {ScanDown, ScanCtrlDown, ScanAltDown}; return true;
+    case SDLK_PAGEDOWN: n = {ScanPgDn, ScanCtrlPgDn, ScanAltPgDn}; return true;
+    case SDLK_INSERT: n = {ScanInsert, ScanCtrlInsert, ScanAltInsert}; return true;
+    case SDLK_DELETE: n = {ScanDelete, ScanCtrlDelete, ScanAltDelete}; return true;
     default: break;
   }
   if (numLock) return false;  // the keypad types digits, through text
   switch (key) {
-    case SDLK_KP_7: n = {71, 119, 0}; return true;
-    case SDLK_KP_8: n = {72, 141, 0}; return true;
-    case SDLK_KP_9: n = {73, 132, 0}; return true;
-    case SDLK_KP_4: n = {75, 115, 0}; return true;
-    case SDLK_KP_5: n = {76, 143, 0}; return true;
-    case SDLK_KP_6: n = {77, 116, 0}; return true;
-    case SDLK_KP_1: n = {79, 117, 0}; return true;
-    case SDLK_KP_2: n = {80, 145, 0}; return true;
-    case SDLK_KP_3: n = {81, 118, 0}; return true;
-    case SDLK_KP_0: n = {82, 146, 0}; return true;
-    case SDLK_KP_PERIOD: n = {83, 147, 0}; return true;
+    case SDLK_KP_7: n = {ScanHome, ScanCtrlHome, 0}; return true;
+    case SDLK_KP_8: n = {ScanUp, ScanCtrlUp, 0}; return true;
+    case SDLK_KP_9: n = {ScanPgUp, ScanCtrlPgUp, 0}; return true;
+    case SDLK_KP_4: n = {ScanLeft, ScanCtrlLeft, 0}; return true;
+    case SDLK_KP_5: n = {ScanCentre, ScanCtrlCentre, 0}; return true;
+    case SDLK_KP_6: n = {ScanRight, ScanCtrlRight, 0}; return true;
+    case SDLK_KP_1: n = {ScanEnd, ScanCtrlEnd, 0}; return true;
+    case SDLK_KP_2: n = {ScanDown, ScanCtrlDown, 0}; return true;
+    case SDLK_KP_3: n = {ScanPgDn, ScanCtrlPgDn, 0}; return true;
+    case SDLK_KP_0: n = {ScanInsert, ScanCtrlInsert, 0}; return true;
+    case SDLK_KP_PERIOD: n = {ScanDelete, ScanCtrlDelete, 0}; return true;
     default: return false;
   }
 }
@@ -68,42 +67,42 @@ bool CommandModifiers(Uint16 modifiers) {
 }
 
 std::uint8_t BiosScanCode(SDL_Scancode s) {
-  if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return LetterScan[s - SDL_SCANCODE_A];
-  if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_0) return static_cast<std::uint8_t>(2 + (s - SDL_SCANCODE_1));
-  if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F10) return static_cast<std::uint8_t>(59 + (s - SDL_SCANCODE_F1));
+  if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return LetterScanCodes[s - SDL_SCANCODE_A];
+  if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_0) return static_cast<std::uint8_t>(ScanDigit1 + (s - SDL_SCANCODE_1));
+  if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F10) return static_cast<std::uint8_t>(ScanF1 + (s - SDL_SCANCODE_F1));
   switch (s) {
-    case SDL_SCANCODE_ESCAPE: return 1;
-    case SDL_SCANCODE_MINUS: return 12;
-    case SDL_SCANCODE_EQUALS: return 13;
-    case SDL_SCANCODE_BACKSPACE: return 14;
-    case SDL_SCANCODE_TAB: return 15;
-    case SDL_SCANCODE_LEFTBRACKET: return 26;
-    case SDL_SCANCODE_RIGHTBRACKET: return 27;
+    case SDL_SCANCODE_ESCAPE: return ScanEsc;
+    case SDL_SCANCODE_MINUS: return ScanMinus;
+    case SDL_SCANCODE_EQUALS: return ScanEquals;
+    case SDL_SCANCODE_BACKSPACE: return ScanBackspace;
+    case SDL_SCANCODE_TAB: return ScanTab;
+    case SDL_SCANCODE_LEFTBRACKET: return ScanLeftBracket;
+    case SDL_SCANCODE_RIGHTBRACKET: return ScanRightBracket;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return 28;
-    case SDL_SCANCODE_SEMICOLON: return 39;
-    case SDL_SCANCODE_APOSTROPHE: return 40;
-    case SDL_SCANCODE_GRAVE: return 41;
+    case SDL_SCANCODE_KP_ENTER: return ScanEnter;
+    case SDL_SCANCODE_SEMICOLON: return ScanSemicolon;
+    case SDL_SCANCODE_APOSTROPHE: return ScanApostrophe;
+    case SDL_SCANCODE_GRAVE: return ScanGrave;
     case SDL_SCANCODE_BACKSLASH:
-    case SDL_SCANCODE_NONUSBACKSLASH: return 43;
-    case SDL_SCANCODE_COMMA: return 51;
-    case SDL_SCANCODE_PERIOD: return 52;
-    case SDL_SCANCODE_SLASH: return 53;
-    case SDL_SCANCODE_KP_MULTIPLY: return 55;
-    case SDL_SCANCODE_SPACE: return 57;
-    case SDL_SCANCODE_KP_7: return 71;
-    case SDL_SCANCODE_KP_8: return 72;
-    case SDL_SCANCODE_KP_9: return 73;
-    case SDL_SCANCODE_KP_MINUS: return 74;
-    case SDL_SCANCODE_KP_4: return 75;
-    case SDL_SCANCODE_KP_5: return 76;
-    case SDL_SCANCODE_KP_6: return 77;
-    case SDL_SCANCODE_KP_PLUS: return 78;
-    case SDL_SCANCODE_KP_1: return 79;
-    case SDL_SCANCODE_KP_2: return 80;
-    case SDL_SCANCODE_KP_3: return 81;
-    case SDL_SCANCODE_KP_0: return 82;
-    case SDL_SCANCODE_KP_PERIOD: return 83;
+    case SDL_SCANCODE_NONUSBACKSLASH: return ScanBackslash;
+    case SDL_SCANCODE_COMMA: return ScanComma;
+    case SDL_SCANCODE_PERIOD: return ScanPeriod;
+    case SDL_SCANCODE_SLASH: return ScanSlash;
+    case SDL_SCANCODE_KP_MULTIPLY: return ScanKeypadStar;
+    case SDL_SCANCODE_SPACE: return ScanSpace;
+    case SDL_SCANCODE_KP_7: return ScanHome;
+    case SDL_SCANCODE_KP_8: return ScanUp;
+    case SDL_SCANCODE_KP_9: return ScanPgUp;
+    case SDL_SCANCODE_KP_MINUS: return ScanKeypadMinus;
+    case SDL_SCANCODE_KP_4: return ScanLeft;
+    case SDL_SCANCODE_KP_5: return ScanCentre;
+    case SDL_SCANCODE_KP_6: return ScanRight;
+    case SDL_SCANCODE_KP_PLUS: return ScanKeypadPlus;
+    case SDL_SCANCODE_KP_1: return ScanEnd;
+    case SDL_SCANCODE_KP_2: return ScanDown;
+    case SDL_SCANCODE_KP_3: return ScanPgDn;
+    case SDL_SCANCODE_KP_0: return ScanInsert;
+    case SDL_SCANCODE_KP_PERIOD: return ScanDelete;
     default: return 0;
   }
 }
@@ -123,36 +122,43 @@ KeyTranslation TranslateKey(SDL_Keycode key, SDL_Scancode scancode, Uint16 modif
   }
   if (key >= SDLK_F1 && key <= SDLK_F10) {
     const int k = static_cast<int>(key - SDLK_F1);
-    return Extended((alt ? 104 : ctrl ? 94 : shift ? 84 : 59) + k);
+    return Extended((alt ? ScanAltF1 : ctrl ? ScanCtrlF1 : shift ? ScanShiftF1 : ScanF1) + k);
   }
   if (key == SDLK_F11 || key == SDLK_F12) {
     const int k = key == SDLK_F12 ? 1 : 0;
-    return Extended((alt ? 139 : ctrl ? 137 : shift ? 135 : 133) + k);
+    return Extended((alt ? ScanAltF11 : ctrl ? ScanCtrlF11 : shift ? ScanShiftF11 : ScanF11) + k);
   }
   switch (key) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return ctrl ? Plain(10, 28) : Plain(13, 28);
-    case SDLK_ESCAPE: return alt ? Extended(1) : Plain(27, 1);
-    case SDLK_BACKSPACE: return alt ? Extended(14) : ctrl ? Plain(127, 14) : Plain(8, 14);
-    case SDLK_TAB: return alt ? Extended(165) : ctrl ? Extended(148) : shift ? Extended(15) : Plain(9, 15);
+    case SDLK_KP_ENTER: return ctrl ? Plain(KeyCtrlEnter, ScanEnter) : Plain(KeyEnter, ScanEnter);
+    case SDLK_ESCAPE: return alt ? Extended(ScanEsc) : Plain(KeyEsc, ScanEsc);
+    case SDLK_BACKSPACE:
+      if (alt) return Extended(ScanBackspace);
+      return ctrl ? Plain(KeyCtrlBackspace, ScanBackspace) : Plain(KeyBackspace, ScanBackspace);
+    case SDLK_TAB:
+      if (alt) return Extended(ScanAltTab);
+      if (ctrl) return Extended(ScanCtrlTab);
+      return shift ? Extended(ScanTab) : Plain(KeyTab, ScanTab);
     default: break;
   }
   if (alt) {
-    if (int letter = LetterOf(key, scancode)) return Extended(LetterScan[letter - 'a']);
-    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0) return Extended(120 + (scancode - SDL_SCANCODE_1));
-    if (scancode == SDL_SCANCODE_MINUS) return Extended(130);
-    if (scancode == SDL_SCANCODE_EQUALS) return Extended(131);
+    if (int letter = LetterOf(key, scancode)) return Extended(LetterScanCodes[letter - 'a']);
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0)
+      return Extended(ScanAlt1 + (scancode - SDL_SCANCODE_1));
+    if (scancode == SDL_SCANCODE_MINUS) return Extended(ScanAltMinus);
+    if (scancode == SDL_SCANCODE_EQUALS) return Extended(ScanAltEquals);
     return {};
   }
   if (ctrl) {
     if (int letter = LetterOf(key, scancode)) return Plain(letter - 'a' + 1, scan);
+    // Ctrl with [ \ ] 6 - types the control characters 27..31.
     switch (key) {
-      case SDLK_LEFTBRACKET: return Plain(27, scan);
+      case SDLK_LEFTBRACKET: return Plain(KeyEsc, scan);
       case SDLK_BACKSLASH: return Plain(28, scan);
       case SDLK_RIGHTBRACKET: return Plain(29, scan);
       case SDLK_6: return Plain(30, scan);
       case SDLK_MINUS: return Plain(31, scan);
-      case SDLK_SPACE: return Plain(32, scan);
+      case SDLK_SPACE: return Plain(KeySpace, scan);
       default: return {};
     }
   }

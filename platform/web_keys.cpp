@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/codepage437.h"
+#include "platform/key_codes.h"
 
 namespace display {
 
@@ -18,9 +19,6 @@ WebKeyTranslation Plain(int character, int scan) {
 }
 WebKeyTranslation Extended(int scan) { return {Kind::Extended, 0, static_cast<std::uint8_t>(scan)}; }
 
-constexpr std::uint8_t LetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                         49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-
 struct NamedScan {
   std::string_view code;
   std::uint8_t scan;
@@ -28,14 +26,38 @@ struct NamedScan {
 
 // Key positions other than letters, digits and function keys.
 constexpr NamedScan PositionScans[] = {
-    {"Escape", 1},        {"Minus", 12},         {"Equal", 13},          {"Backspace", 14},
-    {"Tab", 15},          {"BracketLeft", 26},   {"BracketRight", 27},   {"Enter", 28},
-    {"NumpadEnter", 28},  {"Semicolon", 39},     {"Quote", 40},          {"Backquote", 41},
-    {"Backslash", 43},    {"IntlBackslash", 43}, {"Comma", 51},          {"Period", 52},
-    {"Slash", 53},        {"NumpadMultiply", 55}, {"Space", 57},         {"Numpad7", 71},
-    {"Numpad8", 72},      {"Numpad9", 73},       {"NumpadSubtract", 74}, {"Numpad4", 75},
-    {"Numpad5", 76},      {"Numpad6", 77},       {"NumpadAdd", 78},      {"Numpad1", 79},
-    {"Numpad2", 80},      {"Numpad3", 81},       {"Numpad0", 82},        {"NumpadDecimal", 83},
+    {"Escape", ScanEsc},
+    {"Minus", ScanMinus},
+    {"Equal", ScanEquals},
+    {"Backspace", ScanBackspace},
+    {"Tab", ScanTab},
+    {"BracketLeft", ScanLeftBracket},
+    {"BracketRight", ScanRightBracket},
+    {"Enter", ScanEnter},
+    {"NumpadEnter", ScanEnter},
+    {"Semicolon", ScanSemicolon},
+    {"Quote", ScanApostrophe},
+    {"Backquote", ScanGrave},
+    {"Backslash", ScanBackslash},
+    {"IntlBackslash", ScanBackslash},
+    {"Comma", ScanComma},
+    {"Period", ScanPeriod},
+    {"Slash", ScanSlash},
+    {"NumpadMultiply", ScanKeypadStar},
+    {"Space", ScanSpace},
+    {"Numpad7", ScanHome},
+    {"Numpad8", ScanUp},
+    {"Numpad9", ScanPgUp},
+    {"NumpadSubtract", ScanKeypadMinus},
+    {"Numpad4", ScanLeft},
+    {"Numpad5", ScanCentre},
+    {"Numpad6", ScanRight},
+    {"NumpadAdd", ScanKeypadPlus},
+    {"Numpad1", ScanEnd},
+    {"Numpad2", ScanDown},
+    {"Numpad3", ScanPgDn},
+    {"Numpad0", ScanInsert},
+    {"NumpadDecimal", ScanDelete},
 };
 
 // The cursor block and the keypad without Num Lock: plain, Ctrl, Alt codes
@@ -46,19 +68,32 @@ struct Navigation {
 };
 
 constexpr Navigation CursorBlock[] = {
-    {"Home", 71, 119, 151},     {"ArrowUp", 72, 141, 152}, {"PageUp", 73, 132, 153},
-    {"ArrowLeft", 75, 115, 155}, {"ArrowRight", 77, 116, 157}, {"End", 79, 117, 159},
-    {"ArrowDown", 80, 145, 160}, {"PageDown", 81, 118, 161}, {"Insert", 82, 146, 162},
-    {"Delete", 83, 147, 163},
+    {"Home", ScanHome, ScanCtrlHome, ScanAltHome},
+    {"ArrowUp", ScanUp, ScanCtrlUp, ScanAltUp},
+    {"PageUp", ScanPgUp, ScanCtrlPgUp, ScanAltPgUp},
+    {"ArrowLeft", ScanLeft, ScanCtrlLeft, ScanAltLeft},
+    {"ArrowRight", ScanRight, ScanCtrlRight, ScanAltRight},
+    {"End", ScanEnd, ScanCtrlEnd, ScanAltEnd},
+    {"ArrowDown", ScanDown, ScanCtrlDown, ScanAltDown},
+    {"PageDown", ScanPgDn, ScanCtrlPgDn, ScanAltPgDn},
+    {"Insert", ScanInsert, ScanCtrlInsert, ScanAltInsert},
+    {"Delete", ScanDelete, ScanCtrlDelete, ScanAltDelete},
 };
 
 // The keypad's own codes; its 5 (Clear without Num Lock) has no twin in the
 // cursor block.
 constexpr Navigation Keypad[] = {
-    {"Home", 71, 119, 0},      {"ArrowUp", 72, 141, 0},  {"PageUp", 73, 132, 0},
-    {"ArrowLeft", 75, 115, 0}, {"Clear", 76, 143, 0},    {"ArrowRight", 77, 116, 0},
-    {"End", 79, 117, 0},       {"ArrowDown", 80, 145, 0}, {"PageDown", 81, 118, 0},
-    {"Insert", 82, 146, 0},    {"Delete", 83, 147, 0},
+    {"Home", ScanHome, ScanCtrlHome, 0},
+    {"ArrowUp", ScanUp, ScanCtrlUp, 0},
+    {"PageUp", ScanPgUp, ScanCtrlPgUp, 0},
+    {"ArrowLeft", ScanLeft, ScanCtrlLeft, 0},
+    {"Clear", ScanCentre, ScanCtrlCentre, 0},
+    {"ArrowRight", ScanRight, ScanCtrlRight, 0},
+    {"End", ScanEnd, ScanCtrlEnd, 0},
+    {"ArrowDown", ScanDown, ScanCtrlDown, 0},
+    {"PageDown", ScanPgDn, ScanCtrlPgDn, 0},
+    {"Insert", ScanInsert, ScanCtrlInsert, 0},
+    {"Delete", ScanDelete, ScanCtrlDelete, 0},
 };
 
 template <std::size_t N>
@@ -78,6 +113,9 @@ char PositionDigit(std::string_view code) {
   if (code.size() == 6 && StartsWith(code, "Digit") && code[5] >= '0' && code[5] <= '9') return code[5];
   return 0;
 }
+
+// Where a digit sits in the digit row: 1..9 first, 0 last.
+int DigitRowIndex(char digit) { return digit == '0' ? 9 : digit - '1'; }
 
 // F1..F12 as 1..12; 0 for other keys.
 int FunctionKeyNumber(std::string_view key) {
@@ -111,9 +149,9 @@ bool OneCharacter(std::string_view text) {
 }  // namespace
 
 std::uint8_t BiosScanCodeOf(std::string_view code) {
-  if (char letter = PositionLetter(code)) return LetterScan[letter - 'a'];
-  if (char digit = PositionDigit(code)) return static_cast<std::uint8_t>(digit == '0' ? 11 : 2 + (digit - '1'));
-  if (const int f = FunctionKeyNumber(code); f >= 1 && f <= 10) return static_cast<std::uint8_t>(58 + f);
+  if (char letter = PositionLetter(code)) return LetterScanCodes[static_cast<std::size_t>(letter - 'a')];
+  if (char digit = PositionDigit(code)) return static_cast<std::uint8_t>(ScanDigit1 + DigitRowIndex(digit));
+  if (const int f = FunctionKeyNumber(code); f >= 1 && f <= 10) return static_cast<std::uint8_t>(ScanF1 + f - 1);
   for (const NamedScan& n : PositionScans)
     if (n.code == code) return n.scan;
   return 0;
@@ -138,18 +176,19 @@ WebKeyTranslation TranslateBrowserKey(const BrowserKey& e) {
   if (const int f = FunctionKeyNumber(key)) {
     // F11 (full screen) and F12 (developer tools) stay the browser's.
     if (f > 10) return {};
-    return Extended((alt ? 104 : ctrl ? 94 : shift ? 84 : 59) + f - 1);
+    return Extended((alt ? ScanAltF1 : ctrl ? ScanCtrlF1 : shift ? ScanShiftF1 : ScanF1) + f - 1);
   }
-  if (key == "Enter") return ctrl ? Plain(10, 28) : Plain(13, 28);
-  if (key == "Escape") return alt ? Extended(1) : Plain(27, 1);
-  if (key == "Backspace") return alt ? Extended(14) : ctrl ? Plain(127, 14) : Plain(8, 14);
-  if (key == "Tab") return alt ? Extended(165) : ctrl ? Extended(148) : shift ? Extended(15) : Plain(9, 15);
+  if (key == "Enter") return Plain(ctrl ? KeyCtrlEnter : KeyEnter, ScanEnter);
+  if (key == "Escape") return alt ? Extended(ScanEsc) : Plain(KeyEsc, ScanEsc);
+  if (key == "Backspace")
+    return alt ? Extended(ScanBackspace) : Plain(ctrl ? KeyCtrlBackspace : KeyBackspace, ScanBackspace);
+  if (key == "Tab") return alt ? Extended(ScanAltTab) : ctrl ? Extended(ScanCtrlTab) : shift ? Extended(ScanTab) : Plain(KeyTab, ScanTab);
 
   if (alt) {
-    if (char letter = AltLetter(e)) return Extended(LetterScan[letter - 'a']);
-    if (char digit = PositionDigit(e.code)) return Extended(digit == '0' ? 129 : 120 + (digit - '1'));
-    if (e.code == "Minus") return Extended(130);
-    if (e.code == "Equal") return Extended(131);
+    if (char letter = AltLetter(e)) return Extended(LetterScanCodes[static_cast<std::size_t>(letter - 'a')]);
+    if (char digit = PositionDigit(e.code)) return Extended(ScanAlt1 + DigitRowIndex(digit));
+    if (e.code == "Minus") return Extended(ScanAltMinus);
+    if (e.code == "Equal") return Extended(ScanAltEquals);
     return {};
   }
   // Ctrl with a character is the browser's (copy, paste, find, reload...).

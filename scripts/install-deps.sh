@@ -21,9 +21,12 @@ else
     googletest libgtest-dev libbenchmark-dev
     netpbm imagemagick            # test pictures made by real tools
     adwaita-icon-theme            # the images the test pictures are made from
-    xvfb xauth xdotool            # the end-to-end test in a real X server
+    xvfb xauth xdotool            # the end-to-end tests in a real X server
     clang libclang-rt-14-dev      # the fuzzing harnesses
     util-linux                    # prlimit, unshare for the write-failure tests
+    dpkg-dev lintian              # the Debian package: shlibdeps, checks
+    desktop-file-utils appstream libxml2-utils   # desktop entry, metadata, MIME
+    mandoc man-db                 # manual page checks
     "${web_packages[@]}"
     chromium                      # the web edition's tests, headless
   )
@@ -38,16 +41,27 @@ for entry in "${commands[@]}"; do
   command -v "${entry%%:*}" >/dev/null || missing+=("${entry#*:}")
 done
 if [ ${#missing[@]} -eq 0 ]; then
+  echo "All ${#packages[@]} Debian packages the build needs are installed."
   exit 0
 fi
-echo "Installing: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
-elif command -v sudo >/dev/null; then
-  sudo apt-get update -qq
-  sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
-else
-  echo "Please install these Debian packages first: ${missing[*]}" >&2
-  exit 1
+echo "Installing ${#missing[@]} Debian packages (a few minutes the first time): ${missing[*]}"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Please install these Debian packages first: ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo)
 fi
+"${as_root[@]}" apt-get update -q
+# apt's own progress, one line a package, so a long install is never silent.
+set +e
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" |
+  grep --line-buffered -E '^(Get:|Setting up|E:)'
+status=${PIPESTATUS[0]}
+set -e
+if [ "$status" -ne 0 ]; then
+  echo "apt-get could not install: ${missing[*]}" >&2
+  exit "$status"
+fi
+echo "Debian packages installed."

@@ -5,12 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+echo "Building orvale and zanstats (about a minute the first time)..."
 cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release -DORVALE_TESTS=OFF -DORVALE_BENCH=OFF >/dev/null
-cmake --build build-run -j"$(nproc)" --target orvale zanstats >/dev/null
+cmake --build build-run -j"$(nproc)" --target orvale zanstats orvale_help_file
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "Starting orvale on data/SAMPLE.TIL (F1 for help, F10 to quit)."
   status=0
-  (cd data && ../build-run/orvale "$@" SAMPLE.TIL) || status=$?
+  (cd data && ../build-run/app/orvale "$@" SAMPLE.TIL) || status=$?
   [ "$status" -ne 1 ] && exit "$status"
   echo "orvale could not open a window on this display."
 else
@@ -19,5 +21,5 @@ fi
 echo "Running the scripted demo instead."
 mkdir -p out
 snapshot="$PWD/out/demo.png"
-(cd data && ../build-run/orvale --script ../scripts/demo.script --snapshot "$snapshot" SAMPLE.TIL) || true
+(cd data && ../build-run/app/orvale --script ../scripts/demo.script --snapshot "$snapshot" SAMPLE.TIL) || true
 echo "Demo snapshot: $snapshot"

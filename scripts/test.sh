@@ -1,21 +1,40 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test.
+# UndefinedBehaviorSanitizer, builds the fuzzing harnesses, the Debian
+# package and the web edition, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+started=$SECONDS
+step() { echo; echo "== $* ($(( SECONDS - started )) s so far)"; }
+jobs=$(nproc)
+
+step "Checking the Debian packages the build and the tests need"
 bash scripts/install-deps.sh
-# The libFuzzer harnesses need clang: a build of their own, run by ctest.
+
+step "Building the fuzzing harnesses with clang (about a minute on $jobs cores)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DORVALE_FUZZ=ON -DORVALE_TESTS=OFF -DORVALE_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target pcx_fuzz webkeys_fuzz >/dev/null
-# The web edition, built by Emscripten, and the browser driver its tests
-# use (puppeteer-core, pinned in tests/web/package-lock.json).
-bash scripts/web.sh --build-only >/dev/null
+cmake --build build-fuzz -j"$jobs"
+
+# Each layer is a shared library here, so a call that skips the layer
+# order fails to link; warnings are errors.
+step "Building everything with the sanitizers (one to three minutes on $jobs cores)"
+cmake -S . -B build-check -DCMAKE_BUILD_TYPE=Debug -DORVALE_SANITIZE=ON -DORVALE_SHARED_LAYERS=ON \
+  -DORVALE_WERROR=ON >/dev/null
+cmake --build build-check -j"$jobs"
+
+step "Building the Debian package (about a minute)"
+bash scripts/package.sh
+
+step "Building the web edition with Emscripten (about two minutes the first time)"
+bash scripts/web.sh --build-only
+# The browser tests drive Debian's chromium through puppeteer-core, pinned
+# in tests/web/package-lock.json.
 if [ ! -f tests/web/node_modules/.package-lock.json ] ||
    [ tests/web/package-lock.json -nt tests/web/node_modules/.package-lock.json ]; then
-  (cd tests/web && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
+  (cd tests/web && npm ci --no-audit --no-fund --ignore-scripts)
 fi
-cmake -S . -B build-check -DCMAKE_BUILD_TYPE=Debug -DORVALE_SANITIZE=ON >/dev/null
-cmake --build build-check -j"$(nproc)" >/dev/null
+
+step "Running the tests"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-check --output-on-failure -j"$(nproc)"
+ctest --test-dir build-check --output-on-failure -j"$jobs"

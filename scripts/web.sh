@@ -16,7 +16,10 @@ if [ -z "${NODE_PATH:-}" ] && [ -d /usr/share/nodejs ]; then
   export NODE_PATH=/usr/share/nodejs
 fi
 if [ ! -f build-web/CMakeCache.txt ]; then
-  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DORVALE_TESTS=OFF -DORVALE_BENCH=OFF >/dev/null
+  log=$(mktemp)
+  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DORVALE_TESTS=OFF -DORVALE_BENCH=OFF >"$log" 2>&1 ||
+    { cat "$log"; rm -f "$log"; exit 1; }
+  rm -f "$log"
 fi
 cmake --build build-web -j"$(nproc)" --target site >/dev/null
 echo "The web edition is in build-web/site/"

@@ -8,6 +8,17 @@
 
 namespace {
 
+// A word that is not a number is echoed only this far: enough to find it in
+// the input, not a whole stray file on the screen.
+constexpr std::size_t EchoedWordLength = 24;
+
+void NoteSkippedWord(std::FILE* out, const std::string& word) {
+  std::fflush(out);
+  const bool cut = word.size() > EchoedWordLength;
+  std::fprintf(stderr, "Not a board number, ignored: %.*s%s\n", static_cast<int>(cut ? EchoedWordLength : word.size()),
+               word.c_str(), cut ? "..." : "");
+}
+
 void EnterBoardList(std::FILE* in, std::FILE* out, bool prompts, int flag, GameStats& stats) {
   std::string word;
   for (;;) {
@@ -18,8 +29,7 @@ void EnterBoardList(std::FILE* in, std::FILE* out, bool prompts, int flag, GameS
     if (!ReadWord(in, word)) return;
     std::int32_t number = 0;
     if (ParseInt32(word, number) != word.size()) {
-      std::fflush(out);
-      std::fprintf(stderr, "Not a board number, ignored: %s\n", word.c_str());
+      NoteSkippedWord(out, word);
       continue;
     }
     if (number < 0) return;

@@ -32,6 +32,23 @@ std::string AskOptions(std::FILE* in, std::FILE* out, StatsOptions& options) {
 
 }  // namespace
 
+OwnOptions TakeOwnOptions(const std::vector<std::string>& words) {
+  OwnOptions options;
+  for (const std::string& word : words) {
+    if (!word.starts_with("--") || word == "--") {
+      options.arguments.push_back(word);
+    } else if (word == "--help") {
+      options.showHelp = true;
+    } else if (word == "--version") {
+      options.showVersion = true;
+    } else {
+      options.error = "unknown option " + word;
+      break;
+    }
+  }
+  return options;
+}
+
 StatsMode ModeFromLetter(char letter) {
   switch (std::toupper(static_cast<unsigned char>(letter))) {
     case 'E': return StatsMode::Edit;

@@ -30,6 +30,17 @@ struct StatsOptions {
   int linesPerScreen = PagedLinesPerScreen;
 };
 
+// Words that start with "--" are options of our own, taken out before the
+// rest is read as file, mode and paging.
+struct OwnOptions {
+  bool showHelp = false;
+  bool showVersion = false;
+  std::string error;                    // an option we do not know
+  std::vector<std::string> arguments;   // everything else, in order
+};
+
+OwnOptions TakeOwnOptions(const std::vector<std::string>& words);
+
 // E and B in either case choose edit and batch; anything else displays.
 StatsMode ModeFromLetter(char letter);
 

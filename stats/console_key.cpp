@@ -1,5 +1,5 @@
-// The only place where zanstats talks to the host system directly: the
-// terminal, for a key read without echo.
+// Where zanstats talks to the terminal directly: whether the report goes to
+// one, and a key read without echo.
 
 #include "stats/console_key.h"
 
@@ -29,6 +29,8 @@ void RestoreTerminalAndDie(int signalNumber) {
 constexpr std::array EndingSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
 }  // namespace
+
+bool IsTerminal(std::FILE* stream) { return isatty(fileno(stream)) == 1; }
 
 bool WaitForConsoleKey() {
   terminalFd = open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);

@@ -1,23 +1,17 @@
 #include "stats/stats_file.h"
 
+#include "stats/host_file.h"
 #include "stats/numbers.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 constexpr std::size_t GamesPlayedOffset = BoardFlagBytes;
 constexpr std::size_t FastestWinOffset = OwnedStatsSize + 4;
@@ -66,19 +60,18 @@ void LoadTextForm(std::string_view text, GameStats& stats) {
   if (stats.bestGame == 0 && stats.gamesWon == 0) stats.gamesWon = 1;
 }
 
-}  // namespace
-
-LoadResult LoadStats(const std::string& statsFileName, GameStats& stats) {
+LoadResult LoadInto(const std::string& statsFileName, GameStats& stats, std::string& reason) {
   std::vector<std::uint8_t> block;
   try {
     block.resize(FullStatsSize);
   } catch (const std::bad_alloc&) {
+    reason = std::strerror(ENOMEM);
     return LoadResult::NoMemory;
   }
-  const File file(std::fopen(statsFileName.c_str(), "r+b"));
+  const HostFile file = OpenForUpdate(statsFileName, reason);
   if (!file) return LoadResult::CannotRead;
-  const std::size_t bytesRead = std::fread(block.data(), 1, block.size(), file.get());
-  if (std::ferror(file.get())) return LoadResult::CannotRead;
+  std::size_t bytesRead = 0;
+  if (!ReadFileStart(file, block.data(), block.size(), bytesRead, reason)) return LoadResult::CannotRead;
 
   GameStats loaded;
   if (bytesRead >= OwnedStatsSize) {
@@ -90,6 +83,15 @@ LoadResult LoadStats(const std::string& statsFileName, GameStats& stats) {
   return LoadResult::Loaded;
 }
 
+}  // namespace
+
+LoadResult LoadStats(const std::string& statsFileName, GameStats& stats, std::string* reason) {
+  std::string why;
+  const LoadResult result = LoadInto(statsFileName, stats, why);
+  if (reason) *reason = why;
+  return result;
+}
+
 SaveResult SaveStats(const std::string& statsFileName, const GameStats& stats) {
   std::array<std::uint8_t, OwnedStatsSize> bytes;
   std::copy(stats.boardFlags.begin(), stats.boardFlags.end(), bytes.begin());
@@ -98,19 +100,8 @@ SaveResult SaveStats(const std::string& statsFileName, const GameStats& stats) {
     PutInt32(counter, *field);
     counter += 4;
   }
-
-  // Update in place; only when the file is gone is it created, and then
-  // exclusively, so a file that appears meanwhile is never truncated.
-  File file(std::fopen(statsFileName.c_str(), "r+b"));
-  if (!file && errno == ENOENT) file.reset(std::fopen(statsFileName.c_str(), "wbx"));
-  if (!file) return {false, std::strerror(errno)};
-
-  errno = 0;
-  const bool allWritten = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-  int error = errno;
-  // Closing flushes what stdio still holds; that write can fail too.
-  const bool closed = std::fclose(file.release()) == 0;
-  if (allWritten && closed) return {};
-  if (allWritten) error = errno;
-  return {false, error != 0 ? std::strerror(error) : "short write"};
+  // Whatever the game keeps after our part of the file is carried over.
+  SaveResult result;
+  result.saved = ReplaceFileHead(statsFileName, bytes, result.reason);
+  return result;
 }

@@ -41,15 +41,21 @@ enum class LoadResult {
 };
 
 // Reads the file in either form into `stats`. The file is opened for reading
-// and writing, so a file we could not write back is refused up front.
-LoadResult LoadStats(const std::string& statsFileName, GameStats& stats);
+// and writing, so a file we could not write back is refused up front: one
+// without write permission (for root too), and anything that is not a
+// regular file or a link to one. When it fails, `reason` (if given) says why
+// and `stats` is left as it was.
+LoadResult LoadStats(const std::string& statsFileName, GameStats& stats, std::string* reason = nullptr);
 
 struct SaveResult {
   bool saved = true;
   std::string reason;  // why not, when not saved
 };
 
-// Writes the table and the five counters over bytes 0..16,403 of the file,
-// creating it if needed and never truncating it: whatever the game keeps
-// after those bytes survives, and a text-form file becomes a binary one.
+// Writes the table and the five counters as bytes 0..16,403 of the file,
+// creating it if needed and never shortening it: whatever the game keeps
+// after those bytes survives, and a text-form file becomes a binary one. The
+// file is replaced whole through a new one beside it, so when the save fails
+// (a full disk, a size limit, a folder that takes no new file) the old file
+// is left byte for byte. A file that could not be loaded is not saved either.
 SaveResult SaveStats(const std::string& statsFileName, const GameStats& stats);

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
+#include "platform/colour_names.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -26,8 +28,7 @@ namespace {
 int ReadFirstRecord(const std::string& name, TileRecord& record) {
   dos::File file;
   if (int code = dos::Open(name, dos::Access::Read, file)) return code;
-  if (pointerVisible)
-    MovePointer(previousPointer.x, previousPointer.y, previousPointer.x, previousPointer.y, WatchPointer);
+  if (pointer.pointerVisible) MovePointer(pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
   std::size_t bytesRead = 0;
   if (int code = dos::Read(file, record.data(), record.size(), bytesRead)) return code;
   dos::Close(file);
@@ -58,21 +59,21 @@ void AddAuthorName() {
 
   // The window goes under the pointer, not over it: a window that saved the
   // pointer's image with the screen would bring it back when it closes.
-  const bool shown = pointerVisible;
+  const bool shown = pointer.pointerVisible;
   HidePointer();
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, 120, 42, 420, 112, 7);
-  if (shown) ShowPointer(previousPointer.x, previousPointer.y, WatchPointer);
-  gfx::SetColour(5);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, 120, 42, 420, 112, LightGrey);
+  if (shown) ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
+  gfx::SetColour(Magenta);
   gfx::OutTextXY(130, 57, "Enter name to be added to tile set.");
   gfx::OutTextXY(130, 67, "Maximum 21 characters:");
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::MoveTo(130, 82);
   std::string author;
   EditLine(author, AuthorFieldSize);
 
   if (!IsEscapeResult(author)) {
-    gfx::SetColour(4);
+    gfx::SetColour(Red);
     gfx::OutTextXY(130, 107, "Save <Y/N>?");
     std::uint8_t key = keyboard::ReadKey();
     if (key == 0) keyboard::ReadKey();  // an extended key is "no", read whole
@@ -101,5 +102,5 @@ void DeleteTileSet() {
     DiskErrorBox(static_cast<std::uint16_t>(code));
     return;
   }
-  MessageBox(90, 94, 4, name + " deleted");
+  MessageBox(90, 94, Red, name + " deleted");
 }

@@ -7,10 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/image_label.h"
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "tileset/panel.h"
 #include "tileset/panel_geometry.h"
 #include "tileset/save_tile.h"
@@ -38,7 +42,7 @@ void MoveTileIntoEditor(int index) {
   ShowPointerForRegion();
 }
 
-void ClickTileSetPanel() { MoveTileIntoEditor(SlotIndexAt(previousPointer.x, previousPointer.y)); }
+void ClickTileSetPanel() { MoveTileIntoEditor(SlotIndexAt(pointer.previousPointer.x, pointer.previousPointer.y)); }
 
 void LoadTileCommand() {
   const bool wasModified = editor.tileModified;
@@ -49,14 +53,14 @@ void LoadTileCommand() {
   }
   editor.tileModified = false;
 
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, 30, 66, 345, 139, 7);
-  gfx::SetColour(4);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, 30, 66, 345, 139, LightGrey);
+  gfx::SetColour(Red);
   gfx::OutTextXY(40, 82, "Edit A Tile");
-  gfx::SetColour(5);
+  gfx::SetColour(Magenta);
   gfx::OutTextXY(40, 101, "Enter number of tile you want to move");
   gfx::OutTextXY(40, 111, "into the editor.");
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(40, 131, "Tile Number: ");
   gfx::MoveTo(144, 131);
   std::string text;
@@ -78,9 +82,9 @@ void LoadTileCommand() {
 
 bool ConfirmDiscard() {
   if (!editor.tileModified) return true;
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, 40, 82, 242, 132, 7);
-  gfx::SetColour(4);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, 40, 82, 242, 132, LightGrey);
+  gfx::SetColour(Red);
   gfx::OutTextXY(50, 97, "Current tile not saved.");
   gfx::OutTextXY(50, 107, "Continue anyway?");
   DrawCancelButton(50, 114);
@@ -88,8 +92,8 @@ bool ConfirmDiscard() {
 
   // The box is answered with the pointer even without a mouse: it starts on
   // OK and the arrow keys move it between the buttons.
-  const bool wasForced = pointerForced;
-  pointerForced = true;
+  const bool wasForced = pointer.pointerForced;
+  pointer.pointerForced = true;
   auto placePointer = [](int x, int y) {
     HidePointer();
     PlacePointer(x, y);
@@ -102,15 +106,15 @@ bool ConfirmDiscard() {
     code = ReadKeyOrClick();
     if (code == RightArrowCode) placePointer(221, 120);
     if (code == LeftArrowCode) placePointer(77, 120);
-    if (code == 0 || code == 13 || code == 27 || code == 32 || code == 'O' || code == 'Y') break;
+    if (code == 0 || code == KeyEnter || code == KeyEsc || code == KeySpace || code == 'O' || code == 'Y') break;
   }
   HidePointer();
-  pointerForced = wasForced;
+  pointer.pointerForced = wasForced;
   CloseWindow(commandSlot, 40, 82, 242, 132);
 
-  const bool onOk = previousPointer.x >= 210 && previousPointer.x <= 232 && previousPointer.y >= 110 &&
-                    previousPointer.y <= 124;
+  const PointerState& at = pointer.previousPointer;
+  const bool onOk = at.x >= 210 && at.x <= 232 && at.y >= 110 && at.y <= 124;
   if (code == 'O' || code == 'Y') return true;
-  if (code == 0 || code == 13 || code == 32) return onOk;
+  if (code == 0 || code == KeyEnter || code == KeySpace) return onOk;
   return false;
 }

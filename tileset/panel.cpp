@@ -1,5 +1,5 @@
 // The tile set panel: reading a set into the 42 thumbnails, the author line
-// under them, the image label under the canvas, and "Read Tile Set (R)".
+// under them, and "Read Tile Set (R)".
 // Once a set has been read, the thumbnails on page 0 are the only copy of
 // its tiles the editor keeps.
 
@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
+#include "platform/colour_names.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "tileset/panel_geometry.h"
@@ -18,8 +20,8 @@
 #include "ui/window.h"
 
 void DrawEmptySlots(int first, int last) {
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
-  gfx::SetColour(6);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, Black);
+  gfx::SetColour(Brown);
   for (int tile = first; tile <= last; ++tile) {
     const int x = SlotLeft(tile - 1);
     const int y = SlotTop(tile - 1);
@@ -34,8 +36,7 @@ void LoadTileSet(const std::string& name) {
     DiskErrorBox(static_cast<std::uint16_t>(code));
     return;
   }
-  if (pointerVisible)
-    MovePointer(previousPointer.x, previousPointer.y, previousPointer.x, previousPointer.y, WatchPointer);
+  if (pointer.pointerVisible) MovePointer(pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
 
   SetFileImage image;
   if (int code = ReadSetBlock(name, count, image)) {
@@ -49,33 +50,20 @@ void LoadTileSet(const std::string& name) {
 
   // The thumbnails go under the pointer's saved background, never under its
   // image: hide it while drawing and put the watch back afterwards.
-  const bool shown = pointerVisible;
+  const bool shown = pointer.pointerVisible;
   HidePointer();
   for (int i = 0; i < image.tileCount; ++i) DrawTileThumbnail(SlotLeft(i), SlotTop(i), i, image.block.data());
   ShowAuthorLine(DecodeAuthorLine(image.authorField.data()));
   if (image.tileCount < MaxTiles) DrawEmptySlots(image.tileCount + 1, MaxTiles);
-  if (shown) ShowPointer(previousPointer.x, previousPointer.y, WatchPointer);
+  if (shown) ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
 }
 
 void ShowAuthorLine(const std::string& text) {
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, Black);
   gfx::Bar(360, 340, 639, 349);
   if (text.empty()) return;
-  gfx::SetColour(15);
+  gfx::SetColour(White);
   gfx::OutTextXY(360, 348, "Tile Set By: " + text);
-}
-
-void ShowImageLabel(const std::string& name, int number) {
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 0);
-  gfx::Bar(50, 294, 295, 312);
-  std::string label = "Image: " + name;
-  if (number != 0) label += "(" + IntToText(number) + ")";
-  // A label that would run past the area under the canvas is not shown.
-  if (label.size() >= 30) return;
-  gfx::SetColour(10);
-  gfx::OutTextXY(57, 308, label);
-  gfx::SetColour(3);
-  gfx::Rectangle(50, 294, 62 + 8 * static_cast<int>(label.size()), 312);
 }
 
 bool FileExists(const std::string& name) {

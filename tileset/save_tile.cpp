@@ -5,9 +5,12 @@
 
 #include <string>
 
+#include "editor/image_label.h"
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
+#include "platform/colour_names.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "tileset/panel.h"
@@ -30,10 +33,10 @@ constexpr int CancelledSlot = -1;
 // asks again), or CancelledSlot.
 int AskSlotOnce() {
   HidePointer();
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, 40, 62, 352, 132, 7);
-  gfx::SetColour(5);
-  if (mousePresent) {
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, 40, 62, 352, 132, LightGrey);
+  gfx::SetColour(Magenta);
+  if (pointer.mousePresent) {
     gfx::OutTextXY(50, 76, "Click on tile to save over, or");
     gfx::OutTextXY(50, 86, "Enter number of tile to save over, or");
     gfx::OutTextXY(50, 96, "Click on OK to save over same tile.");
@@ -42,7 +45,7 @@ int AskSlotOnce() {
     gfx::OutTextXY(50, 86, "Enter number of tile to save over, or");
     gfx::OutTextXY(50, 96, "Hit Enter key to save over same tile.");
   }
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(50, 108, "Tile Number: " + IntToText(tileSet.lastTileNumber));
   DrawCancelButton(50, 114);
   DrawOkButton(331, 114);
@@ -61,8 +64,8 @@ int AskSlotOnce() {
     EditLineWithDefault(IntToText(tileSet.lastTileNumber), text, 2);
     slot = IsEscapeResult(text) ? CancelledSlot : ParseTileNumber(text);
   } else {
-    const int x = previousPointer.x;
-    const int y = previousPointer.y;
+    const int x = pointer.previousPointer.x;
+    const int y = pointer.previousPointer.y;
     if (x >= 320 && x <= 342 && y >= 110 && y <= 124) {
       slot = tileSet.lastTileNumber;
     } else if (x >= 50 && x <= 107 && y >= 110 && y <= 124) {

@@ -6,9 +6,12 @@
 
 #include <string>
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
+#include "editor/image_label.h"
+#include "platform/colour_names.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "tileset/panel.h"
 #include "tileset/panel_geometry.h"
@@ -31,7 +34,7 @@ void DrawSlotFrame(int index, int colour) {
   gfx::Rectangle(x - 1, y - 1, x + 40, y + 40);
 }
 
-void ShowDialogPointer() { ShowPointer(previousPointer.x, previousPointer.y, PointingPointer); }
+void ShowDialogPointer() { ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer); }
 
 // The two slots chosen in the dialog; either may stay NotChosen (cancelled).
 struct SwapChoice {
@@ -44,14 +47,14 @@ SwapChoice ChooseTwoSlots() {
   SwapChoice choice;
   int number = 0;
   int digitX = 217;
-  int previousButtons = previousPointer.buttons;
+  int previousButtons = pointer.previousPointer.buttons;
   ShowDialogPointer();
 
   while (!choice.cancelled && choice.second == NotChosen) {
     TrackPointer(PointingPointer);
-    const int buttons = pointerState.buttons;
-    const int x = pointerState.x;
-    const int y = pointerState.y;
+    const int buttons = pointer.pointerState.buttons;
+    const int x = pointer.pointerState.x;
+    const int y = pointer.pointerState.y;
     bool chosen = false;
     if (buttons == 1 && previousButtons == 0) {
       if (x >= 125 && x <= 180 && y >= 126 && y <= 138) {
@@ -65,37 +68,37 @@ SwapChoice ChooseTwoSlots() {
       const std::uint8_t key = keyboard::ReadKey();
       if (key == 0) {
         keyboard::ReadKey();  // an extended key means nothing here
-      } else if (key == 27) {
+      } else if (key == KeyEsc) {
         choice.cancelled = true;
-      } else if (key == 8 && number > 0) {
+      } else if (key == KeyBackspace && number > 0) {
         digitX -= 8;
         HidePointer();
         // The digit stands on y 120 and so reaches down to row 119; the
         // prompt's underscore below it, on row 120, stays.
-        gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
+        gfx::SetFillStyle(gfx::FillPattern::Solid, LightGrey);
         gfx::Bar(digitX, 112, digitX + 7, 119);
         ShowDialogPointer();
         number /= 10;
       } else if (key >= '0' && key <= '9' && number < 10) {
         number = number * 10 + (key - '0');
         HidePointer();
-        gfx::SetColour(1);
+        gfx::SetColour(Blue);
         gfx::OutTextXY(digitX, 120, std::string(1, static_cast<char>(key)));
         ShowDialogPointer();
         digitX += 8;
-      } else if (key == 13 && number >= 1 && number <= MaxTiles) {
+      } else if (key == KeyEnter && number >= 1 && number <= MaxTiles) {
         number -= 1;
         chosen = true;
       }
     }
     if (chosen) {
       HidePointer();
-      DrawSlotFrame(number, 14);
+      DrawSlotFrame(number, Yellow);
       if (choice.first == NotChosen) {
         choice.first = number;
-        gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
+        gfx::SetFillStyle(gfx::FillPattern::Solid, LightGrey);
         gfx::Bar(65, 112, 235, 122);
-        gfx::SetColour(5);
+        gfx::SetColour(Magenta);
         gfx::OutTextXY(65, 120, "Select Second Tile: __");
         number = 0;
         digitX = 225;
@@ -105,7 +108,7 @@ SwapChoice ChooseTwoSlots() {
       ShowDialogPointer();
     }
     previousButtons = buttons;
-    previousPointer.buttons = buttons;
+    pointer.previousPointer.buttons = buttons;
   }
   return choice;
 }
@@ -153,10 +156,10 @@ void WriteSwap(int first, int second) {
 void SwapTwoTiles() {
   HidePointer();
   ShowImageLabel(tileSet.selectedFileName, tileSet.lastTileNumber);
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, 50, 100, 256, 146, 7);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, 50, 100, 256, 146, LightGrey);
   DrawCancelButton(125, 126);
-  gfx::SetColour(5);
+  gfx::SetColour(Magenta);
   gfx::OutTextXY(65, 120, "Select First Tile: __");
 
   const SwapChoice choice = ChooseTwoSlots();
@@ -173,7 +176,7 @@ void SwapTwoTiles() {
     ShowDialogPointer();
   }
   HidePointer();
-  if (choice.first != NotChosen) DrawSlotFrame(choice.first, 0);
-  if (choice.second != NotChosen) DrawSlotFrame(choice.second, 0);
+  if (choice.first != NotChosen) DrawSlotFrame(choice.first, Black);
+  if (choice.second != NotChosen) DrawSlotFrame(choice.second, Black);
   ShowDialogPointer();
 }

@@ -1,3 +1,5 @@
 #include "tileset/tileset_state.h"
 
 TileSetState tileSet;
+
+void ResetTileSetState() { tileSet = TileSetState{}; }

@@ -12,3 +12,6 @@ struct TileSetState {
 };
 
 extern TileSetState tileSet;
+
+// No set read, no names chosen.
+void ResetTileSetState();

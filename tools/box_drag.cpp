@@ -5,6 +5,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/tile.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "tools/drag_frame.h"
 #include "tools/recolour.h"
@@ -14,17 +15,17 @@
 namespace {
 
 void XorBox(int x0, int y0, int x, int y) {
-  XorLine(x0, y0, x, y0, 15);
-  XorLine(x0, y0, x0, y, 15);
-  XorLine(x, y0, x, y, 15);
-  XorLine(x, y, x0, y, 15);
+  XorLine(x0, y0, x, y0, White);
+  XorLine(x0, y0, x0, y, White);
+  XorLine(x, y0, x, y, White);
+  XorLine(x, y, x0, y, White);
 }
 
 }  // namespace
 
 void BoxDrag(BoxMode mode) {
   Drag drag = BeginDrag(LineAndBoxDragLimits, editor.snapCursor);
-  XorLine(drag.startX, drag.startY, drag.startX, drag.startY, 15);
+  XorLine(drag.startX, drag.startY, drag.startX, drag.startY, White);
   int oldX = 0;
   int oldY = 0;
   while (FollowDrag(drag, oldX, oldY)) {

@@ -1,6 +1,7 @@
 #include "tools/drag_frame.h"
 
 #include "editor/editor_state.h"
+#include "editor/region_pointer.h"
 #include "editor/undo.h"
 
 namespace {
@@ -15,8 +16,8 @@ Drag BeginDrag(const Region& limits, bool snap) {
   HidePointer();
   TakeUndoSnapshot();
   Drag drag;
-  drag.startX = drag.x = drag.rawX = previousPointer.x;
-  drag.startY = drag.y = drag.rawY = previousPointer.y;
+  drag.startX = drag.x = drag.rawX = pointer.previousPointer.x;
+  drag.startY = drag.y = drag.rawY = pointer.previousPointer.y;
   drag.snap = snap;
   Confine(limits);
   return drag;
@@ -30,7 +31,7 @@ bool FollowDrag(Drag& drag, int& oldX, int& oldY) {
     ReadPointer(buttons, x, y);
     // The main loop takes this as the button state after the command, so
     // the release is not seen as a new press.
-    pointerState = {buttons, x, y};
+    pointer.pointerState = {buttons, x, y};
     // The read that finds the buttons up still counts its position: the
     // shape ends where the button was let go.
     drag.released = buttons == 0;

@@ -3,7 +3,7 @@
 // and the mouse confinement at the press, following the pointer while a
 // button is held, and the common end after the release.
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 
 // Where the mouse may go while a shape is dragged (x range, then y range).
 inline constexpr Region EllipseDragLimits{51, 249, 21, 219};

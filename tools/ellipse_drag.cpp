@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/tile.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "tools/drag_frame.h"
 #include "tools/ellipse_math.h"
@@ -11,9 +12,9 @@
 #include "tools/shapes.h"
 
 void EllipseDrag(bool filled) {
-  // The dots are drawn in the current colour, so it is 15 for the drag.
+  // The dots are drawn in the current colour, so it is white for the drag.
   const int colour = editor.currentColour;
-  editor.currentColour = 15;
+  editor.currentColour = White;
   Drag drag = BeginDrag(EllipseDragLimits, false);  // the ellipse never snaps
   gfx::SetLineStyleSolid();
   const auto aspectX = static_cast<std::int32_t>(editor.aspectX);

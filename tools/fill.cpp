@@ -4,9 +4,11 @@
 #include "tools/fill.h"
 
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "tools/seed_fill.h"
 
@@ -17,7 +19,7 @@ constexpr FillWindow FaceWindow{PreviewLeft + FaceFirstColumn, PreviewLeft + Fac
                                 PreviewTop + FaceFirstRow, PreviewTop + FaceLastRow};
 
 void ReportStackFull() {
-  gfx::SetColour(4);
+  gfx::SetColour(Red);
   gfx::OutTextXY(150, 30, "STACK OVERFLOW");
 }
 
@@ -31,8 +33,8 @@ void FillAt(bool fromCursor) {
     y = PreviewTop + editor.cursorCell.row;
   } else {
     // The pencil's cell mapping, not the shape tools'.
-    x = (previousPointer.x - 52) / 5 + PreviewLeft;
-    y = (previousPointer.y - 22) / 5 + PreviewTop;
+    x = (pointer.previousPointer.x - 52) / 5 + PreviewLeft;
+    y = (pointer.previousPointer.y - 22) / 5 + PreviewTop;
   }
   if (x < FaceWindow.left || x > FaceWindow.right || y < FaceWindow.top || y > FaceWindow.bottom)
     return;

@@ -188,11 +188,9 @@ constexpr FontTable LargeGlyphs = BuildFont(LargeArt, 7);
 
 }  // namespace
 
-const Glyph* FindGlyph(int font, int level, int code) {
+const Glyph* FindGlyph(StampFont font, int level, int code) {
   if (code < FirstGlyphCode || code > LastGlyphCode || level < 1 || level > SqueezeLevels)
     return nullptr;
   const FontTable& table = font == LargeFont ? LargeGlyphs : SmallGlyphs;
   return &table[code - FirstGlyphCode][level - 1];
 }
-
-int StampCase(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int SmallFont = 1;  // the values of textFont
-inline constexpr int LargeFont = 2;
+// The values of textFont.
+enum StampFont : int { SmallFont = 1, LargeFont = 2 };
 inline constexpr int SqueezeLevels = 3;
 inline constexpr int MaxGlyphWidth = 5;
 inline constexpr int MaxGlyphHeight = 7;
@@ -26,7 +26,4 @@ struct Glyph {
 // The glyph of an already upper-cased character, or nullptr for a code the
 // fonts do not define (the space among them). font is SmallFont or
 // LargeFont, level 1..3.
-const Glyph* FindGlyph(int font, int level, int code);
-
-// Letters are stamped as capitals: ASCII a..z become A..Z, nothing else changes.
-int StampCase(unsigned char c);
+const Glyph* FindGlyph(StampFont font, int level, int code);

@@ -3,6 +3,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/tile.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "tools/drag_frame.h"
 #include "tools/shape_drawing.h"
@@ -10,17 +11,17 @@
 
 void LineDrag() {
   Drag drag = BeginDrag(LineAndBoxDragLimits, editor.snapCursor);
-  XorLine(drag.startX, drag.startY, drag.startX, drag.startY, 15);
+  XorLine(drag.startX, drag.startY, drag.startX, drag.startY, White);
   int oldX = 0;
   int oldY = 0;
   while (FollowDrag(drag, oldX, oldY)) {
-    XorLine(drag.startX, drag.startY, oldX, oldY, 15);
-    XorLine(drag.startX, drag.startY, drag.x, drag.y, 15);
+    XorLine(drag.startX, drag.startY, oldX, oldY, White);
+    XorLine(drag.startX, drag.startY, drag.x, drag.y, White);
   }
   // The grid redraw and the canvas rebuild would paint over the last band
   // on the canvas, but an unsnapped pointer may stand just right of or
   // below the canvas, where nothing else would remove it.
-  XorLine(drag.startX, drag.startY, drag.x, drag.y, 15);
+  XorLine(drag.startX, drag.startY, drag.x, drag.y, White);
   DrawCanvasGrid();
   gfx::SetColour(editor.currentColour);
   gfx::SetLineStyleSolid();

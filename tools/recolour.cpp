@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "tools/drag_frame.h"
 #include "tools/fill.h"
@@ -22,7 +23,7 @@ constexpr int PromptBottom = 330;
 int AskColour(const char* prompt, int colour) {
   gfx::SetColour(colour);
   gfx::OutTextXY(20, 315, prompt);
-  ShowPointer(previousPointer.x, previousPointer.y, ArrowPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, ArrowPointer);
   const int picked = PickScreenColour(ArrowPointer);
   HidePointer();
   return picked;
@@ -38,12 +39,12 @@ void AdjustPickOffGrid(int& x, int& y) {
 void RecolourRectangle(int x0, int y0, int x1, int y1) {
   SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top,
                  FreeMouseLimits.bottom);
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, PromptLeft, PromptTop, PromptRight, PromptBottom, 7);
-  const int oldColour = AskColour("Click on old color", 1);
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, PromptLeft, PromptTop, PromptRight, PromptBottom, LightGrey);
+  const int oldColour = AskColour("Click on old color", Blue);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, LightGrey);
   gfx::Bar(20, 305, 164, 315);
-  const int newColour = AskColour("Click on new color", 4);
+  const int newColour = AskColour("Click on new color", Red);
   CloseWindow(commandSlot, PromptLeft, PromptTop, PromptRight, PromptBottom);
 
   // The rectangle between the two corners, whichever way it was dragged,
@@ -61,31 +62,31 @@ void RecolourRectangle(int x0, int y0, int x1, int y1) {
   RedrawCanvasFromPreview();
 }
 
-int PickScreenColour(int shape) {
+int PickScreenColour(PointerShape shape) {
   HidePointer();
   SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top,
                  FreeMouseLimits.bottom);
-  ShowPointer(previousPointer.x, previousPointer.y, shape);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, shape);
   int colour = 0;
   for (;;) {
     TrackPointer(shape);
-    int x = pointerState.x;
-    int y = pointerState.y;
-    if (pointerState.buttons >= 1) {
+    int x = pointer.pointerState.x;
+    int y = pointer.pointerState.y;
+    if (pointer.pointerState.buttons >= 1) {
       // Any press picks: the right or middle button reads the pixel the
       // same way, so the colour returned is always one from the screen.
       HidePointer();
       AdjustPickOffGrid(x, y);
       SetMousePosition(x, y);
-      previousPointer.x = x;
-      previousPointer.y = y;
+      pointer.previousPointer.x = x;
+      pointer.previousPointer.y = y;
       colour = gfx::GetPixel(x, y);
       ShowPointer(x, y, shape);
       break;
     }
   }
   WaitButtonsReleased();
-  pointerState.buttons = 0;
+  pointer.pointerState.buttons = 0;
   SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top,
                  FreeMouseLimits.bottom);
   return colour;

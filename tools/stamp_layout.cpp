@@ -1,6 +1,7 @@
 #include "tools/stamp_layout.h"
 
 #include "editor/tile.h"
+#include "platform/ascii.h"
 #include "tools/glyphs.h"
 #include "tools/squeeze.h"
 
@@ -14,10 +15,11 @@ StampRoom RoomForStamp(const TextOptions& options, int column) {
   const int first = FaceFirstColumn + options.textBorder;
   const int last = FaceLastColumn - options.textBorder;
   switch (options.textJustify) {
-    case 2: return {first, column};
-    case 3: return {first, last};
-    default: return {column, last};
+    case JustifyRight: return {first, column};
+    case JustifyCentred: return {first, last};
+    case JustifyLeft: break;
   }
+  return {column, last};
 }
 
 StampPlan PlanStamp(std::string_view word, const TextOptions& options, int column) {
@@ -27,20 +29,20 @@ StampPlan PlanStamp(std::string_view word, const TextOptions& options, int colum
   plan.fits = SqueezeToFit(word, options.textFont, plan.available, plan.squeezeLevel);
   plan.width = WordWidth(word, options.textFont, plan.squeezeLevel);
   switch (options.textJustify) {
-    case 2: plan.startColumn = column - plan.width; break;      // ends at the cursor column
-    case 3: plan.startColumn = 21 - plan.width / 2; break;      // centred on the face
-    default: plan.startColumn = column - 1; break;              // begins at the cursor column
+    case JustifyRight: plan.startColumn = column - plan.width; break;  // ends at the cursor column
+    case JustifyCentred: plan.startColumn = 21 - plan.width / 2; break;  // centred on the face
+    case JustifyLeft: plan.startColumn = column - 1; break;             // begins at the cursor column
   }
   return plan;
 }
 
-std::vector<TilePixel> StampPixels(std::string_view word, int font,
+std::vector<TilePixel> StampPixels(std::string_view word, StampFont font,
                                    const std::vector<int>& squeezeLevel, int startColumn, int row) {
   std::vector<TilePixel> pixels;
   int s = startColumn;
   for (std::size_t k = 0; k < word.size(); ++k) {
     const unsigned char c = static_cast<unsigned char>(word[k]);
-    const Glyph* glyph = FindGlyph(font, squeezeLevel[k], StampCase(c));
+    const Glyph* glyph = FindGlyph(font, squeezeLevel[k], UpperAscii(c));
     if (!glyph) {
       s += 4 - squeezeLevel[k];
       continue;

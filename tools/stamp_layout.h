@@ -36,5 +36,5 @@ struct TilePixel {
 };
 // The tile pixels the glyphs of the word set, left to right, with the first
 // glyph row at `row`; pixels below tile row 39 are left out.
-std::vector<TilePixel> StampPixels(std::string_view word, int font,
+std::vector<TilePixel> StampPixels(std::string_view word, StampFont font,
                                    const std::vector<int>& squeezeLevel, int startColumn, int row);

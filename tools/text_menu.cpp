@@ -1,6 +1,8 @@
 // The Text menu: justification, font and border of stamped words, the
 // options in force shown with check marks.
 
+#include <vector>
+
 #include "tools/text_stamp.h"
 #include "ui/menu.h"
 
@@ -8,22 +10,37 @@ TextOptions textOptions;
 
 void ResetTextOptions() { textOptions = TextOptions{}; }
 
-void TextMenu() {
-  std::vector<std::string> items = TextMenuItems;
-  const auto mark = [&](int item) { items[item - 1] = WithCheckMark(items[item - 1]); };
-  mark(textOptions.textJustify);
-  mark(textOptions.textFont == 1 ? 4 : 5);
-  if (textOptions.textBorder == 1) mark(6);
+void ToggleTextBorder() { textOptions.textBorder = 1 - textOptions.textBorder; }
 
-  const int count = static_cast<int>(items.size());
-  const int item = PullDownMenu(count, count, 300, 12, "Select:", items);
-  switch (item) {
-    case 1:
-    case 2:
-    case 3: textOptions.textJustify = item; break;
-    case 4:
-    case 5: textOptions.textFont = item - 3; break;
-    case 6: textOptions.textBorder = 1 - textOptions.textBorder; break;
-    default: break;  // "Abort", a digit past the items, or no choice
-  }
+namespace {
+
+void UseLeftJustify() { textOptions.textJustify = JustifyLeft; }
+void UseRightJustify() { textOptions.textJustify = JustifyRight; }
+void UseCentred() { textOptions.textJustify = JustifyCentred; }
+void UseSmallFont() { textOptions.textFont = SmallFont; }
+void UseLargeFont() { textOptions.textFont = LargeFont; }
+
+bool LeftJustifyOn() { return textOptions.textJustify == JustifyLeft; }
+bool RightJustifyOn() { return textOptions.textJustify == JustifyRight; }
+bool CentredOn() { return textOptions.textJustify == JustifyCentred; }
+bool SmallFontOn() { return textOptions.textFont == SmallFont; }
+bool LargeFontOn() { return textOptions.textFont != SmallFont; }
+bool TextBorderOn() { return textOptions.textBorder == 1; }
+
+const std::vector<MenuItem> TextMenuItems = {
+    {"Left Justify", UseLeftJustify, LeftJustifyOn},
+    {"Right Justify", UseRightJustify, RightJustifyOn},
+    {"Centered", UseCentred, CentredOn},
+    {"Small Font", UseSmallFont, SmallFontOn},
+    {"Large Font", UseLargeFont, LargeFontOn},
+    {"Border on text on/off", ToggleTextBorder, TextBorderOn},
+    {"Abort", nullptr},
+};
+
+}  // namespace
+
+void TextMenu() {
+  const std::vector<std::string> texts = MenuItemTexts(TextMenuItems);
+  const int count = static_cast<int>(texts.size());
+  RunMenuItem(TextMenuItems, PullDownMenu(count, count, 300, 12, "Select:", texts));
 }

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "tools/stamp_layout.h"
 #include "ui/boxes.h"
@@ -28,12 +30,12 @@ constexpr int MaxWordLength = 20;
 void CloseWordBox() { CloseWindow(commandSlot, BoxLeft, BoxTop, BoxRight, BoxBottom); }
 
 void ReportTooWide(const std::string& word, const StampPlan& plan) {
-  gfx::SetColour(4);
+  gfx::SetColour(Red);
   gfx::OutTextXY(8 * static_cast<int>(word.size()) + 138, 82, "<--");
   gfx::OutTextXY(130, 92, IntToText(plan.width - plan.available) + " pixels too wide");
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(130, 107, "Hit a key to continue");
-  WaitKeyOrClick(0);
+  WaitKeyOrClick(NoPointer);
 }
 
 }  // namespace
@@ -42,12 +44,12 @@ void StampText(bool fromKeyboard) {
   int column = editor.cursorCell.column;
   int row = editor.cursorCell.row;
   if (!fromKeyboard) {
-    column = CanvasColumnAt(previousPointer.x);
-    row = CanvasRowAt(previousPointer.y);
+    column = CanvasColumnAt(pointer.previousPointer.x);
+    row = CanvasRowAt(pointer.previousPointer.y);
   }
   const std::string_view refusal = StampCellRefusal(column, row, textOptions.textBorder);
   if (!refusal.empty()) {
-    MessageBox(BoxLeft, BoxTop, 4, refusal);
+    MessageBox(BoxLeft, BoxTop, Red, refusal);
     return;
   }
 
@@ -55,12 +57,12 @@ void StampText(bool fromKeyboard) {
   // even when the user cancels or the word does not fit.
   HidePointer();
   TakeUndoSnapshot();
-  gfx::SetColour(8);
-  OpenWindow(commandSlot, BoxLeft, BoxTop, BoxRight, BoxBottom, 7);
-  gfx::SetColour(5);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(commandSlot, BoxLeft, BoxTop, BoxRight, BoxBottom, LightGrey);
+  gfx::SetColour(Magenta);
   gfx::OutTextXY(130, 57, "Enter word to be added to tile.");
   gfx::OutTextXY(130, 67, "Maximum 20 characters:");
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::MoveTo(130, 82);
   std::string word;
   EditLine(word, MaxWordLength);

@@ -1,17 +1,24 @@
 #pragma once
 // Words stamped onto the tile in two pixel fonts, and the Text menu.
 
+#include "tools/glyphs.h"
+
+// Where a stamped word stands against the chosen cell.
+enum TextJustify : int { JustifyLeft = 1, JustifyRight = 2, JustifyCentred = 3 };
+
 struct TextOptions {
-  int textJustify = 1;  // 1 Left, 2 Right, 3 Centred
-  int textFont = 1;     // 1 Small, 2 Large
-  int textBorder = 1;   // 1 on, 0 off
+  TextJustify textJustify = JustifyLeft;
+  StampFont textFont = SmallFont;
+  int textBorder = 1;  // 1 on, 0 off: the margin kept inside the face
 };
 
 extern TextOptions textOptions;
-// Gives the stamping options their start values (start-up, and tests that
-// start the program afresh in one process).
+// Gives the stamping options their start values (part of
+// ResetProgramState).
 void ResetTextOptions();
 
 void TextMenu();
+// The border option flips between on and off.
+void ToggleTextBorder();
 // fromKeyboard: the CursorCell; otherwise the canvas cell under the pointer.
 void StampText(bool fromKeyboard);

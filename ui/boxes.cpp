@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
+#include "platform/ascii.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "ui/feedback.h"
 #include "ui/track_pointer.h"
@@ -21,9 +24,9 @@ constexpr int MaxConfirmLines = 3;
 // Waits, with the pointer following the mouse as PointingPointer, until a
 // key is waiting (true) or a button is newly pressed (false).
 bool WaitKeyOrPress() {
-  ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
+  ReadPointer(pointer.pointerState.buttons, pointer.pointerState.x, pointer.pointerState.y);
   for (;;) {
-    previousPointer.buttons = pointerState.buttons;
+    pointer.previousPointer.buttons = pointer.pointerState.buttons;
     TrackPointer(PointingPointer);
     if (keyboard::KeyPressed()) return true;
     if (NewPress()) return false;
@@ -51,9 +54,8 @@ void LeftBottom() { gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::Verti
 std::uint8_t ReadKeyOrClick() {
   if (WaitKeyOrPress()) {
     const std::uint8_t key = keyboard::ReadKey();
-    if (key == 0) return static_cast<std::uint8_t>(keyboard::ReadKey() + 128);
-    if (key >= 'a' && key <= 'z') return static_cast<std::uint8_t>(key - 'a' + 'A');
-    return key;
+    if (key == 0) return static_cast<std::uint8_t>(keyboard::ReadKey() + ExtendedKeyOffset);
+    return UpperAscii(key);
   }
   WaitButtonsReleased();
   ClickSound();
@@ -69,44 +71,46 @@ int WaitForInput() {
   return 0;
 }
 
-int ChooseYesNo(int xYes, int xNoRight, int yTop) {
+YesNoChoice ChooseYesNo(int xYes, int xNoRight, int yTop) {
   const int a = xYes;
   const int b = xNoRight;
   const int c = yTop;
+  // Numbered as the choices: 1 YES, 2 NO.
   const Region buttons[2] = {{a, a + 30, c, c + 12}, {b - 30, b, c, c + 12}};
 
   // Each word is drawn twice, padded with blanks, so that its first letter
   // comes out red and the rest blue.
   CentreBottom();
-  DrawBevelBox(a, c, a + 30, c + 12, 7, 8, 15);
-  gfx::SetColour(4);
+  DrawBevelBox(a, c, a + 30, c + 12, LightGrey, DarkGrey, White);
+  gfx::SetColour(Red);
   gfx::OutTextXY(a + 15, c + 11, "Y  ");
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(a + 15, c + 11, " ES");
-  DrawBevelBox(b - 30, c, b, c + 12, 7, 8, 15);
-  gfx::SetColour(4);
+  DrawBevelBox(b - 30, c, b, c + 12, LightGrey, DarkGrey, White);
+  gfx::SetColour(Red);
   gfx::OutTextXY(b - 14, c + 11, "N ");
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(b - 14, c + 11, " O");
   LeftBottom();
 
   PlacePointer(a + 15, c + 5);
   for (;;) {
-    ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+    ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
     const std::uint8_t key = ReadKeyOrClick();
     HidePointer();
-    const int under = HitRegion(previousPointer.x, previousPointer.y, 2, buttons);
+    const auto under =
+        static_cast<YesNoChoice>(HitRegion(pointer.previousPointer.x, pointer.previousPointer.y, 2, buttons));
     if (key == 0) return under;
     if (key == LeftArrowCode) {
       PlacePointer(a + 15, c + 5);
     } else if (key == RightArrowCode) {
       PlacePointer(b - 12, c + 5);
-    } else if (key == 13 || key == ' ') {
+    } else if (key == KeyEnter || key == KeySpace) {
       return under;
     } else if (key == 'Y') {
-      return 1;
+      return YesNoChoice::Yes;
     } else if (key == 'N') {
-      return 2;
+      return YesNoChoice::No;
     }
   }
 }
@@ -117,29 +121,29 @@ bool ConfirmBox(int x, int y, std::string_view message) {
   const int bottom = y + 50 + 10 * count;
 
   HidePointer();
-  gfx::SetColour(8);
-  OpenWindow(boxSlot, x, y, x + 130, bottom, 7);
+  gfx::SetColour(DarkGrey);
+  OpenWindow(boxSlot, x, y, x + 130, bottom, LightGrey);
   CentreBottom();
-  for (int j = 1; j <= count; ++j) DrawShadowText(x + 65, y + 13 + 11 * j, 10, 8, lines[j - 1]);
-  const int answer = ChooseYesNo(x + 17, x + 113, y + 29 + 10 * count);
+  for (int j = 1; j <= count; ++j) DrawShadowText(x + 65, y + 13 + 11 * j, LightGreen, DarkGrey, lines[j - 1]);
+  const YesNoChoice answer = ChooseYesNo(x + 17, x + 113, y + 29 + 10 * count);
   CloseWindow(boxSlot, x, y, x + 130, bottom);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
-  return answer == 1;
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
+  return answer == YesNoChoice::Yes;
 }
 
 void MessageBox(int x, int y, int textColour, std::string_view message) {
   HidePointer();
-  gfx::SetColour(8);
+  gfx::SetColour(DarkGrey);
   const int x2 = x + gfx::TextWidth(message) + 20;
   const int y2 = y + 55;
   const int cx = (x + x2) / 2;
-  OpenWindow(boxSlot, x, y, x2, y2, 7);
+  OpenWindow(boxSlot, x, y, x2, y2, LightGrey);
   CentreBottom();
-  DrawShadowText(cx, y + 24, textColour, 8, message);
-  previousPointer.x = cx;
-  previousPointer.y = y + 40;
-  DrawBevelBox(cx - 11, y + 34, cx + 11, y + 46, 7, 8, 15);
-  gfx::SetColour(0);
+  DrawShadowText(cx, y + 24, textColour, DarkGrey, message);
+  pointer.previousPointer.x = cx;
+  pointer.previousPointer.y = y + 40;
+  DrawBevelBox(cx - 11, y + 34, cx + 11, y + 46, LightGrey, DarkGrey, White);
+  gfx::SetColour(Black);
   gfx::OutTextXY(cx, y + 45, "OK");
   LeftBottom();
   PlacePointer(cx, y + 40);
@@ -149,16 +153,16 @@ void MessageBox(int x, int y, int textColour, std::string_view message) {
   WaitButtonsReleased();
   bool keyWaiting = false;
   for (;;) {
-    previousPointer.buttons = pointerState.buttons;
+    pointer.previousPointer.buttons = pointer.pointerState.buttons;
     TrackPointer(PointingPointer);
     if (NewPress()) ClickSound();
     keyWaiting = keyboard::KeyPressed();
-    if (keyWaiting || pointerState.buttons != 0) break;
+    if (keyWaiting || pointer.pointerState.buttons != 0) break;
   }
   if (keyWaiting && keyboard::ReadKey() == 0) keyboard::ReadKey();
 
   HidePointer();
   CloseWindow(boxSlot, x, y, x2, y2);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
   WaitButtonsReleased();
 }

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "ui/window.h"
@@ -48,8 +49,8 @@ std::string DiskErrorText(std::uint16_t code) {
 void DiskErrorBox(std::uint16_t code) {
   const std::string text = DiskErrorText(code);
   gfx::SetTextStyle(gfx::TextFont::Default, 1);
-  gfx::SetColour(14);
-  OpenWindow(boxSlot, 100, 100, 326, 143, 7);
+  gfx::SetColour(Yellow);
+  OpenWindow(boxSlot, 100, 100, 326, 143, LightGrey);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
   // Each line is built by appending: GCC 12 warns (-Wrestrict, wrongly) on
   // a literal added in front of a temporary string.
@@ -58,10 +59,10 @@ void DiskErrorBox(std::uint16_t code) {
   codeLine += '.';
   std::string textLine = text;
   textLine += '.';
-  gfx::SetColour(4);
+  gfx::SetColour(Red);
   gfx::OutTextXY(110, 115, codeLine);
   gfx::OutTextXY(110, 126, textLine);
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(110, 137, "Hit any key to continue...");
   // Only the keyboard ends the box; a click does nothing.
   if (keyboard::ReadKey() == 0) keyboard::ReadKey();

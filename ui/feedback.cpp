@@ -3,13 +3,16 @@
 
 #include "ui/feedback.h"
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "ui/track_pointer.h"
 
-bool clickSoundEnabled = false;
+bool clickSoundEnabled = true;
+
+void ResetFeedbackState() { clickSoundEnabled = true; }
 
 void DrawShadowText(int x, int y, int textColour, int shadowColour, std::string_view text) {
   gfx::SetColour(shadowColour);
@@ -19,11 +22,11 @@ void DrawShadowText(int x, int y, int textColour, int shadowColour, std::string_
 }
 
 void DrawButtonBox(int x1, int y1, int x2, int y2) {
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, LightGrey);
   gfx::Bar(x1, y1, x2, y2);
-  gfx::SetColour(8);
+  gfx::SetColour(DarkGrey);
   gfx::Rectangle(x1, y1, x2, y2);
-  gfx::SetColour(15);
+  gfx::SetColour(White);
   gfx::Line(x2, y1, x2, y2);
   gfx::Line(x1, y2, x2, y2);
 }
@@ -40,20 +43,20 @@ void ClickSound() {
 }
 
 void WaitButtonsReleased() {
-  if (!mousePresent) return;
+  if (!pointer.mousePresent) return;
   do {
-    ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
-  } while (pointerState.buttons != 0);
+    ReadPointer(pointer.pointerState.buttons, pointer.pointerState.x, pointer.pointerState.y);
+  } while (pointer.pointerState.buttons != 0);
 }
 
-void WaitKeyOrClick(int shape) {
+void WaitKeyOrClick(PointerShape shape) {
   // Keys typed before the wait do not end it, and a button already held
   // when it starts must be let go first.
   keyboard::Flush();
   WaitButtonsReleased();
   bool newPress = false;
   do {
-    previousPointer.buttons = pointerState.buttons;
+    pointer.previousPointer.buttons = pointer.pointerState.buttons;
     TrackPointer(shape);
     newPress = NewPress();
   } while (!newPress && !keyboard::KeyPressed());

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "ui/directory.h"
@@ -19,10 +21,6 @@ namespace {
 
 constexpr int X = DialogX;
 constexpr int Y = DialogY;
-
-constexpr int UpScan = 72;
-constexpr int PgUpScan = 73;
-constexpr int DownScan = 80;
 
 // Hit regions, first match wins.
 enum DialogRegion { NoRegion, OkButton, CloseButton, CancelButton, UpArrow, DownArrow, NameRows, ScrollTrack };
@@ -37,50 +35,50 @@ const Region DialogRegions[7] = {
 };
 
 void DrawButton(int top, int colour, const char* label) {
-  DrawBevelBox(X + 176, top, X + 240, top + 16, 7, 8, 15);
+  DrawBevelBox(X + 176, top, X + 240, top + 16, LightGrey, DarkGrey, White);
   gfx::SetColour(colour);
   gfx::OutTextXY(X + 208, top + 9, label);
 }
 
 void DrawDialog(const FileDialogState& dialog, const std::string& prompt) {
-  DrawPanel(X, Y, X + 256, Y + 190, 7, 1);
-  gfx::SetColour(0);
+  DrawPanel(X, Y, X + 256, Y + 190, LightGrey, Blue);
+  gfx::SetColour(Black);
   gfx::SetTextJustify(gfx::HorizontalJustify::Centre, gfx::VerticalJustify::Centre);
   gfx::Rectangle(X + 16, Y + 40, X + 160, Y + 160);
   gfx::Line(X + 144, Y + 40, X + 144, Y + 160);
   gfx::Line(X + 144, Y + 50, X + 160, Y + 50);
   gfx::Line(X + 144, Y + 150, X + 160, Y + 150);
-  DrawButton(Y + 40, 2, "OK");
-  DrawButton(Y + 92, 8, "Close");
-  DrawButton(Y + 144, 8, "Cancel");
+  DrawButton(Y + 40, Green, "OK");
+  DrawButton(Y + 92, DarkGrey, "Close");
+  DrawButton(Y + 144, DarkGrey, "Cancel");
 
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::OutTextXY(X + 16, Y + 180, "Name:");
   if (!dialog.nameField.empty()) gfx::OutTextXY(X + 64, Y + 180, dialog.nameField);
   gfx::Line(X + 64, Y + 182, X + 240, Y + 182);
   gfx::OutTextXY(X + 149, Y + 50, "\x18");
   gfx::OutTextXY(X + 149, Y + 160, "\x19");
-  DrawShadowText(X + 16, Y + 15, 10, 8, prompt.substr(0, 28));
+  DrawShadowText(X + 16, Y + 15, LightGreen, DarkGrey, prompt.substr(0, 28));
   DrawPathLine(dialog);
 }
 
 void CloseDialog() {
   HidePointer();
   RestorePopupArea(X, Y);
-  ShowPointer(previousPointer.x, previousPointer.y, HandPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, HandPointer);
 }
 
 // What the dialog hands back for the name field once it closes with it.
 std::string Chosen(const std::string& name) { return name.empty() ? Cancelled : NormalizeName(name); }
 
 void FillGrey(int x1, int y1, int x2, int y2) {
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, LightGrey);
   gfx::Bar(x1, y1, x2, y2);
 }
 
 void DrawFieldText(int x, const std::string& text) {
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
   gfx::OutTextXY(x, Y + 180, text);
 }
@@ -102,7 +100,7 @@ void TypeCharacter(FileDialogState& dialog, char c) {
     ErrorBeep();
   }
   dialog.nameIsDirectory = false;
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
 }
 
 void EraseCharacter(FileDialogState& dialog) {
@@ -113,7 +111,7 @@ void EraseCharacter(FileDialogState& dialog) {
   const int n = static_cast<int>(dialog.nameField.size());
   HidePointer();
   FillGrey(X + 64 + 8 * n, Y + 170, X + 72 + 8 * n, Y + 180);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
 }
 
 // Opens a directory named by Enter, through ApplyName as a picked one.
@@ -133,7 +131,7 @@ std::optional<std::string> PressEnter(FileDialogState& dialog) {
     dialog.nameField.clear();
     HidePointer();
     FillGrey(X + 64, Y + 170, X + 72, Y + 180);
-    ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+    ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
     handled = true;
   } else if (dialog.nameField == "..") {
     GoUpOrShowDrives(dialog);
@@ -184,7 +182,7 @@ std::optional<std::string> PressEnter(FileDialogState& dialog) {
 // A press inside the dialog; returns the result when it closes the dialog.
 std::optional<std::string> Press(FileDialogState& dialog) {
   ClickSound();
-  switch (HitRegion(previousPointer.x, previousPointer.y, 7, DialogRegions)) {
+  switch (HitRegion(pointer.previousPointer.x, pointer.previousPointer.y, 7, DialogRegions)) {
     case OkButton:
       if (ApplyName(dialog) == Outcome::Accept) return Chosen(dialog.nameField);
       break;
@@ -217,13 +215,13 @@ std::optional<std::string> Key(FileDialogState& dialog) {
   const std::uint8_t key = keyboard::ReadKey();
   if (key == 0) {
     switch (keyboard::ReadKey()) {
-      case UpScan:
+      case ScanUp:
         ScrollUp(dialog);
         break;
-      case PgUpScan:
+      case ScanPgUp:
         GoUpOrShowDrives(dialog);
         break;
-      case DownScan:
+      case ScanDown:
         ScrollDown(dialog);
         break;
       default:
@@ -231,9 +229,9 @@ std::optional<std::string> Key(FileDialogState& dialog) {
     }
     return std::nullopt;
   }
-  if (key == 27) return Cancelled;
-  if (key == 13) return PressEnter(dialog);
-  if (key == 8)
+  if (key == KeyEsc) return Cancelled;
+  if (key == KeyEnter) return PressEnter(dialog);
+  if (key == KeyBackspace)
     EraseCharacter(dialog);
   else if (key >= 33 && key <= 127)
     TypeCharacter(dialog, static_cast<char>(key));
@@ -255,17 +253,17 @@ std::string FileDialog(const std::string& wildcard, const std::string& defaultNa
 
   dialog.topIndex = 0;
   WaitButtonsReleased();
-  previousPointer.buttons = pointerState.buttons;
+  pointer.previousPointer.buttons = pointer.pointerState.buttons;
   PlacePointer(X + 208, Y + 49);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
   DrawList(dialog);
 
   for (;;) {
     TrackPointer(PointingPointer);
     std::optional<std::string> result;
-    if (pointerState.buttons != previousPointer.buttons) {
-      previousPointer.buttons = pointerState.buttons;
-      if (pointerState.buttons != 0) result = Press(dialog);
+    if (pointer.pointerState.buttons != pointer.previousPointer.buttons) {
+      pointer.previousPointer.buttons = pointer.pointerState.buttons;
+      if (pointer.pointerState.buttons != 0) result = Press(dialog);
     }
     if (!result && keyboard::KeyPressed()) result = Key(dialog);
     if (result) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "ui/directory.h"
 #include "ui/feedback.h"
@@ -13,12 +14,12 @@ namespace {
 
 constexpr int X = DialogX;
 constexpr int Y = DialogY;
-constexpr int ListColour = 1;
+constexpr int ListColour = Blue;
 
 int Total(const FileDialogState& dialog) { return dialog.dirCount + dialog.fileCount; }
 
 void FillGrey(int x1, int y1, int x2, int y2) {
-  gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, LightGrey);
   gfx::Bar(x1, y1, x2, y2);
 }
 
@@ -27,7 +28,7 @@ void DrawThumb(const FileDialogState& dialog) {
   if (total <= 0) return;
   const int thumbTop = dialog.topIndex * 100 / total;
   const int thumbLength = std::min(1000 / total, 100);
-  gfx::SetFillStyle(gfx::FillPattern::Interleave, 7);
+  gfx::SetFillStyle(gfx::FillPattern::Interleave, LightGrey);
   gfx::Bar3D(X + 146, Y + 50 + thumbTop, X + 158, Y + 50 + thumbTop + thumbLength);
 }
 
@@ -88,7 +89,7 @@ void DrawList(const FileDialogState& dialog) {
         gfx::OutTextXY(X + 32, Y + 50 + 10 * row, dialog.fileList[entry - dialog.dirCount - 1]);
     }
   }
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
 }
 
 void ScrollUp(FileDialogState& dialog) {
@@ -111,7 +112,7 @@ void ScrollDown(FileDialogState& dialog) {
 
 void ScrollToPointer(FileDialogState& dialog) {
   const int room = Total(dialog) - ListRows;
-  const int wanted = (previousPointer.y - (Y + 45)) * room / 100;
+  const int wanted = (pointer.previousPointer.y - (Y + 45)) * room / 100;
   if (wanted >= 0 && wanted <= room) dialog.topIndex = wanted;
   DrawList(dialog);
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "ui/directory.h"
 #include "ui/file_dialog_parts.h"
@@ -14,7 +15,7 @@ constexpr int Y = DialogY;
 
 void RedrawPointerAsHand() {
   HidePointer();
-  ShowPointer(previousPointer.x, previousPointer.y, HandPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, HandPointer);
 }
 
 // The field's drive letter as a drive number, or -1 when it holds none.
@@ -52,7 +53,7 @@ Outcome ApplyName(FileDialogState& dialog) {
   ClearPathLine();
   DrawPathLine(dialog);
   ClearNameField();
-  ShowPointer(previousPointer.x, previousPointer.y, HandPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, HandPointer);
   dialog.nameField.clear();
   DrawList(dialog);
   return Outcome::Stay;
@@ -74,7 +75,7 @@ void GoUpOrShowDrives(FileDialogState& dialog) {
   HidePointer();
   ClearNameField();
   ClearPathLine();
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
   gfx::OutTextXY(X + 16, Y + 35, "Drives:");
   dialog.nameField.clear();
@@ -85,7 +86,7 @@ Outcome PickListEntry(FileDialogState& dialog) {
   const std::string remembered = dialog.nameField;
   // The region's bottom edge would give an eleventh row, which is not
   // shown; it counts as the last row.
-  const int row = std::clamp((previousPointer.y - (Y + 50)) / 10, 0, ListRows - 1);
+  const int row = std::clamp((pointer.previousPointer.y - (Y + 50)) / 10, 0, ListRows - 1);
   if (dialog.driveListMode) {
     dialog.nameField = row <= dialog.lastDrive ? std::string{static_cast<char>('A' + row), ':'} : "";
   } else {
@@ -103,10 +104,10 @@ Outcome PickListEntry(FileDialogState& dialog) {
   }
   HidePointer();
   ClearNameField();
-  gfx::SetColour(1);
+  gfx::SetColour(Blue);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
   gfx::OutTextXY(X + 64, Y + 180, dialog.nameField);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
   // The same entry picked twice in a row opens it (or accepts a file).
   if (!dialog.nameField.empty() && dialog.nameField == remembered) return ApplyName(dialog);
   return Outcome::Stay;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 
 // The dialog's corner; everything it draws is placed relative to it.
 inline constexpr int DialogX = 100;

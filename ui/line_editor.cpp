@@ -6,14 +6,11 @@
 #include <cstdint>
 
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "ui/feedback.h"
 
 namespace {
-
-constexpr std::uint8_t EscKey = 27;
-constexpr std::uint8_t EnterKey = 13;
-constexpr std::uint8_t BackspaceKey = 8;
 
 struct Field {
   int ink = 0;
@@ -68,13 +65,13 @@ void EditLine(std::string& text, int maxLength) {
     DrawCaret(field.ink);
     gfx::SetColour(field.ink);
     const std::uint8_t key = keyboard::ReadKey();
-    if (key == EscKey) {
+    if (key == KeyEsc) {
       EraseCaret(field);
       text = EscapeResult;
       return;
     }
-    if (key == EnterKey) break;
-    if (key == BackspaceKey) {
+    if (key == KeyEnter) break;
+    if (key == KeyBackspace) {
       if (text.empty()) continue;
       const int cx = gfx::GetX();
       const int cy = gfx::GetY();
@@ -107,7 +104,7 @@ void EditLineWithDefault(const std::string& defaultText, std::string& text, int 
     DrawCaret(field.ink);
     gfx::SetColour(field.ink);
     const std::uint8_t key = keyboard::ReadKey();
-    if (showingDefault && key != EnterKey && key != BackspaceKey) {
+    if (showingDefault && key != KeyEnter && key != KeyBackspace) {
       // The first other key wipes the default, Esc and extended keys too.
       text.clear();
       EraseCaret(field);
@@ -115,7 +112,7 @@ void EditLineWithDefault(const std::string& defaultText, std::string& text, int 
       gfx::MoveTo(x0, y0);
       showingDefault = false;
     }
-    if (key == EscKey) {
+    if (key == KeyEsc) {
       EraseCaret(field);
       text = EscapeResult;
       return;
@@ -124,8 +121,8 @@ void EditLineWithDefault(const std::string& defaultText, std::string& text, int 
       keyboard::ReadKey();
       continue;
     }
-    if (key == EnterKey) break;
-    if (key == BackspaceKey) {
+    if (key == KeyEnter) break;
+    if (key == KeyBackspace) {
       showingDefault = false;
       if (text.empty()) continue;
       const int cx = gfx::GetX();

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "platform/key_codes.h"
+
 // What Esc returns: the one-character text 27.
-inline const std::string EscapeResult(1, '\x1b');
-inline bool IsEscapeResult(const std::string& text) { return !text.empty() && text[0] == '\x1b'; }
+inline const std::string EscapeResult(1, static_cast<char>(KeyEsc));
+inline bool IsEscapeResult(const std::string& text) { return !text.empty() && text[0] == EscapeResult[0]; }
 
 void EditLine(std::string& text, int maxLength);
 void EditLineWithDefault(const std::string& defaultText, std::string& text, int maxLength);

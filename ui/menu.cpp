@@ -6,54 +6,33 @@
 #include <algorithm>
 #include <array>
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "ui/feedback.h"
 #include "ui/track_pointer.h"
 #include "ui/window.h"
 
-const std::vector<std::string> FileMenuItems = {
-    "New (X)",
-    "Save Tile (S)",
-    "Read Tile Set (R)",
-    "Load Tile (Alt-L)",
-    "Import .PCX Picture (P)",
-    "Add Name To File (N)",
-    "Swap Two Tiles (Alt-S)",
-    "Delete Tile Set (Alt-D)",
-    "Abort",
-};
+std::vector<std::string> MenuItemTexts(std::span<const MenuItem> items) {
+  std::vector<std::string> texts;
+  for (const MenuItem& item : items) {
+    texts.emplace_back(item.label);
+    if (item.isOn && item.isOn()) {
+      texts.back() += ' ';
+      texts.back() += CheckMark;
+    }
+  }
+  return texts;
+}
 
-const std::vector<std::string> EditMenuItems = {
-    "Flip left to right (<)",
-    "Flip top to bottom (>)",
-    "Rotate clock-wise (@)",
-    "Shift Right (-)",
-    "Shift Left (+)",
-    "Shift Up (^)",
-    "Shift Down (|)",
-    "Undo (U)",
-    "Abort",
-};
-
-const std::vector<std::string> OptionsMenuItems = {
-    "Snap Cursor on/off (#)",
-    "Mirror left/right on/off (M)",
-    "Mirror top/bottom on/off (Alt-M)",
-    "Abort",
-};
-
-const std::vector<std::string> TextMenuItems = {
-    "Left Justify", "Right Justify", "Centered", "Small Font", "Large Font", "Border on text on/off", "Abort",
-};
-
-std::string WithCheckMark(const std::string& item) { return item + ' ' + CheckMark; }
+void RunMenuItem(std::span<const MenuItem> items, int choice) {
+  if (choice < 1 || choice > static_cast<int>(items.size())) return;
+  if (void (*command)() = items[static_cast<std::size_t>(choice - 1)].command) command();
+}
 
 namespace {
-
-constexpr int UpScan = 72;
-constexpr int DownScan = 80;
 
 struct OpenMenu {
   int count = 0;
@@ -66,17 +45,17 @@ struct OpenMenu {
 void PointAtItem(const OpenMenu& menu, int item) {
   HidePointer();
   PlacePointer(menu.x1 + 17, menu.y1 + 16 + 20 * item);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
 }
 
 int ItemUnderPointer(const OpenMenu& menu) {
-  return HitRegion(previousPointer.x, previousPointer.y, menu.count, menu.regions.data());
+  return HitRegion(pointer.previousPointer.x, pointer.previousPointer.y, menu.count, menu.regions.data());
 }
 
 void CloseMenu(const OpenMenu& menu) {
   HidePointer();
   RestorePopupArea(menu.x1, menu.y1);
-  ShowPointer(previousPointer.x, previousPointer.y, HandPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, HandPointer);
 }
 
 }  // namespace
@@ -96,29 +75,29 @@ int PullDownMenu(int count, int initialItem, int x, int y, const std::string& ti
   const int x2 = x + 12 + 8 * columns;
   const int y2 = y + 30 + 20 * n;
   SavePopupArea(x, y, x2, y2);
-  DrawPanel(x, y, x2, y2, 7, 6);
-  DrawShadowText(x + 16, y + 20, 10, 8, title);
+  DrawPanel(x, y, x2, y2, LightGrey, Brown);
+  DrawShadowText(x + 16, y + 20, LightGreen, DarkGrey, title);
   for (int i = 1; i <= n; ++i) {
     const std::string& item = items[i - 1];
-    DrawBevelBox(x + 12, y + 11 + 20 * i, x + 24, y + 21 + 20 * i, 7, 8, 15);
-    gfx::SetColour(1);
+    DrawBevelBox(x + 12, y + 11 + 20 * i, x + 24, y + 21 + 20 * i, LightGrey, DarkGrey, White);
+    gfx::SetColour(Blue);
     gfx::OutTextXY(x + 15, y + 21 + 20 * i, IntToText(i));
     gfx::OutTextXY(x + 34, y + 21 + 20 * i, item);
     menu.regions[i - 1] = {x + 12, x + 57 + 8 * static_cast<int>(item.size()), y + 9 + 20 * i, y + 23 + 20 * i};
   }
 
   // The press that opened the menu must not choose an item.
-  if (mousePresent) {
+  if (pointer.mousePresent) {
     WaitButtonsReleased();
-    previousPointer.buttons = pointerState.buttons;
+    pointer.previousPointer.buttons = pointer.pointerState.buttons;
   }
   PlacePointer(x + 17, y + 16 + 20 * initialItem);
-  ShowPointer(previousPointer.x, previousPointer.y, PointingPointer);
+  ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
 
   for (;;) {
     TrackPointer(PointingPointer);
-    if (pointerState.buttons != previousPointer.buttons) {
-      if (pointerState.buttons != 0) {
+    if (pointer.pointerState.buttons != pointer.previousPointer.buttons) {
+      if (pointer.pointerState.buttons != 0) {
         ClickSound();
         const int item = ItemUnderPointer(menu);
         CloseMenu(menu);
@@ -128,25 +107,25 @@ int PullDownMenu(int count, int initialItem, int x, int y, const std::string& ti
         }
         // Returned at once with the button still held: the main loop takes
         // the same press as a new click on whatever lies under the pointer.
-        pointerState.buttons = 0;
+        pointer.pointerState.buttons = 0;
         return 0;
       }
-      previousPointer.buttons = pointerState.buttons;
+      pointer.previousPointer.buttons = pointer.pointerState.buttons;
     }
     if (!keyboard::KeyPressed()) continue;
     int key = keyboard::ReadKey();
     if (key == 0) {
       key = keyboard::ReadKey();
       const int item = ItemUnderPointer(menu);
-      if (key == UpScan && item > 1) PointAtItem(menu, item - 1);
-      if (key == DownScan && item < n) PointAtItem(menu, item + 1);
+      if (key == ScanUp && item > 1) PointAtItem(menu, item - 1);
+      if (key == ScanDown && item < n) PointAtItem(menu, item + 1);
     }
     // An extended key whose scan code equals one of these codes acts like
     // that key (Alt-D like Space, Alt-N like "1").
     int result = 0;
-    if (key == 13 || key == ' ') {
+    if (key == KeyEnter || key == KeySpace) {
       result = ItemUnderPointer(menu);
-    } else if (key == 27) {
+    } else if (key == KeyEsc) {
       result = n;
     } else if (key >= '0' && key <= '9') {
       result = key - '0';

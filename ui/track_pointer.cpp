@@ -2,24 +2,27 @@
 
 #include "ui/track_pointer.h"
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 
-void TrackPointer(int shape) {
-  ReadPointer(pointerState.buttons, pointerState.x, pointerState.y);
-  if (pointerState.x != previousPointer.x || pointerState.y != previousPointer.y) {
+void TrackPointer(PointerShape shape) {
+  ReadPointer(pointer.pointerState.buttons, pointer.pointerState.x, pointer.pointerState.y);
+  if (pointer.pointerState.x != pointer.previousPointer.x || pointer.pointerState.y != pointer.previousPointer.y) {
     if (shape != NoPointer)
-      MovePointer(pointerState.x, pointerState.y, previousPointer.x, previousPointer.y, shape);
-    previousPointer.x = pointerState.x;
-    previousPointer.y = pointerState.y;
+      MovePointer(pointer.pointerState.x, pointer.pointerState.y, shape);
+    pointer.previousPointer.x = pointer.pointerState.x;
+    pointer.previousPointer.y = pointer.pointerState.y;
   }
 }
 
 void PlacePointer(int x, int y) {
-  previousPointer.x = x;
-  previousPointer.y = y;
-  pointerState.x = x;
-  pointerState.y = y;
+  pointer.previousPointer.x = x;
+  pointer.previousPointer.y = y;
+  pointer.pointerState.x = x;
+  pointer.pointerState.y = y;
   SetMousePosition(x, y);
 }
 
-bool NewPress() { return pointerState.buttons != previousPointer.buttons && pointerState.buttons != 0; }
+bool NewPress() {
+  const int buttons = pointer.pointerState.buttons;
+  return buttons != pointer.previousPointer.buttons && buttons != 0;
+}

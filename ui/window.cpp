@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "ui/feedback.h"
 
@@ -37,6 +38,11 @@ void CloseWindow(WindowSlot slot, int x1, int y1, int x2, int y2) {
 
 void SavePopupArea(int x1, int y1, int x2, int y2) { popupSave = gfx::GetImage(x1, y1, x2, y2); }
 
+void ResetWindowSlots() {
+  for (std::optional<gfx::ScreenImage>& image : slotImages) image.reset();
+  popupSave.reset();
+}
+
 void RestorePopupArea(int x, int y) {
   if (!popupSave) return;
   gfx::PutImage(x, y, *popupSave);
@@ -48,12 +54,12 @@ void DrawPanel(int x1, int y1, int x2, int y2, int fill, int frame) {
   gfx::Bar(x1, y1, x2, y2);
   gfx::SetColour(frame);
   gfx::Rectangle(x1 + 3, y1 + 2, x2 - 3, y2 - 2);
-  gfx::SetColour(8);
+  gfx::SetColour(DarkGrey);
   gfx::Rectangle(x1, y1, x2, y2);
 }
 
 void DrawBevelBox(int x1, int y1, int x2, int y2, int fill, int frame, int edge) {
-  if (fill < 16) {
+  if (fill < NoFill) {
     gfx::SetFillStyle(gfx::FillPattern::Solid, fill);
     gfx::Bar(x1, y1, x2, y2);
   }
@@ -69,7 +75,7 @@ void DrawBevelBox(int x1, int y1, int x2, int y2, int fill, int frame, int edge)
 namespace {
 
 void DrawCentredLabel(int centreX, int bottomY, std::string_view label) {
-  gfx::SetColour(0);
+  gfx::SetColour(Black);
   gfx::SetTextJustify(gfx::HorizontalJustify::Centre, gfx::VerticalJustify::Bottom);
   gfx::OutTextXY(centreX, bottomY, label);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);

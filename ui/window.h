@@ -21,9 +21,12 @@ void CloseWindow(WindowSlot slot, int x1, int y1, int x2, int y2);
 // with its top-left corner at (x, y) and releases it.
 void SavePopupArea(int x1, int y1, int x2, int y2);
 void RestorePopupArea(int x, int y);
+// Forgets every saved area: all slots free, no popup open.
+void ResetWindowSlots();
 
 void DrawPanel(int x1, int y1, int x2, int y2, int fill, int frame);
-// fill >= 16: no fill.
+// A fill of NoFill (or any value above the colours) leaves the inside.
+inline constexpr int NoFill = 16;
 void DrawBevelBox(int x1, int y1, int x2, int y2, int fill, int frame, int edge);
 void DrawOkButton(int centreX, int y);
 void DrawCancelButton(int x, int y);

@@ -85,7 +85,7 @@ var OrvaleDisk = {
     var offered = D.storageOffered();
     FS.mkdir(D.Root);
     FS.mount(offered ? IDBFS : MEMFS, {}, D.Root);
-    ENV['ORVALE_DRIVE_ROOT'] = D.Root;
+    ENV['ORVALE_DRIVE_ROOT'] = D.Root;  // what the program's drive C: is
     // The help file is looked for along PATH when the user has wandered
     // off to another folder, as a DOS user kept the program's folder there.
     ENV['PATH'] = D.StartFolder;

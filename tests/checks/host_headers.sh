@@ -4,7 +4,7 @@
 source_dir="$2"
 cd "$source_dir"
 pattern='#include *[<"](SDL|unistd\.h|fcntl\.h|sys/|dirent\.h|termios\.h|windows\.h|png\.h|pwd\.h)'
-found=$(grep -rEn "$pattern" editor tools tileset ui import help 2>/dev/null || true)
+found=$(grep -rEn "$pattern" ui editor tools tileset import help app 2>/dev/null || true)
 if [ -n "$found" ]; then
   echo "Host headers outside platform/:"
   echo "$found"

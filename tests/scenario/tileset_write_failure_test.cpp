@@ -13,11 +13,12 @@
 #include "tests/scenario/tileset_fixtures.h"
 #include "tests/support/run_program.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/write_failures.h"
 
 namespace {
 
 using namespace tilesetfixture;
-using testsupport::RunProgram;
+using testsupport::ScratchFileSystem;
 
 struct Outcome {
   testsupport::RunResult result;
@@ -25,22 +26,18 @@ struct Outcome {
 };
 
 // Runs the editor in `directory`, the file size limited to `sizeLimit` bytes
-// (0: no limit) with SIGXFSZ ignored, so that a write past the limit fails
-// with an error instead of ending the program.
+// (0: no limit).
 Outcome RunLimited(const std::string& script, const std::string& directory, std::vector<std::string> arguments,
                    long sizeLimit = 0) {
   TempDir scratch;
   WriteWholeFile(scratch.file("session.script"), script);
-  std::vector<std::string> command = {"-c", sizeLimit > 0 ? "trap '' XFSZ; exec prlimit --fsize=" +
-                                                                 std::to_string(sizeLimit) + " \"$@\""
-                                                           : "exec \"$@\"",
-                                      "bash", ORVALE_BINARY, "--script", scratch.file("session.script"),
-                                      "--snapshot", scratch.file("snapshot.png"), "--no-mouse"};
+  std::vector<std::string> command = {"--script", scratch.file("session.script"), "--snapshot",
+                                      scratch.file("snapshot.png"), "--no-mouse"};
   command.insert(command.end(), arguments.begin(), arguments.end());
   testsupport::RunOptions options;
   options.workingDirectory = directory;
   Outcome outcome;
-  outcome.result = RunProgram("/bin/bash", command, options);
+  outcome.result = testsupport::RunProgramWithSizeLimit(ORVALE_BINARY, command, sizeLimit, options);
   outcome.snapshot = ReadSnapshot(scratch.file("snapshot.png"));
   return outcome;
 }
@@ -78,25 +75,6 @@ std::string SwapScript(int first, int second, const TempDir& snaps) {
   return std::string(LeaveTitle) + "key Alt-S\ntype " + std::to_string(first) + "\nkey Enter\ntype " +
          std::to_string(second) + "\nkey Enter\nkey y\nsnap " + snaps.file("error.png") + "\nkey Space\n";
 }
-
-// A small tmpfs mounted for one test, unmounted afterwards.
-class ScratchFileSystem {
- public:
-  ScratchFileSystem(const std::string& path, const std::string& options) : path_(path) {
-    std::filesystem::create_directory(path);
-    mounted_ = RunProgram("/bin/mount", {"-t", "tmpfs", "-o", options, "tmpfs", path}).exitCode == 0;
-  }
-  ~ScratchFileSystem() {
-    if (mounted_) RunProgram("/bin/umount", {path_});
-  }
-  bool mounted() const { return mounted_; }
-  // Takes every free block with a file of zeros.
-  void Fill() const { RunProgram("/bin/dd", {"if=/dev/zero", "of=" + path_ + "/FILLER.BIN", "bs=4096"}); }
-
- private:
-  std::string path_;
-  bool mounted_ = false;
-};
 
 TEST(TileSetWriteFailures, SizeLimitStopsASavePastTheEndPartWay) {
   TempDir dir, snaps;

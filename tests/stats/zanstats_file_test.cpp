@@ -91,9 +91,20 @@ TEST(StatsFile, ReadsTheOldTextForm) {
 TEST(StatsFile, AFileThatCannotBeOpenedForReadingAndWritingIsNotLoaded) {
   TempDir dir;
   std::filesystem::create_directory(dir.file("a-directory"));
-  for (const std::string& name : {dir.file("missing"), dir.file("a-directory"), std::string()}) {
+  WriteWholeFile(dir.file("read-only"), "1 2 3 4 5");
+  std::filesystem::permissions(dir.file("read-only"), std::filesystem::perms::owner_read);
+  const struct { std::string name, reason; } cases[] = {
+      {dir.file("missing"), "No such file or directory"}, {dir.file("a-directory"), "Is a directory"},
+      {"", "No such file or directory"},                  {"/dev/zero", "not a regular file"},
+      {dir.file("read-only"), "no write permission"},
+  };
+  for (const auto& c : cases) {
     GameStats stats;
-    EXPECT_EQ(LoadStats(name, stats), LoadResult::CannotRead) << name;
+    stats.gamesPlayed = 7;
+    std::string reason;
+    EXPECT_EQ(LoadStats(c.name, stats, &reason), LoadResult::CannotRead) << c.name;
+    EXPECT_EQ(reason, c.reason) << c.name;
+    EXPECT_EQ(stats.gamesPlayed, 7) << c.name;
   }
 }
 
@@ -146,13 +157,21 @@ TEST(StatsFile, ATextFileBecomesABinaryFileAndANewFileIsCreated) {
 
 TEST(StatsFile, AFailedSaveSaysWhy) {
   TempDir dir;
-  const SaveResult result = SaveStats(dir.file("no-such-directory/s"), GameStats{});
-  EXPECT_FALSE(result.saved);
-  EXPECT_EQ(result.reason, "No such file or directory");
-  // A full device takes the open but not the bytes.
-  const SaveResult full = SaveStats("/dev/full", GameStats{});
-  EXPECT_FALSE(full.saved);
-  EXPECT_EQ(full.reason, "No space left on device");
+  WriteWholeFile(dir.file("read-only"), "1 2 3 4 5");
+  std::filesystem::permissions(dir.file("read-only"), std::filesystem::perms::owner_read);
+  const struct { std::string name, reason; } cases[] = {
+      {dir.file("no-such-directory/s"), "No such file or directory"},
+      // A device is never replaced by a file.
+      {"/dev/full", "not a regular file"},
+      {dir.file("read-only"), "no write permission"},
+  };
+  for (const auto& c : cases) {
+    const SaveResult result = SaveStats(c.name, GameStats{});
+    EXPECT_FALSE(result.saved) << c.name;
+    EXPECT_EQ(result.reason, c.reason) << c.name;
+  }
+  EXPECT_EQ(ReadWholeFile(dir.file("read-only")), "1 2 3 4 5");
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
 TEST(BoardFlags, StoringAFlagChangesOnlyItsOwnTwoBits) {

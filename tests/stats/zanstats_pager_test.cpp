@@ -59,6 +59,9 @@ const std::string BeforeThePause =
     CountersOfWonBoards(120) + "\nList of Boards Won:\n\n" + BoardRows(Boards(0, 100)) + Pause;
 const std::string AfterThePause =
     "\n" + BoardRows(Boards(100, 20)) + "\n\nAdditional Boards Played:\n\n" + "\n\n";
+// The same report where nothing pauses.
+const std::string Unpaged =
+    BeforeThePause.substr(0, BeforeThePause.size() - Pause.size()) + AfterThePause.substr(1);
 
 TEST(ZanstatsPager, TwentyWonBoardsMakeTwoRows) {
   TempDir dir;
@@ -71,55 +74,28 @@ TEST(ZanstatsPager, TwentyWonBoardsMakeTwoRows) {
                          "\n\nAdditional Boards Played:\n\n\n\n");
 }
 
-TEST(ZanstatsPager, WithoutATerminalThePauseIsPrintedButDoesNotWait) {
+TEST(ZanstatsPager, WithoutATerminalNothingPauses) {
   if (!std::filesystem::exists("/usr/bin/setsid")) GTEST_SKIP() << "setsid is not installed";
   TempDir dir;
   WriteWholeFile(dir.file("zanstats"), WonBoards(120));
   // A new session has no terminal at all.
-  const auto run = [&](const std::string& paging) {
+  for (const std::string paging : {"x", "/n"}) {
     testsupport::RunOptions options;
     options.workingDirectory = dir.path();
     options.timeoutSeconds = 10;
-    return testsupport::RunProgram("/usr/bin/setsid", {"--wait", ZANSTATS_BINARY, "zanstats", "/d", paging},
-                                   options);
-  };
-  const RunResult paged = run("x");
-  EXPECT_EQ(paged.out, BeforeThePause + AfterThePause);
-  EXPECT_EQ(paged.exitCode, 0);
-  const RunResult unpaged = run("/n");
-  EXPECT_EQ(unpaged.out, BeforeThePause.substr(0, BeforeThePause.size() - Pause.size()) +
-                             AfterThePause.substr(1));
+    const RunResult run = testsupport::RunProgram(
+        "/usr/bin/setsid", {"--wait", ZANSTATS_BINARY, "zanstats", "/d", paging}, options);
+    EXPECT_EQ(run.out, Unpaged) << paging;
+    EXPECT_EQ(run.exitCode, 0) << paging;
+  }
 }
 
-// Eighty won boards bring the counter to 10 + 3 + 8 = 21; the heading of the
-// played list steps it to 24, past the screenful. The pause then comes after
-// the next full row rather than never again.
-TEST(ZanstatsPager, AHeadingThatStepsPastAScreenfulPausesAtTheNextRow) {
-  if (!std::filesystem::exists("/usr/bin/setsid")) GTEST_SKIP() << "setsid is not installed";
-  StatsFixture fixture{.gamesPlayed = 110, .gamesWon = 80};
-  for (unsigned board = 0; board < 80; ++board) fixture.flags.push_back({board, 2});
-  for (unsigned board = 1000; board < 1030; ++board) fixture.flags.push_back({board, 1});
-  TempDir dir;
-  WriteWholeFile(dir.file("zanstats"), StatsFileBytes(fixture));
-  testsupport::RunOptions options;
-  options.workingDirectory = dir.path();
-  options.timeoutSeconds = 10;
-  const RunResult run =
-      testsupport::RunProgram("/usr/bin/setsid", {"--wait", ZANSTATS_BINARY, "zanstats", "/d"}, options);
-  const std::string lists = "\nList of Boards Won:\n\n" + BoardRows(Boards(0, 80)) +
-                            "\n\nAdditional Boards Played:\n\n" + BoardRows(Boards(1000, 10)) + Pause + "\n" +
-                            BoardRows(Boards(1010, 20)) + "\n\n";
-  const std::string::size_type listsStart = run.out.find("\nList of Boards Won:");
-  ASSERT_NE(listsStart, std::string::npos) << run.out;
-  EXPECT_EQ(run.out.substr(listsStart), lists);
-  EXPECT_EQ(run.exitCode, 0);
-}
-
-// Runs zanstats on a pseudo-terminal of its own, with standard input from a
-// file, so the key can only come from the terminal.
+// Runs zanstats (or `binary`) on a pseudo-terminal of its own, with standard
+// input from a file, so the key can only come from the terminal.
 class TerminalRun {
  public:
-  TerminalRun(const TempDir& dir, const std::vector<std::string>& arguments, const std::string& input) {
+  TerminalRun(const TempDir& dir, const std::vector<std::string>& arguments, const std::string& input,
+              const std::string& binary = ZANSTATS_BINARY) {
     WriteWholeFile(dir.file("input"), input);
     if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
     child_ = fork();
@@ -132,10 +108,10 @@ class TerminalRun {
       dup2(slave_, 2);
       for (int fd : {in, master_, slave_}) close(fd);
       if (chdir(dir.path().c_str()) != 0) _exit(126);
-      std::vector<char*> argv = {const_cast<char*>(ZANSTATS_BINARY)};
+      std::vector<char*> argv = {const_cast<char*>(binary.c_str())};
       for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);
-      execv(ZANSTATS_BINARY, argv.data());
+      execv(binary.c_str(), argv.data());
       _exit(127);
     }
   }
@@ -234,6 +210,43 @@ TEST(ZanstatsPager, OnATerminalTheReportWaitsForAKeyAfterAScreenful) {
   EXPECT_EQ(run.Output(), BeforeThePause + AfterThePause);
   EXPECT_TRUE(run.Mode().c_lflag & ECHO);
   EXPECT_TRUE(run.Mode().c_lflag & ICANON);
+}
+
+// Eighty won boards bring the counter to 10 + 3 + 8 = 21; the heading of the
+// played list steps it to 24, past the screenful. The pause then comes after
+// the next full row rather than never again.
+TEST(ZanstatsPager, AHeadingThatStepsPastAScreenfulPausesAtTheNextRow) {
+  StatsFixture fixture{.gamesPlayed = 110, .gamesWon = 80};
+  for (unsigned board = 0; board < 80; ++board) fixture.flags.push_back({board, 2});
+  for (unsigned board = 1000; board < 1030; ++board) fixture.flags.push_back({board, 1});
+  TempDir dir;
+  WriteWholeFile(dir.file("zanstats"), StatsFileBytes(fixture));
+  TerminalRun run(dir, {"zanstats", "/d"}, "");
+  ASSERT_TRUE(run.ReadUntilItEndsWith(Pause)) << run.Output();
+  ASSERT_TRUE(run.EchoTurnsOff());
+  run.Type(' ');
+  EXPECT_EQ(run.Finish(), 0);
+  const std::string lists = "\nList of Boards Won:\n\n" + BoardRows(Boards(0, 80)) +
+                            "\n\nAdditional Boards Played:\n\n" + BoardRows(Boards(1000, 10)) + Pause + "\n" +
+                            BoardRows(Boards(1010, 20)) + "\n\n";
+  const std::string::size_type listsStart = run.Output().find("\nList of Boards Won:");
+  ASSERT_NE(listsStart, std::string::npos) << run.Output();
+  EXPECT_EQ(run.Output().substr(listsStart), lists);
+}
+
+// Run from a terminal with the report going into a file or down a pipe:
+// nobody sees a pause there, so none is made and no key is awaited.
+TEST(ZanstatsPager, AReportIntoAFileOrPipeIsNotPagedEvenFromATerminal) {
+  TempDir dir;
+  WriteWholeFile(dir.file("zanstats"), WonBoards(120));
+  const std::string program = std::string("'") + ZANSTATS_BINARY + "' zanstats /d";
+  for (const std::string& command : {"exec " + program + " > report", program + " | cat > report"}) {
+    std::filesystem::remove(dir.file("report"));
+    TerminalRun run(dir, {"-c", command}, "", "/bin/sh");
+    EXPECT_EQ(run.Finish(), 0) << command;
+    EXPECT_EQ(run.Output(), "") << command;
+    EXPECT_EQ(testsupport::ReadWholeFile(dir.file("report")), Unpaged) << command;
+  }
 }
 
 TEST(ZanstatsPager, InterruptingThePauseGivesTheTerminalBack) {

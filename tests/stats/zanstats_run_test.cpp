@@ -5,9 +5,11 @@
 #include "tests/stats/zanstats_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -154,13 +156,16 @@ TEST(ZanstatsRun, BatchListsTakeNoPromptsAndSkipWhatIsNotANumber) {
   // 65,543 wraps to board 7; the won list ends at any negative number, the
   // played list at the end of input.
   const RunResult run =
-      RunZanstats(dir, {"zanstats", "-B", "/n"}, "65543\nabc\n12x 99999999999\n-7\n3\n65535");
+      RunZanstats(dir, {"zanstats", "-B", "/n"},
+                  "65543\nabc\n12x 99999999999\n" + std::string(1000000, 'w') + "\n-7\n3\n65535");
   EXPECT_EQ(run.out.find("Enter"), std::string::npos);
   EXPECT_EQ(run.out.substr(0, Banner.size() + 1), Banner + "\n");
   EXPECT_EQ(run.err,
             "Not a board number, ignored: abc\n"
             "Not a board number, ignored: 12x\n"
-            "Not a board number, ignored: 99999999999\n");
+            "Not a board number, ignored: 99999999999\n"
+            // A long word is echoed only in part.
+            "Not a board number, ignored: wwwwwwwwwwwwwwwwwwwwwwww...\n");
   EXPECT_EQ(run.exitCode, 0);
   const std::string saved = ReadWholeFile(dir.file("zanstats"));
   EXPECT_EQ(FlagIn(saved, 7), 2);
@@ -220,61 +225,59 @@ TEST(ZanstatsRun, AnOldTextFileIsReportedAndBecomesBinaryWhenEdited) {
       << wins.out;
 }
 
-TEST(ZanstatsRun, AFileThatCannotBeOpenedIsNotLoaded) {
+// Only a regular file, or a link to one, is a statistics file. Anything else
+// is refused at once with the load error and, on standard error, the reason.
+TEST(ZanstatsRun, WhatCannotBeLoadedIsRefusedAtOnceWithTheReason) {
   TempDir dir;
-  std::filesystem::create_directory(dir.file("folder"));
-  for (const std::string name : {"missing", "folder"}) {
-    const RunResult run = RunZanstats(dir, {name, "/e"}, "1 -1 -1");
-    EXPECT_EQ(run.out, Banner + LoadError) << name;
-    EXPECT_EQ(run.exitCode, 1) << name;
-  }
-  EXPECT_FALSE(std::filesystem::exists(dir.file("missing")));
-}
-
-// Root opens read-only files for writing anyway, so as root the program runs
-// as the unprivileged user "nobody" on files that user owns.
-TEST(ZanstatsRun, AReadOnlyFileIsNotLoaded) {
-  TempDir dir;
-  WriteWholeFile(dir.file("writable"), StatsFileBytes({.gamesPlayed = 5}));
-  WriteWholeFile(dir.file("readonly"), StatsFileBytes({.gamesPlayed = 5}));
   namespace fs = std::filesystem;
-  fs::permissions(dir.file("readonly"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  std::string binary = ZANSTATS_BINARY;
-  std::vector<std::string> prefix;
-  if (geteuid() == 0) {
-    if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "running as root and setpriv is not installed";
-    const uid_t nobody = 65534;
-    fs::permissions(dir.path(), fs::perms::all, fs::perm_options::add);
-    for (const char* name : {"writable", "readonly"})
-      ASSERT_EQ(chown(dir.file(name).c_str(), nobody, nobody), 0);
-    prefix = {"--reuid=65534", "--regid=65534", "--clear-groups", binary};
-    binary = "/usr/bin/setpriv";
-  }
-  const auto run = [&](const std::string& name) {
-    std::vector<std::string> arguments = prefix;
-    arguments.insert(arguments.end(), {name, "/d", "/n"});
+  fs::create_directory(dir.file("folder"));
+  ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0666), 0);
+  fs::create_symlink("loop", dir.file("loop"));
+  fs::create_symlink("fifo", dir.file("to-fifo"));
+  const struct { std::string name, reason, input; } cases[] = {
+      {"missing", "No such file or directory", ""},
+      {"folder", "Is a directory", ""},
+      {"loop", "Too many levels of symbolic links", ""},
+      // These would wait for a writer, or read whatever a device gives.
+      {"fifo", "not a regular file", ""},
+      {"to-fifo", "not a regular file", ""},
+      {"/dev/null", "not a regular file", ""},
+      {"/dev/full", "not a regular file", ""},
+      {"/dev/stdin", "not a regular file", "12 5 1500 300 4\n"},
+  };
+  for (const auto& c : cases) {
     testsupport::RunOptions options;
     options.workingDirectory = dir.path();
-    return testsupport::RunProgram(binary, arguments, options);
-  };
-  const RunResult writable = run("writable");
-  EXPECT_EQ(writable.exitCode, 0) << writable.err;
-  EXPECT_NE(writable.out.find("            Games Played:     5\n"), std::string::npos);
-  const RunResult readonly = run("readonly");
-  EXPECT_EQ(readonly.out, Banner + LoadError);
-  EXPECT_EQ(readonly.exitCode, 1);
+    options.standardInput = c.input;
+    options.timeoutSeconds = 10;
+    const RunResult run = testsupport::RunProgram(ZANSTATS_BINARY, {c.name, "/d", "/n"}, options);
+    EXPECT_EQ(run.out, Banner + LoadError) << c.name;
+    EXPECT_EQ(run.err, "zanstats: " + c.name + ": " + c.reason + "\n") << c.name;
+    EXPECT_EQ(run.exitCode, 1) << c.name;
+  }
+  // Nothing is edited or created either.
+  const RunResult edit = RunZanstats(dir, {"missing", "/e"}, "1 -1 -1");
+  EXPECT_EQ(edit.out, Banner + LoadError);
+  EXPECT_FALSE(fs::exists(dir.file("missing")));
 }
 
-TEST(ZanstatsRun, AFailedWriteBackIsReportedAfterwardsTheReportStillFollows) {
-  // The full device opens and reads (as zeros) but takes no bytes.
+// A file without write permission is not loaded, not even by root, who
+// could open it for writing anyway.
+TEST(ZanstatsRun, AReadOnlyFileIsNotLoadedEvenByRoot) {
   TempDir dir;
-  const RunResult run = RunZanstats(dir, {"/dev/full", "/b", "/n"}, "1 -1 -1");
-  EXPECT_EQ(run.err, "\nI/O error: cannot save stats file /dev/full: No space left on device\n");
-  EXPECT_NE(run.out.find("\nStatistics from file /dev/full:\n\n"
-                         "            Games Played:     1\n"),
-            std::string::npos)
-      << run.out;
-  EXPECT_EQ(run.exitCode, 2);
+  const std::string original = StatsFileBytes({.gamesPlayed = 5});
+  WriteWholeFile(dir.file("writable"), original);
+  WriteWholeFile(dir.file("readonly"), original);
+  namespace fs = std::filesystem;
+  fs::permissions(dir.file("readonly"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const RunResult writable = RunZanstats(dir, {"writable", "/d", "/n"});
+  EXPECT_EQ(writable.exitCode, 0) << writable.err;
+  EXPECT_NE(writable.out.find("            Games Played:     5\n"), std::string::npos);
+  const RunResult readonly = RunZanstats(dir, {"readonly", "/b", "/n"}, "1 -1 -1");
+  EXPECT_EQ(readonly.out, Banner + LoadError);
+  EXPECT_EQ(readonly.err, "zanstats: readonly: no write permission\n");
+  EXPECT_EQ(readonly.exitCode, 1);
+  EXPECT_EQ(ReadWholeFile(dir.file("readonly")), original);
 }
 
 TEST(ZanstatsRun, AReportThatCannotBeWrittenEndsWithAnError) {
@@ -320,6 +323,34 @@ TEST(ZanstatsRun, WithoutArgumentsItAsksForTheFileAndTheMode) {
             std::string::npos)
       << run.out;
   EXPECT_EQ(run.exitCode, 0);
+}
+
+// The options of our own, as the editor has them: usage and version on
+// standard output, an unknown option refused with status 64.
+TEST(ZanstatsRun, HelpAndVersion) {
+  TempDir dir;
+  const std::string original = StatsFileBytes({});
+  WriteWholeFile(dir.file("zanstats"), original);
+  RunResult run = RunZanstats(dir, {"--help"});
+  EXPECT_TRUE(run.out.starts_with("Usage: zanstats [options] [file [mode [paging]]]\n")) << run.out;
+  EXPECT_NE(run.out.find("  --version          show the version\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.exitCode, 0);
+  // Wherever it stands, it is all that happens.
+  const RunResult late = RunZanstats(dir, {"zanstats", "/b", "--help"}, "1 -1 -1");
+  EXPECT_EQ(late.out, run.out);
+  EXPECT_EQ(late.exitCode, 0);
+  EXPECT_EQ(ReadWholeFile(dir.file("zanstats")), original);
+
+  run = RunZanstats(dir, {"--version"});
+  EXPECT_TRUE(std::regex_match(run.out, std::regex("Zanstats [0-9]+\\.[0-9]+ \\(console build [^)]+\\)\n")))
+      << run.out;
+  EXPECT_EQ(run.exitCode, 0);
+
+  run = RunZanstats(dir, {"zanstats", "--frobnicate"});
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "zanstats: unknown option --frobnicate\nTry 'zanstats --help'.\n");
+  EXPECT_EQ(run.exitCode, 64);
 }
 
 TEST(ZanstatsRun, TheModeIsTheSecondCharacterOfItsWord) {

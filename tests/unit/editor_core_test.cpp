@@ -10,13 +10,20 @@
 
 #include "editor/colours.h"
 #include "editor/editor_state.h"
-#include "editor/key_tables.h"
-#include "editor/pointer.h"
-#include "editor/screen.h"
+#include "app/key_tables.h"
+#include "app/program_state.h"
+#include "ui/pointer.h"
+#include "app/startup.h"
 #include "editor/tile.h"
+#include "help/help_viewer.h"
+#include "platform/ascii.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "tests/support/run_program.h"
+#include "tileset/tileset_state.h"
+#include "tools/text_stamp.h"
+#include "ui/feedback.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -24,8 +31,7 @@ class EditorCore : public ::testing::Test {
  protected:
   void SetUp() override {
     gfx::ResetGraphics();
-    ResetEditorState();
-    ResetPointerState();
+    ResetProgramState();
   }
 };
 
@@ -95,7 +101,7 @@ TEST(KeyTables, EveryKeyInATableOrBeeping) {
   const std::string commandKeys = " #MT<>@-+^|UXQSRNPLZ";
   for (int code = 1; code < 256; ++code) {
     const auto key = static_cast<std::uint8_t>(code);
-    const std::uint8_t upper = UpperCaseKey(key);
+    const std::uint8_t upper = UpperAscii(key);
     const bool colour = ColourKeyValue(upper) >= 0;
     const bool command = FindPlainKeyCommand(upper) != nullptr;
     const bool expected = commandKeys.find(static_cast<char>(upper)) != std::string::npos;
@@ -119,9 +125,49 @@ TEST(KeyTables, ColourKeysInEitherCase) {
   const Case cases[] = {{'0', 0}, {'9', 9}, {'A', 10}, {'a', 10}, {'F', 15}, {'f', 15},
                         {'G', -1}, {'g', -1}, {'/', -1}, {':', -1}, {'@', -1}, {'`', -1}};
   for (const Case& c : cases) EXPECT_EQ(ColourKeyValue(c.key), c.value) << static_cast<char>(c.key);
-  EXPECT_EQ(UpperCaseKey('q'), 'Q');
-  EXPECT_EQ(UpperCaseKey('{'), '{');
-  EXPECT_EQ(UpperCaseKey(0xE4), 0xE4);
+  EXPECT_EQ(UpperAscii('q'), 'Q');
+  EXPECT_EQ(UpperAscii('{'), '{');
+  EXPECT_EQ(UpperAscii(0xE4), 0xE4);
+}
+
+// A test, like start-up, begins from one reset: whatever an earlier run
+// left in any owner's state is gone afterwards.
+TEST_F(EditorCore, ResetProgramStateReachesEveryOwner) {
+  // A window left open: its saved area must not come back after the reset.
+  gfx::SetColour(8);
+  OpenWindow(commandSlot, 100, 100, 140, 140, 7);
+  gfx::PutPixel(120, 120, 12);
+  editor.currentColour = 9;
+  editor.tileModified = true;
+  editor.snapCursor = false;
+  pointer.pointerForced = true;
+  pointer.mousePresent = true;
+  pointer.previousPointer = PointerState{1, 50, 60};
+  clickSoundEnabled = false;
+  textOptions = TextOptions{JustifyCentred, LargeFont, 0};
+  tileSet.loadedSetName = "OLD.TIL";
+  tileSet.tileCount = 7;
+  tileSet.lastTileNumber = 3;
+  helpFileName = "";
+
+  ResetProgramState();
+  CloseWindow(commandSlot, 100, 100, 140, 140);
+  EXPECT_EQ(gfx::GetPixel(120, 120), 12);
+  EXPECT_EQ(editor.currentColour, 0);
+  EXPECT_FALSE(editor.tileModified);
+  EXPECT_TRUE(editor.snapCursor);
+  EXPECT_EQ(editor.previousColour, 15);
+  EXPECT_FALSE(pointer.pointerForced);
+  EXPECT_FALSE(pointer.mousePresent);
+  EXPECT_EQ(pointer.previousPointer.x, 0);
+  EXPECT_TRUE(clickSoundEnabled);
+  EXPECT_EQ(textOptions.textJustify, JustifyLeft);
+  EXPECT_EQ(textOptions.textFont, SmallFont);
+  EXPECT_EQ(textOptions.textBorder, 1);
+  EXPECT_EQ(tileSet.loadedSetName, "");
+  EXPECT_EQ(tileSet.tileCount, 0);
+  EXPECT_EQ(tileSet.lastTileNumber, 0);
+  EXPECT_EQ(helpFileName, "orvale.hlp");
 }
 
 // The file dialogs change the current directory as the user browses; the

@@ -5,8 +5,10 @@
 
 #include <vector>
 
+#include "app/program_state.h"
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
 #include "editor/region_table.h"
 #include "platform/graphics.h"
 
@@ -59,17 +61,16 @@ class PointerProtocol : public ::testing::Test {
  protected:
   void SetUp() override {
     gfx::ResetGraphics();
-    ResetEditorState();
-    ResetPointerState();
+    ResetProgramState();
     ReservePointerBackground();
     // Drawn without a mouse, as a menu opened from the keyboard draws it.
-    pointerForced = true;
+    pointer.pointerForced = true;
     // A background where every pixel differs from its neighbours.
     for (int y = 80; y < 160; ++y)
       for (int x = 80; x < 160; ++x) gfx::PutPixel(x, y, 1 + (x * 7 + y * 3) % 15);
     background = Page();
   }
-  void TearDown() override { ResetPointerState(); }
+  void TearDown() override { ResetProgramState(); }
 
   static std::vector<std::uint8_t> Page() {
     const std::uint8_t* pixels = gfx::PagePixels(0);
@@ -81,9 +82,9 @@ class PointerProtocol : public ::testing::Test {
 };
 
 TEST_F(PointerProtocol, TransparentPixelsShowTheScreenBeneath) {
-  for (int shape = HandPointer; shape <= FillPointer; ++shape) {
+  for (PointerShape shape : {HandPointer, PointingPointer, ArrowPointer, WatchPointer, PencilPointer, FillPointer}) {
     ShowPointer(100, 100, shape);
-    ASSERT_TRUE(pointerVisible);
+    ASSERT_TRUE(pointer.pointerVisible);
     const std::uint8_t* image = PointerImage(shape);
     int drawn = 0;
     for (int row = 0; row < 16; ++row)
@@ -94,37 +95,37 @@ TEST_F(PointerProtocol, TransparentPixelsShowTheScreenBeneath) {
         drawn += colour != 0;
       }
     EXPECT_GT(drawn, 20) << "shape " << shape;
-    HidePointer(100, 100);
+    HidePointer();
     EXPECT_EQ(Page(), background) << "shape " << shape;
   }
 }
 
 TEST_F(PointerProtocol, HidingTwiceRestoresOnce) {
   ShowPointer(100, 100, ArrowPointer);
-  HidePointer(100, 100);
-  EXPECT_FALSE(pointerVisible);
+  HidePointer();
+  EXPECT_FALSE(pointer.pointerVisible);
   // A command draws where the pointer was; a second hide must not put the
   // old background back over it.
   gfx::PutPixel(100, 100, 9);
   gfx::PutPixel(101, 101, 9);
-  HidePointer(100, 100);
+  HidePointer();
   EXPECT_EQ(gfx::GetPixel(100, 100), 9);
   EXPECT_EQ(gfx::GetPixel(101, 101), 9);
 }
 
 TEST_F(PointerProtocol, MovingRestoresTheOldSpotAndShowingTwiceLeavesNoGhost) {
   ShowPointer(100, 100, HandPointer);
-  MovePointer(106, 104, 100, 100, PointingPointer);
+  MovePointer(106, 104, PointingPointer);
   ShowPointer(120, 90, WatchPointer);  // over a visible pointer
-  HidePointer(120, 90);
+  HidePointer();
   EXPECT_EQ(Page(), background);
 }
 
 TEST_F(PointerProtocol, NothingIsDrawnWithoutMouseOrForcing) {
-  pointerForced = false;
+  pointer.pointerForced = false;
   ShowPointer(100, 100, HandPointer);
-  MovePointer(110, 110, 100, 100, HandPointer);
-  EXPECT_FALSE(pointerVisible);
+  MovePointer(110, 110, HandPointer);
+  EXPECT_FALSE(pointer.pointerVisible);
   EXPECT_EQ(Page(), background);
 }
 
@@ -132,7 +133,7 @@ TEST_F(PointerProtocol, ShowPointerForRegionPicksTheImage) {
   struct Case {
     int x, y;
     Tool tool;
-    int shape;
+    PointerShape shape;
   };
   const Case cases[] = {
       {100, 100, Tool::Pencil, ArrowPointer}, {100, 100, Tool::Fill, FillPointer},
@@ -141,8 +142,8 @@ TEST_F(PointerProtocol, ShowPointerForRegionPicksTheImage) {
   };
   for (const Case& c : cases) {
     editor.currentTool = c.tool;
-    previousPointer.x = c.x;
-    previousPointer.y = c.y;
+    pointer.previousPointer.x = c.x;
+    pointer.previousPointer.y = c.y;
     ShowPointerForRegion();
     const std::uint8_t* image = PointerImage(c.shape);
     for (int i = 0; i < 256; ++i) {

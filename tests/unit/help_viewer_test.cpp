@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
+#include "app/program_state.h"
 #include "help/help_file.h"
 #include "help/help_search.h"
 #include "help/help_viewer.h"
@@ -38,12 +40,12 @@ class HelpFileFixture : public ::testing::Test {
     std::filesystem::create_directory(dir_.file("bin"));
     ASSERT_EQ(dos::ChangeDirectory(HostDirectoryToDos(dir_.file("work"))), 0);
     setenv("PATH", dir_.file("bin").c_str(), 1);
-    helpFileName = "orvale.hlp";
+    ResetProgramState();
   }
   void TearDown() override {
     dos::ChangeDirectory(savedDirectory_);
     setenv("PATH", savedPath_.c_str(), 1);
-    helpFileName = "orvale.hlp";
+    ResetProgramState();
   }
   ShortNamedDir dir_;
 
@@ -93,6 +95,16 @@ TEST_F(HelpFileFixture, SearchOrder) {
   std::filesystem::remove(dir_.file("bin/orvale.hlp"));
   std::filesystem::create_directory(dir_.file("bin/orvale.hlp"));
   EXPECT_EQ(search(), HostDirectoryToDos(dir_.file("prog")) + "\\orvale.hlp");
+}
+
+TEST(HelpSearch, InstalledDataLiesBesideTheProgramsFolder) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/usr/bin", "/usr/share/orvale"},
+      {"/home/ann/opt/bin", "/home/ann/opt/share/orvale"},
+      {"/bin", "/share/orvale"},
+      {"", ""},
+  };
+  for (const auto& [program, data] : cases) EXPECT_EQ(InstalledDataDirectory(program), data) << program;
 }
 
 TEST_F(HelpFileFixture, MissingOnceMeansMissingForTheRun) {

@@ -38,7 +38,7 @@ Bytes Join(std::initializer_list<Bytes> parts) {
 
 PlaneMemory Decode(const Bytes& file, int byteColumn = 0, int row = 0, std::uint8_t fill = 0xAA) {
   PlaneMemory memory(fill);
-  EXPECT_EQ(DecodePcxImage(file, byteColumn, row, memory.sink()), PcxDecoded);
+  EXPECT_EQ(DecodePcxPlanes(file, byteColumn, row, memory.sink()), PcxDecoded);
   EXPECT_FALSE(memory.outOfBounds);
   return memory;
 }
@@ -135,18 +135,18 @@ TEST(PcxDecode, SmallFilesAndUnusableLineWidthsWriteNothing) {
     Bytes file = PcxFile(80, {});
     file.resize(size, 0x11);
     PlaneMemory m;
-    EXPECT_EQ(DecodePcxImage(file, 0, 0, m.sink()), PcxDecoded) << size;
+    EXPECT_EQ(DecodePcxPlanes(file, 0, 0, m.sink()), PcxDecoded) << size;
     EXPECT_EQ(m.writes, 0) << size;
   }
   for (int bytesPerLine : {0, 1, 145, 0x8000, 0xFFFF}) {
     PlaneMemory m;
-    EXPECT_EQ(DecodePcxImage(PcxFile(bytesPerLine, Literals(1000, 0x55)), 0, 0, m.sink()),
+    EXPECT_EQ(DecodePcxPlanes(PcxFile(bytesPerLine, Literals(1000, 0x55)), 0, 0, m.sink()),
               PcxUnreadable) << bytesPerLine;
     EXPECT_EQ(m.writes, 0) << bytesPerLine;
   }
   // Two bytes per line decode, but no byte of a plane reaches the page.
   PlaneMemory m;
-  EXPECT_EQ(DecodePcxImage(PcxFile(2, Literals(1000, 0x55)), 0, 0, m.sink()), PcxDecoded);
+  EXPECT_EQ(DecodePcxPlanes(PcxFile(2, Literals(1000, 0x55)), 0, 0, m.sink()), PcxDecoded);
   EXPECT_EQ(m.writes, 0);
 }
 

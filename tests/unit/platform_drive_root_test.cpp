@@ -1,11 +1,13 @@
-// Drive C: standing for one folder of the host, as the web edition has it:
-// names, the current directory, listings and ".." all stop at that folder.
+// Drive C: standing for one folder of the host (ORVALE_DRIVE_ROOT), as the
+// web edition has it: names, the current directory, listings and ".." all
+// stop at that folder.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,11 +28,11 @@ class PlatformDriveRoot : public ::testing::Test {
     fs::create_directories(disk_.file("ORVALE"));
     testsupport::WriteWholeFile(disk_.file("ORVALE/SAMPLE.TIL"), "tiles");
     testsupport::WriteWholeFile(disk_.file("TOP.PCX"), "top");
-    dos::SetDriveRoot(disk_.path());
+    setenv("ORVALE_DRIVE_ROOT", disk_.path().c_str(), 1);
     ASSERT_EQ(chdir(disk_.file("ORVALE").c_str()), 0);
   }
   void TearDown() override {
-    dos::SetDriveRoot("");
+    unsetenv("ORVALE_DRIVE_ROOT");
     ASSERT_EQ(chdir(previous_.c_str()), 0);
   }
 

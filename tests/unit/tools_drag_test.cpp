@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_state.h"
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
@@ -22,9 +22,9 @@ void PressAndLetGoElsewhere(int x, int y, int releaseX, int releaseY) {
   editor.currentColour = 4;
   gfx::SetFillStyle(gfx::FillPattern::Solid, 7);
   gfx::Bar(PreviewLeft, PreviewTop, PreviewLeft + TileSize - 1, PreviewTop + TileSize - 1);
-  previousPointer.x = x;
-  previousPointer.y = y;
-  previousPointer.buttons = 1;
+  pointer.previousPointer.x = x;
+  pointer.previousPointer.y = y;
+  pointer.previousPointer.buttons = 1;
   mouse::HostMoved(releaseX, releaseY);
   mouse::HostButtons(0);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ascii.h"
 #include "tools/glyphs.h"
 
 namespace {
@@ -37,13 +38,13 @@ std::string Art(const Glyph& glyph) {
   return art;
 }
 
-std::string ArtOf(int font, int level, char c) {
+std::string ArtOf(StampFont font, int level, char c) {
   const Glyph* glyph = FindGlyph(font, level, c);
   return glyph ? Art(*glyph) : "<none>";
 }
 
 TEST(StampGlyphs, EveryGlyphHasItsTabledWidthAndStaysWithinFiveColumns) {
-  for (int font : {SmallFont, LargeFont}) {
+  for (StampFont font : {SmallFont, LargeFont}) {
     const std::string_view widths = font == SmallFont ? SmallWidths : LargeWidths;
     ASSERT_EQ(widths.size(), 3u * (LastGlyphCode - FirstGlyphCode + 1));
     for (int code = FirstGlyphCode; code <= LastGlyphCode; ++code) {
@@ -70,7 +71,7 @@ TEST(StampGlyphs, EveryGlyphHasItsTabledWidthAndStaysWithinFiveColumns) {
 
 TEST(StampGlyphs, NarrowerLevelsLookAsGiven) {
   struct Case {
-    int font;
+    StampFont font;
     int level;
     char c;
     const char* art;
@@ -95,7 +96,7 @@ TEST(StampGlyphs, NarrowerLevelsLookAsGiven) {
     EXPECT_EQ(ArtOf(c.font, c.level, c.c), c.art) << "font " << c.font << " level " << c.level
                                                   << " " << c.c;
   // M and W keep their level-1 drawing at every level.
-  for (int font : {SmallFont, LargeFont}) {
+  for (StampFont font : {SmallFont, LargeFont}) {
     for (char c : {'M', 'W'}) {
       EXPECT_EQ(ArtOf(font, 2, c), ArtOf(font, 1, c));
       EXPECT_EQ(ArtOf(font, 3, c), ArtOf(font, 1, c));
@@ -110,11 +111,11 @@ TEST(StampGlyphs, OnlyCodes33To95AreGlyphsAndOnlyAsciiLettersAreUpperCased) {
   EXPECT_EQ(FindGlyph(SmallFont, 1, 0), nullptr);
   EXPECT_NE(FindGlyph(SmallFont, 1, '!'), nullptr);
   EXPECT_NE(FindGlyph(LargeFont, 3, '_'), nullptr);
-  EXPECT_EQ(StampCase('a'), 'A');
-  EXPECT_EQ(StampCase('z'), 'Z');
-  EXPECT_EQ(StampCase('{'), '{');
-  EXPECT_EQ(StampCase(0xE4), 0xE4);
-  EXPECT_EQ(StampCase('5'), '5');
+  EXPECT_EQ(UpperAscii('a'), 'A');
+  EXPECT_EQ(UpperAscii('z'), 'Z');
+  EXPECT_EQ(UpperAscii('{'), '{');
+  EXPECT_EQ(UpperAscii(0xE4), 0xE4);
+  EXPECT_EQ(UpperAscii('5'), '5');
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 constexpr TextOptions StartOptions{};  // Left, Small, border on
 
-TextOptions With(int justify, int font = SmallFont, int border = 1) {
+TextOptions With(TextJustify justify, StampFont font = SmallFont, int border = 1) {
   return TextOptions{justify, font, border};
 }
 
@@ -65,16 +65,16 @@ TEST(StampLayout, HiLeftRightAndCentred) {
   // Lower case stamps capitals.
   EXPECT_EQ(Stamp("hi", StartOptions, 6, 2), expected);
 
-  const StampPlan right = PlanStamp("HI", With(2), 20);
+  const StampPlan right = PlanStamp("HI", With(JustifyRight), 20);
   EXPECT_EQ(right.available, 15);
   expected = Place(h, 12, 2);
   for (const TilePixel& p : Place(i, 18, 2)) expected.push_back(p);
-  EXPECT_EQ(Stamp("HI", With(2), 20, 2), expected);
+  EXPECT_EQ(Stamp("HI", With(JustifyRight), 20, 2), expected);
 
-  const StampPlan centred = PlanStamp("I", With(3), 30);
+  const StampPlan centred = PlanStamp("I", With(JustifyCentred), 30);
   EXPECT_EQ(centred.width, 3);
   EXPECT_EQ(centred.startColumn, 20);
-  EXPECT_EQ(Stamp("I", With(3), 30, 9), Place(i, 21, 9));
+  EXPECT_EQ(Stamp("I", With(JustifyCentred), 30, 9), Place(i, 21, 9));
 }
 
 TEST(StampLayout, SqueezingFollowsTheOrderAndStopsAtTheFirstFit) {
@@ -116,7 +116,7 @@ TEST(StampLayout, WordsThatDoNotFitReportTheExcessAtLevelThree) {
     int available;
   };
   const Case cases[] = {
-      {std::string(20, 'M'), With(3), 10, 119, 32},  // M never narrows: 87 too wide
+      {std::string(20, 'M'), With(JustifyCentred), 10, 119, 32},  // M never narrows: 87 too wide
       {"WIND", StartOptions, 23, 16, 15},            // 1 too wide
       {"I", StartOptions, 39, 1, -1},                // beyond the right limit: W + 1
   };
@@ -127,7 +127,7 @@ TEST(StampLayout, WordsThatDoNotFitReportTheExcessAtLevelThree) {
     EXPECT_EQ(plan.available, c.available) << c.word;
     EXPECT_EQ(plan.squeezeLevel, std::vector<int>(c.word.size(), 3)) << c.word;
   }
-  EXPECT_EQ(PlanStamp(std::string(20, 'M'), With(3), 10).width - 32, 87);
+  EXPECT_EQ(PlanStamp(std::string(20, 'M'), With(JustifyCentred), 10).width - 32, 87);
 }
 
 TEST(StampLayout, EmptyWordSpacesAndForeignCharacters) {
@@ -159,7 +159,7 @@ TEST(StampLayout, CellChecksAndTheBottomOfTheTile) {
   EXPECT_EQ(StampCellRefusal(0, 0, 1), "Sorry, cursor is too far left.");
 
   // Large font on row 36: glyph rows 36..39 are drawn, the rest dropped.
-  const std::vector<TilePixel> pixels = Stamp("H", With(1, LargeFont), 10, 36);
+  const std::vector<TilePixel> pixels = Stamp("H", With(JustifyLeft, LargeFont), 10, 36);
   int lowest = 0;
   for (const TilePixel& p : pixels) lowest = std::max(lowest, p.row);
   EXPECT_EQ(lowest, 39);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/pointer.h"
+#include "ui/pointer.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -125,7 +125,7 @@ TEST(UiConfirmBox, AnswersFromKeysAndClicks) {
     PaintPattern();
     const auto before = PageCopy();
     EXPECT_EQ(ConfirmBox(90, 94, "Confirm Swap"), c.yes);
-    EXPECT_TRUE(pointerVisible);
+    EXPECT_TRUE(pointer.pointerVisible);
     HidePointer();
     EXPECT_EQ(PageCopy(), before);
     EXPECT_EQ(CountLines(session.SoundLog(), "click"), c.clicked ? 1 : 0);
@@ -135,7 +135,7 @@ TEST(UiConfirmBox, AnswersFromKeysAndClicks) {
 TEST(UiConfirmBox, WithoutAMouseTheForcedPointerShowsOnYes) {
   UiSession session("snap @/forced.png\nkey Right\nsnap @/right.png\nkey Enter\n", true);
   PaintPattern();
-  pointerForced = true;
+  pointer.pointerForced = true;
   EXPECT_FALSE(ConfirmBox(90, 94, "Confirm Swap"));
   // The pointing hand's tip (dark grey) stands at the hot spot.
   EXPECT_EQ(session.Snap("forced.png").at(122, 138), 8);
@@ -178,7 +178,7 @@ TEST(UiMessageBox, AClickAnywhereClosesWithAClick) {
   HidePointer();
   EXPECT_EQ(PageCopy(), before);
   EXPECT_EQ(CountLines(session.SoundLog(), "click"), 1);
-  EXPECT_EQ(pointerState.buttons, 0);  // let go before returning
+  EXPECT_EQ(pointer.pointerState.buttons, 0);  // let go before returning
 }
 
 TEST(UiWaits, ReadKeyOrClickCodes) {

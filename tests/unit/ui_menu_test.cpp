@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_state.h"
-#include "editor/main_loop.h"
-#include "editor/pointer.h"
+#include "app/main_loop.h"
+#include "ui/pointer.h"
 #include "platform/mouse.h"
 #include "tests/unit/ui_session.h"
 #include "ui/menu.h"
@@ -17,16 +17,16 @@ using uitest::PageCopy;
 using uitest::PaintPattern;
 using uitest::UiSession;
 
-int OpenFileMenu() { return PullDownMenu(9, 9, 108, 12, "Select:", FileMenuItems); }
+int OpenFileMenu() { return PullDownMenu(9, 9, 108, 12, "Select:", MenuItemTexts(FileMenuItems)); }
 
 TEST(UiMenu, FileMenuGeometry) {
   UiSession session("snap @/menu.png\nkey Esc\n", /*noMouse=*/true);
   PaintPattern();
   const auto before = PageCopy();
-  pointerForced = true;
+  pointer.pointerForced = true;
   EXPECT_EQ(OpenFileMenu(), 9);
   HidePointer();
-  pointerForced = false;
+  pointer.pointerForced = false;
   EXPECT_EQ(PageCopy(), before);
 
   const Snapshot s = session.Snap("menu.png");
@@ -96,7 +96,7 @@ TEST(UiMenu, AClickOutsideReturnsAtOnce) {
   // The button is still held, but the state says none is down, so the main
   // loop takes the press as a new click.
   EXPECT_EQ(mouse::CurrentButtons(), 1);
-  EXPECT_EQ(pointerState.buttons, 0);
+  EXPECT_EQ(pointer.pointerState.buttons, 0);
   EXPECT_EQ(session.SoundLog(), "click\n");
 }
 
@@ -169,8 +169,8 @@ TEST(UiOptionsMenu, ItemsToggleTheModes) {
   EXPECT_TRUE(editor.mirrorLeftRight);
   EXPECT_FALSE(editor.mirrorTopBottom);
   // Without a mouse the forced pointer goes away with the menu.
-  EXPECT_FALSE(pointerForced);
-  EXPECT_FALSE(pointerVisible);
+  EXPECT_FALSE(pointer.pointerForced);
+  EXPECT_FALSE(pointer.pointerVisible);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/pointer.h"
+#include "app/program_state.h"
+#include "ui/pointer.h"
 #include "platform/graphics.h"
 #include "platform/session.h"
 #include "tests/support/run_program.h"
@@ -37,11 +38,10 @@ class UiSession {
     session::Begin(options);
     gfx::InitGraphics();
     gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
-    ResetPointerState();
+    ResetProgramState();
     ReservePointerBackground();
     ResetMouse();
     SetMouseLimits(0, 624, 0, 334);
-    clickSoundEnabled = true;
   }
 
   std::string SoundLog() const { return testsupport::ReadWholeFile(dir_.file("sound.log")); }

@@ -225,10 +225,12 @@ export function differences(indices, snapshot) {
   return { count, first };
 }
 
-// A folder laid out as the page's start folder is: the samples, and any
-// further files given as {name: bytes}.
+// A drive C: laid out as the page's is (its root a folder of its own,
+// ORVALE_DRIVE_ROOT): the start folder C:\ORVALE with the samples, and any
+// further files given as {name: bytes}. Returns the start folder.
 export function startFolder(extra = {}) {
-  const dir = temporaryDirectory('orvale-native-');
+  const dir = join(temporaryDirectory('orvale-native-'), 'ORVALE');
+  mkdirSync(dir);
   for (const name of SampleFiles) cpSync(join(env.source, 'data', name), join(dir, name));
   for (const [name, bytes] of Object.entries(extra)) writeFileSync(join(dir, name), bytes);
   return dir;
@@ -261,7 +263,10 @@ export function runNative(scriptPath, { folder = startFolder(), wrap = [] } = {}
   // The snapshot comes through a pipe: no file size limit applies there.
   const command = ['bash', '-c', 'set -o pipefail; "$@" | cat', 'bash',
                    ...wrap, env.orvale, '--script', withIdlePolls(scriptPath), '--snapshot', '/dev/stdout', 'SAMPLE.TIL'];
-  const run = spawnSync(command[0], command.slice(1), { cwd: folder, timeout: 60000, maxBuffer: 1 << 24 });
+  const run = spawnSync(command[0], command.slice(1), {
+    cwd: folder, timeout: 60000, maxBuffer: 1 << 24,
+    env: { ...process.env, ORVALE_DRIVE_ROOT: join(folder, '..') },
+  });
   if (run.status !== 2 && run.status !== 0) throw new Error(`native run ended with ${run.status}: ${run.stderr}`);
   return { snapshot: readIndexedPng(run.stdout), folder };
 }

@@ -1,0 +1,97 @@
+// From the command line to the editing screen, and back out at exit.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "editor/colours.h"
+#include "editor/editor_state.h"
+#include "app/main_loop.h"
+#include "app/program_state.h"
+#include "editor/region_pointer.h"
+#include "ui/pointer.h"
+#include "app/startup.h"
+#include "editor/editor_screen.h"
+#include "editor/tool_buttons.h"
+#include "editor/tile.h"
+#include "platform/colour_names.h"
+#include "platform/dos.h"
+#include "platform/graphics.h"
+#include "platform/session.h"
+#include "tileset/panel.h"
+
+namespace {
+
+[[noreturn]] void FailRegistration(const char* what) {
+  std::printf("%s: %s\n", what, gfx::GraphicsErrorMessage(gfx::GraphicsResult()).c_str());
+  session::Exit(1);
+}
+
+}  // namespace
+
+// The file dialogs wander off from the drive and directory current at
+// start, and the user expects to be back there after quitting.
+void RecordStartDirectory() {
+  editor.startDrive = dos::GetCurrentDrive();
+  editor.startDirectory = dos::CurrentDosDirectory();
+}
+
+void StartGraphics() {
+  session::SetExitAction(ShutDown);
+  const int result = gfx::InitGraphics();
+  if (result != gfx::GrOk) {
+    std::printf("Cannot initialize graphics, error #%2d\n", result);
+    std::printf("%s\n", gfx::GraphicsErrorMessage(result).c_str());
+    session::Exit(1);
+  }
+  editor.screenMaxX = gfx::MaxX();
+  editor.screenMaxY = gfx::MaxY();
+  gfx::GetAspectRatio(editor.aspectX, editor.aspectY);
+  // Every text of the program is placed by its bottom-left corner unless
+  // an operation says otherwise and sets this back afterwards.
+  gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
+}
+
+void ShutDown() {
+  gfx::CloseGraphics();
+  dos::SelectDrive(editor.startDrive);
+  dos::ChangeDirectory(editor.startDirectory);
+}
+
+void ShowEditorScreen() {
+  DrawEditorScreen();
+
+  pointer.previousPointer = PointerState{0, 290, 125};
+  pointer.pointerState = pointer.previousPointer;
+  SetMousePosition(290, 125);
+  ReservePointerBackground();
+  ShowPointer(290, 125, HandPointer);
+
+  NewTile();
+  SelectTool(Tool::Pencil);
+  editor.currentColour = Black;
+  ShowColourReadout();
+}
+
+void StartUp(const std::vector<std::string>& arguments) {
+  ResetProgramState();
+  RecordStartDirectory();
+
+  if (gfx::RegisterDisplayDriver() < 0) FailRegistration("EGA/VGA");
+  if (gfx::RegisterTriplexFont() < 0) FailRegistration("Triplex");
+  StartGraphics();
+  InstallPalette();
+  DrawTitleScreen();
+  ShowEditorScreen();
+
+  if (arguments.size() == 1) {
+    LoadTileSetFromCommandLine(arguments.front());
+    HidePointer();
+    ShowPointerForRegion();
+  }
+}
+
+void RunEditor(const std::vector<std::string>& arguments) {
+  StartUp(arguments);
+  MainLoop();
+}

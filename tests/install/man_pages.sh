@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The manual pages are clean for man and mandoc, and each lists exactly the
+# options its program's --help lists.
+#
+#   man_pages.sh SOURCE_DIR PAGE=PROGRAM...   e.g. orvale.6=build/app/orvale
+set -euo pipefail
+source_dir=$1
+shift
+status=0
+
+# Options of an indented usage line: "  -h, --help   show this text".
+help_options() {
+  "$1" --help | grep -E '^ +-' | sed -E 's/^ +//; s/  .*//' | tr ',' '\n' |
+    sed -E 's/^ +//; s/ .*//' | grep -E '^-' | sort -u
+}
+
+# Options a page gives as tagged paragraphs: ".TP" then ".B \-\-help".
+page_options() {
+  awk '/^\.TP/ { tagged = 1; next }
+       tagged && /^\.B/ { print $2 } { tagged = 0 }' "$1" |
+    sed -E 's/\\-/-/g; s/"//g' | grep -E '^-' | sort -u
+}
+
+for pair in "$@"; do
+  page="$source_dir/data/man/${pair%%=*}"
+  program=${pair#*=}
+  name=$(basename "$page")
+  lint=$(mandoc -Tlint "$page" 2>&1 || true)
+  warnings=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null || true)
+  if [ -n "$lint$warnings" ]; then
+    echo "$name is not clean:"
+    echo "$lint$warnings"
+    status=1
+  fi
+  if ! difference=$(diff <(page_options "$page") <(help_options "$program")); then
+    echo "$name and $(basename "$program") --help list different options (< page, > --help):"
+    echo "$difference"
+    status=1
+  fi
+done
+[ "$status" -eq 0 ] && echo "manual pages clean and in step with --help: $*"
+exit "$status"
