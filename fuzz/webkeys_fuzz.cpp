@@ -42,10 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case Kind::Extended:
       if (t.character != 0 || t.scan == 0) std::abort();
       break;
-    case Kind::Plain:
-      // A plain key is a character; its scan code is where the key sits.
-      if (t.character == 0 || t.scan != display::BiosScanCodeOf(code)) std::abort();
+    case Kind::Plain: {
+      // A plain key is a character. The keys named for what they do bring
+      // their own scan code; a typed character the scan code of where its
+      // key sits.
+      const bool named = key == "Enter" || key == "Escape" || key == "Backspace" || key == "Tab";
+      if (t.character == 0 || (!named && t.scan != display::BiosScanCodeOf(code))) std::abort();
       break;
+    }
     default: std::abort();
   }
   // The system key is never the program's.

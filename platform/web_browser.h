@@ -11,8 +11,9 @@ extern "C" {
 // when not, -1 when there is no screen to draw on.
 int orvale_browser_open();
 void orvale_browser_close();
-// Shows 640x350 pixels of four bytes each (red, green, blue, alpha).
-void orvale_browser_present(const std::uint8_t* rgba);
+// Shows the rectangle (x, y, width, height) of a 640x350 frame of four
+// bytes a pixel (red, green, blue, alpha).
+void orvale_browser_present(const std::uint8_t* rgba, int x, int y, int width, int height);
 // The oldest input event not yet taken, into eight numbers; 0 when none.
 int orvale_browser_next_event(int* event);
 // Forgets pointer moves not yet taken.

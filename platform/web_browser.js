@@ -229,10 +229,14 @@ var OrvaleBrowserLibrary = {
   },
 
   orvale_browser_present__deps: ['$OrvaleBrowser'],
-  orvale_browser_present: function(rgba) {
+  orvale_browser_present: function(rgba, x, y, width, height) {
     var B = OrvaleBrowser;
-    B.image.data.set(HEAPU8.subarray(rgba, rgba + B.ScreenWidth * B.ScreenHeight * 4));
-    B.context.putImageData(B.image, 0, 0);
+    var rowBytes = B.ScreenWidth * 4;
+    for (var row = y; row < y + height; row++) {
+      var start = rgba + row * rowBytes + x * 4;
+      B.image.data.set(HEAPU8.subarray(start, start + width * 4), row * rowBytes + x * 4);
+    }
+    B.context.putImageData(B.image, 0, 0, x, y, width, height);
     // For the benchmarks: when the first and the latest frame were shown
     // (milliseconds since the navigation started).
     var now = performance.now();

@@ -7,8 +7,10 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "platform/display.h"
@@ -36,9 +38,15 @@ constexpr int DeferredWaitMilliseconds = 10;
 constexpr int SettleWaitMilliseconds = 1;
 constexpr int ButtonBits[] = {1, 2, 4};
 
+constexpr int Width = gfx::ScreenWidth;
+constexpr int Height = gfx::ScreenHeight;
+
 struct State {
   std::array<std::uint32_t, 64> egaColour{};  // RGBA of every EGA register value, as bytes in memory
-  std::array<std::uint32_t, gfx::ScreenWidth * gfx::ScreenHeight> frame{};
+  std::array<std::uint32_t, Width * Height> frame{};
+  // What the page shows: the colour indices and the 16 colours they had.
+  std::array<std::uint8_t, Width * Height> shownPixels{};
+  std::array<std::uint32_t, 16> shownColours{};
   std::uint64_t shownGeneration = 0;
   bool mustRedraw = true;
   double lastPresent = -FrameMilliseconds;
@@ -57,13 +65,49 @@ bool Visible() { return !orvale_browser_hidden(); }
 
 bool FramePending() { return state->mustRedraw || gfx::VisualGeneration() != state->shownGeneration; }
 
+// The rectangle where `page` differs from what the page shows; false when
+// it differs nowhere.
+bool ChangedBox(const std::uint8_t* page, int& left, int& top, int& right, int& bottom) {
+  top = Height;
+  bottom = -1;
+  left = Width;
+  right = -1;
+  for (int y = 0; y < Height; ++y) {
+    const std::uint8_t* now = page + y * Width;
+    const std::uint8_t* shown = state->shownPixels.data() + y * Width;
+    if (std::memcmp(now, shown, Width) == 0) continue;
+    if (top == Height) top = y;
+    bottom = y;
+    int x = 0;
+    while (now[x] == shown[x]) ++x;
+    left = std::min(left, x);
+    x = Width - 1;
+    while (now[x] == shown[x]) --x;
+    right = std::max(right, x);
+  }
+  return bottom >= 0;
+}
+
+// Shows the visual page through the palette. Only the rectangle that
+// changed goes to the canvas (the pointer moving, a box opening), unless
+// the palette changed or the page must be shown whole again.
 void PresentFrame() {
   const std::uint64_t generation = gfx::VisualGeneration();
   std::array<std::uint32_t, 16> colour;
   for (int i = 0; i < 16; ++i) colour[static_cast<std::size_t>(i)] = state->egaColour[gfx::PaletteValue(i) & 63];
   const std::uint8_t* page = gfx::PagePixels(gfx::VisualPage());
-  for (std::size_t i = 0; i < state->frame.size(); ++i) state->frame[i] = colour[page[i] & 15];
-  orvale_browser_present(reinterpret_cast<const std::uint8_t*>(state->frame.data()));
+  int left = 0, top = 0, right = Width - 1, bottom = Height - 1;
+  const bool whole = state->mustRedraw || colour != state->shownColours;
+  if (whole || ChangedBox(page, left, top, right, bottom)) {
+    for (int y = top; y <= bottom; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * Width;
+      for (int x = left; x <= right; ++x) state->frame[row + x] = colour[page[row + x] & 15];
+      std::memcpy(state->shownPixels.data() + row + left, page + row + left, static_cast<std::size_t>(right - left + 1));
+    }
+    orvale_browser_present(reinterpret_cast<const std::uint8_t*>(state->frame.data()), left, top, right - left + 1,
+                           bottom - top + 1);
+  }
+  state->shownColours = colour;
   state->shownGeneration = generation;
   state->mustRedraw = false;
   state->lastPresent = orvale_browser_now();
