@@ -147,16 +147,25 @@ var OrvaleDisk = {
   // message for the page.
   upload: function(name, bytes) {
     var D = OrvaleDisk;
-    var target = D.existing(name) || name;
+    var target = D.existing(name);
+    var path = FS.cwd() + '/' + (target || name);
     var where = D.currentFolder();
+    var previous = null;
     try {
-      FS.writeFile(FS.cwd() + '/' + target, bytes);
+      if (target) previous = FS.readFile(path);
+      FS.writeFile(path, bytes);
     } catch (e) {
       return Promise.resolve(name + ' was not uploaded: ' + e);
     }
     return D.persist().then(function(stored) {
-      if (!stored) return name + ' was not uploaded: the browser\'s storage is full or unavailable. Nothing on the disk was changed.';
-      return name + ' uploaded to ' + where + (target !== name ? ' as ' + target : '') + '.';
+      if (stored) return name + ' uploaded to ' + where + (target && target !== name ? ' as ' + target : '') + '.';
+      // What was there before comes back, even when the storage cannot
+      // even be read to say what it held.
+      try {
+        if (previous) FS.writeFile(path, previous);
+        else if (D.isFile(path)) FS.unlink(path);
+      } catch (e) {}
+      return name + ' was not uploaded: the browser\'s storage is full or unavailable. Nothing on the disk was changed.';
     });
   },
 };

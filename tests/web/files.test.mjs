@@ -126,6 +126,13 @@ for (const [what, refuse] of Object.entries(refusals)) {
     await replay(page, script);
     await samePixels(page, native);
     await pressKey(page, 27, 0);
+    // An upload that cannot be stored changes nothing either, not even the
+    // file it was to replace.
+    const dir = temporaryDirectory('orvale-refused-');
+    writeFileSync(join(dir, 'SAMPLE.TIL'), Buffer.alloc(800, 0x11));
+    page.once('dialog', (d) => d.accept());
+    assert.match(await upload(page, join(dir, 'SAMPLE.TIL')), /storage is full or unavailable/);
+    assert.deepEqual(await diskFile(page, `${StartFolder}/SAMPLE.TIL`), sample);
     await settled(page);
     await reload(page);
     assert.equal(await diskFile(page, `${StartFolder}/NEWSET.TIL`), null);
