@@ -20,8 +20,9 @@ void PrintUsage() {
       "  --script FILE      no window: take input from FILE (see README)\n"
       "  --snapshot FILE    write the screen as an indexed PNG when the run ends\n"
       "  --sound-log FILE   write one line per speaker event\n"
-      "  --help             show this text\n"
-      "  --version          show the version");
+      "  -h, -?, --help     show this text\n"
+      "  --version          show the version\n"
+      "  --                 end of the options (for a tile set whose name starts with -)");
 }
 
 }  // namespace

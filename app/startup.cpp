@@ -22,8 +22,17 @@
 
 namespace {
 
+// The console lines of a failed graphics start go to standard output, where
+// they always were, and to standard error, where a modern user or script
+// looks for failures.
+void ReportStartFailure(const std::string& lines) {
+  std::fputs(lines.c_str(), stdout);
+  std::fflush(stdout);
+  std::fputs(lines.c_str(), stderr);
+}
+
 [[noreturn]] void FailRegistration(const char* what) {
-  std::printf("%s: %s\n", what, gfx::GraphicsErrorMessage(gfx::GraphicsResult()).c_str());
+  ReportStartFailure(std::string(what) + ": " + gfx::GraphicsErrorMessage(gfx::GraphicsResult()) + "\n");
   session::Exit(1);
 }
 
@@ -40,8 +49,9 @@ void StartGraphics() {
   session::SetExitAction(ShutDown);
   const int result = gfx::InitGraphics();
   if (result != gfx::GrOk) {
-    std::printf("Cannot initialize graphics, error #%2d\n", result);
-    std::printf("%s\n", gfx::GraphicsErrorMessage(result).c_str());
+    char first[64];
+    std::snprintf(first, sizeof first, "Cannot initialize graphics, error #%2d\n", result);
+    ReportStartFailure(std::string(first) + gfx::GraphicsErrorMessage(result) + "\n");
     session::Exit(1);
   }
   editor.screenMaxX = gfx::MaxX();

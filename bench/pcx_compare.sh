@@ -1,55 +1,71 @@
 #!/usr/bin/env bash
-# Decoding one PCX picture (default data/SAMPLE.PCX) three ways in one run:
-# our decoder (bench/pcx_bench, built in BUILD, default build), Pillow
-# (python3-pil) and ImageMagick, each decoding the file from memory many
-# times; prints the time per decode and the ratios. Needs a Release build
-# for figures that mean anything:
-#   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release && cmake --build build-rel --target pcx_bench
-#   bench/pcx_compare.sh build-rel
+# Decoding one PCX picture (default data/SAMPLE.PCX): our decoder into
+# display page 1 against Pillow (python3-pil) and against the practical
+# limit, a plain loop that expands four planes already in memory into
+# pixels. Paired: every round times all three back to back, alternating
+# which side goes first, and the ratios are taken round by round, so a
+# machine that is busy for a moment slows both sides of that round alike.
+# Needs a Release build for figures that mean anything:
+#   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DORVALE_BENCH=ON -DORVALE_TESTS=OFF
+#   cmake --build build-rel --target pcx_pair
+#   bench/pcx_compare.sh build-rel [PICTURE] [ROUNDS]
+# Goals: Pillow / ours at least 12, ours / plain loop at most 1.5.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 picture=$(realpath "${2:-data/SAMPLE.PCX}")
-bench="$build/bench/pcx_bench"
-[ -x "$bench" ] || { echo "build $bench first" >&2; exit 1; }
+rounds=${3:-41}
+pair="$build/bench/pcx_pair"
+[ -x "$pair" ] || { echo "build $pair first" >&2; exit 1; }
 
-# Microseconds per iteration of each of our benchmarks (the fastest of 5).
-ours=$(ORVALE_PCX="$picture" "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=false \
-         --benchmark_format=csv 2>/dev/null |
-       awk -F, '/^"BM_[A-Za-z]+\/repeats/ || /^"BM_[A-Za-z]+"/ {
-                  name = $1; gsub(/"|\/repeats:5/, "", name); t = $3 + 0;
-                  if (!(name in best) || t < best[name]) best[name] = t }
-                END { for (n in best) printf "%s %.2f\n", n, best[n] }')
-page=$(awk '$1 == "BM_DecodeToPage" { print $2 }' <<< "$ours")
-planes=$(awk '$1 == "BM_DecodeToPlanes" { print $2 }' <<< "$ours")
-limit=$(awk '$1 == "BM_ExpandPlanes" { print $2 }' <<< "$ours")
-
-# Pillow: open and load from a bytes buffer, the fastest of 5 rounds.
-pillow=$(/usr/bin/python3 - "$picture" <<'PY'
-import io, sys, timeit
+/usr/bin/python3 - "$pair" "$picture" "$rounds" <<'PY'
+import io, statistics, subprocess, sys, time
 from PIL import Image
-data = open(sys.argv[1], "rb").read()
-def decode():
-    Image.open(io.BytesIO(data)).load()
-rounds = timeit.repeat(decode, number=200, repeat=5)
-print("%.2f" % (min(rounds) / 200 * 1e6))
+
+pair, picture, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+data = open(picture, "rb").read()
+server = subprocess.Popen([pair, picture], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+def ours_and_plain(count):
+    server.stdin.write("%d\n" % count)
+    server.stdin.flush()
+    ours, plain = map(float, server.stdout.readline().split())
+    return ours, plain
+
+def pillow(count):
+    start = time.perf_counter()
+    for _ in range(count):
+        Image.open(io.BytesIO(data)).load()
+    return (time.perf_counter() - start) / count * 1e6
+
+# Each side runs about 10 ms a round.
+ours, _ = ours_and_plain(20)
+ours_count = max(5, int(10000 / ours))
+pil_count = max(3, int(10000 / pillow(3)))
+
+times = {"ours": [], "plain": [], "pillow": []}
+pillow_ratio, plain_ratio = [], []
+for r in range(rounds):
+    if r % 2 == 0:
+        p = pillow(pil_count)
+        o, l = ours_and_plain(ours_count)
+    else:
+        o, l = ours_and_plain(ours_count)
+        p = pillow(pil_count)
+    times["ours"].append(o); times["plain"].append(l); times["pillow"].append(p)
+    pillow_ratio.append(p / o)
+    plain_ratio.append(o / l)
+server.stdin.close()
+server.wait()
+
+def spread(values):
+    q = statistics.quantiles(values, n=4)
+    return "median %7.2f  (quartiles %.2f .. %.2f)" % (statistics.median(values), q[0], q[2])
+
+print("picture: %s, %d rounds" % (picture, rounds))
+print("ours, into display page 1   %s us" % spread(times["ours"]))
+print("plain 4-plane expansion     %s us" % spread(times["plain"]))
+print("Pillow open + load          %s us" % spread(times["pillow"]))
+print("Pillow / ours               %s  (goal >= 12)" % spread(pillow_ratio))
+print("ours / plain loop           %s  (goal <= 1.5)" % spread(plain_ratio))
 PY
-)
-
-# ImageMagick: its own -bench loop (read the file, write to nothing), one
-# thread, the best iterations per second.
-convert=$(command -v convert-im6.q16 || command -v convert)
-ips=$(MAGICK_THREAD_LIMIT=1 "$convert" -bench 200 "$picture" null: 2>&1 |
-      sed -n 's/.* \([0-9.]*\)ips .*/\1/p' | sort -g | tail -1)
-magick=$(awk -v ips="$ips" 'BEGIN { printf "%.2f", 1e6 / ips }')
-
-echo "picture: $picture"
-printf '%-34s %10s us\n' "ours, into display page 1" "$page" \
-       "ours, into four plane buffers" "$planes" \
-       "plain 4-plane expansion (limit)" "$limit" \
-       "Pillow open + load" "$pillow" \
-       "ImageMagick read (1 thread)" "$magick"
-awk -v p="$page" -v l="$limit" -v pil="$pillow" -v im="$magick" 'BEGIN {
-  printf "Pillow / ours:      %6.1f x (goal >= 10)\n", pil / p
-  printf "ImageMagick / ours: %6.1f x (goal >= 10)\n", im / p
-  printf "ours / limit:       %6.2f x (goal <= 2)\n", p / l }'

@@ -4,5 +4,7 @@
 set(ORVALE_FUZZ_HARNESSES
   pcx
   stats
+  help
+  script
   webkeys
 )

@@ -1,6 +1,6 @@
 // Fuzzing the PCX decoder: any file image, decoded as the picture import
 // decodes it and at a position where the last rows are cut, must stay
-// inside the file and inside the four planes of the page.
+// inside the file and inside the page, writing only colour indices.
 
 #include <algorithm>
 #include <cstdint>
@@ -13,21 +13,30 @@
 
 namespace {
 
-// The page's planes, each exactly as large as a plane, so a write past one
-// is a heap overflow that AddressSanitizer reports.
-struct Planes {
-  std::vector<std::uint8_t> plane[4];
-  Planes() {
-    for (auto& p : plane) p.assign(PcxPlaneBytes, 0);
-  }
+// The page's pixels, exactly as many as a page holds, so a line placed
+// past it is a heap overflow that AddressSanitizer reports.
+struct Page {
+  std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(std::size_t{PcxPlaneBytes} * PcxPixelsPerByte);
+  std::size_t lineStart = 0;
+  std::size_t lineSize = 0;
 };
 
-void Write(void* context, int offset, const std::uint8_t* bytes, int stride, int count) {
-  // The sink's contract, checked on every write.
-  if (count < 0 || stride < count || offset < 0 || offset + count > PcxPlaneBytes) std::abort();
-  auto& planes = *static_cast<Planes*>(context);
-  for (int plane = 0; plane < 4; ++plane)
-    std::memcpy(planes.plane[plane].data() + offset, bytes + plane * stride, static_cast<std::size_t>(count));
+// Every line handed out must come back filled with colour indices 0..15.
+void CheckLastLine(const Page& page) {
+  const auto line = page.pixels.begin() + static_cast<std::ptrdiff_t>(page.lineStart);
+  if (std::any_of(line, line + static_cast<std::ptrdiff_t>(page.lineSize), [](std::uint8_t c) { return c > 15; }))
+    std::abort();
+}
+
+std::uint8_t* Line(void* context, int offset, int count) {
+  // The sink's contract, checked on every line.
+  if (count < 0 || offset < 0 || offset + count > PcxPlaneBytes) std::abort();
+  auto& page = *static_cast<Page*>(context);
+  CheckLastLine(page);
+  page.lineStart = static_cast<std::size_t>(offset) * PcxPixelsPerByte;
+  page.lineSize = static_cast<std::size_t>(count) * PcxPixelsPerByte;
+  std::memset(page.pixels.data() + page.lineStart, 0xFF, page.lineSize);
+  return page.pixels.data() + page.lineStart;
 }
 
 }  // namespace
@@ -37,10 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // is copied so that a read one byte past the file is caught even where
   // the fuzzer's own buffer would allow it.
   const std::vector<std::uint8_t> file(data, data + std::min(size, PcxFileImageSize));
-  static Planes planes;  // made once: what it holds does not matter
-  const PlaneSink sink{&planes, &Write};
-  const std::uint8_t status = DecodePcxPlanes(file, 0, 0, sink);
+  static Page page;  // made once: what it holds does not matter
+  const PcxLineSink sink{&page, &Line};
+  const std::uint8_t status = DecodePcxLines(file, 0, 0, sink);
   if (status != PcxDecoded && status != PcxUnreadable) std::abort();
-  DecodePcxPlanes(file, 79, 340, sink);
+  CheckLastLine(page);
+  DecodePcxLines(file, 79, 340, sink);
+  CheckLastLine(page);
   return 0;
 }

@@ -1,10 +1,7 @@
 #include "help/help_limits.h"
 
 HelpPageFault CheckHelpPage(const HelpPage& page, TextMeasure measure) {
-  if (!page.title.empty()) {
-    if (HelpTitleColour(page.title) == 0 || measure(HelpTitleText(page.title)) > HelpTextWidth)
-      return HelpPageFault::BadTitle;
-  }
+  if (!page.title.empty() && HelpTitleColour(page.title) == 0) return HelpPageFault::BadTitle;
   if (page.paragraph.size() > static_cast<std::size_t>(HelpMaxParagraph)) return HelpPageFault::TooLong;
   std::string_view body = page.paragraph;
   body = body.substr(0, body.find(HelpEndMark));
@@ -32,7 +29,7 @@ const char* HelpPageFaultText(HelpPageFault fault) {
     case HelpPageFault::TooManyLines: return "more than 15 lines";
     case HelpPageFault::WordTooWide: return "a word wider than a line";
     case HelpPageFault::NoBodyText: return "no body text";
-    case HelpPageFault::BadTitle: return "a title without a colour letter A..O, or too wide";
+    case HelpPageFault::BadTitle: return "a title without a colour letter A..O";
   }
   return "unknown";
 }

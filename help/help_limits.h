@@ -12,7 +12,7 @@ enum class HelpPageFault {
   TooManyLines,  // wraps into more than HelpMaxLines lines
   WordTooWide,   // a word wider than one screen line
   NoBodyText,    // not a single word of body text
-  BadTitle,      // no colour letter A..O, or a heading wider than a line
+  BadTitle,      // no colour letter A..O (a heading of any width is drawn, cut at the box)
 };
 
 HelpPageFault CheckHelpPage(const HelpPage& page, TextMeasure measure = gfx::TextWidth);

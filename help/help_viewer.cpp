@@ -6,6 +6,7 @@
 #include "ui/pointer.h"
 #include "help/help_file.h"
 #include "help/help_limits.h"
+#include "help/help_pager.h"
 #include "help/help_search.h"
 #include "help/help_wrap.h"
 #include "platform/colour_names.h"
@@ -30,10 +31,8 @@ constexpr int PageX = 164;
 constexpr int PageY = 42;
 constexpr int ButtonsLeft = 175;
 constexpr int ButtonsRight = 459;
-
-HelpLineSource LinesOf(dos::File& file) {
-  return [&file](std::string& line) { return dos::ReadLine(file, line, 255); };
-}
+// A window's inner frame lies this far inside its right edge.
+constexpr int InnerFrameInset = 4;
 
 // A file that cannot be read to its counts is reported once, in words, and
 // the editor goes on; the viewer never reads past the end or waits for lines
@@ -102,7 +101,11 @@ HelpBox DrawHelpPage(int x, int y, int width, std::string_view paragraph, std::s
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
   int bodyY = y + 6;
   if (titled) {
+    // A heading wider than the box is cut inside the window's inner frame
+    // rather than drawn across the frame and the screen beside the box.
+    gfx::SetViewport(0, 0, box.right - InnerFrameInset - 1, gfx::ScreenHeight - 1, true);
     DrawShadowText(x + 10, y + 16, HelpTitleColour(title), DarkGrey, HelpTitleText(title));
+    gfx::SetViewport(0, 0, gfx::ScreenWidth - 1, gfx::ScreenHeight - 1, false);
     bodyY += 12;
   }
   gfx::SetColour(Blue);
@@ -171,32 +174,23 @@ bool OpenHelpFile(dos::File& file) {
   return !helpFileName.empty() && dos::Open(helpFileName, dos::Access::Read, file) == 0;
 }
 
-bool SeekHelpPage(HelpViewerState& viewer) {
-  dos::Close(viewer.file);
-  if (helpFileName.empty() || dos::Open(helpFileName, dos::Access::Read, viewer.file) != 0) return false;
-  const HelpLineSource next = LinesOf(viewer.file);
-  if (!ReadHelpCount(next, viewer.pageCount)) return false;
-  if (viewer.currentPage > 1) --viewer.currentPage;
-  for (int page = 1; page < viewer.currentPage; ++page)
-    if (!SkipHelpPage(next)) return false;
-  return true;
-}
-
 void ShowHelp() {
   HidePointer();
-  HelpViewerState viewer;
-  if (!OpenHelpFile(viewer.file)) {
+  dos::File file;
+  if (!OpenHelpFile(file)) {
     ShowMissingHelpBox();
     return;
   }
   gfx::SetTextStyle(gfx::TextFont::Default, 1);
-  bool readable = ReadHelpCount(LinesOf(viewer.file), viewer.pageCount);
+  HelpPager pager;
+  pager.text = dos::ReadTextOf(file);
+  bool readable = BeginHelpPages(pager);
   int defaultButton = NextButton;
   bool quit = false;
   // Page 1 is shown even when the file counts no pages.
   while (readable) {
     HelpPage page;
-    if (!ReadHelpPage(LinesOf(viewer.file), page) || CheckHelpPage(page) != HelpPageFault::None) {
+    if (!ReadCurrentHelpPage(pager, page) || CheckHelpPage(page) != HelpPageFault::None) {
       readable = false;
       break;
     }
@@ -204,18 +198,16 @@ void ShowHelp() {
     int choice = NoHelpButton;
     while (choice == NoHelpButton) choice = ChooseHelpButton(ButtonsLeft, ButtonsRight, box.bottom - 20, defaultButton);
     CloseWindow(commandSlot, PageX, PageY, box.right, box.bottom);
-    if (choice == NextButton) {
-      ++viewer.currentPage;
-    } else if (choice == QuitButton) {
+    if (choice == NextButton)
+      ++pager.currentPage;
+    else if (choice == QuitButton)
       quit = true;
-    } else if (!SeekHelpPage(viewer)) {
-      readable = false;
-      break;
-    }
-    defaultButton = viewer.currentPage == 1 ? NextButton : choice;
-    if (quit || viewer.currentPage > viewer.pageCount) break;
+    else
+      SeekHelpPage(pager);
+    defaultButton = pager.currentPage == 1 ? NextButton : choice;
+    if (quit || pager.currentPage > pager.pageCount) break;
   }
-  dos::Close(viewer.file);
+  dos::Close(file);
   if (!readable) ShowDamagedHelpBox();
   HidePointer();
   ShowPointerForRegion();

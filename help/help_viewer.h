@@ -35,16 +35,6 @@ enum HelpButton : int {
 // Draws NEXT, QUIT and PREV on one row from `top` and waits for a choice.
 int ChooseHelpButton(int left, int right, int top, int defaultButton);
 
-// The open help file and where the viewer stands in it.
-struct HelpViewerState {
-  dos::File file;
-  int currentPage = 1;
-  int pageCount = 0;
-};
 // Opens the help file under helpFileName, searching for it when that fails
 // (helpFileName then keeps what the search found). False when it is missing.
 bool OpenHelpFile(dos::File& file);
-// Reopens the help file and reads forward so that the next page read is the
-// one before the current page (or page 1 again). False when the file cannot
-// be reopened or ends early on the way.
-bool SeekHelpPage(HelpViewerState& viewer);

@@ -14,10 +14,9 @@ namespace {
 
 constexpr int PicturePage = 1;
 
-// The four planes of a line together: the same pixels as plane by plane,
-// in one pass over the page.
-void WriteToPicturePage(void*, int offset, const std::uint8_t* planes, int stride, int count) {
-  gfx::WriteFourPlanes(PicturePage, offset, planes, stride, count);
+// Decoded lines go straight into page 1's pixels.
+std::uint8_t* PicturePagePixels(void*, int offset, int count) {
+  return gfx::PixelRunToWrite(PicturePage, std::int64_t{offset} * PcxPixelsPerByte, count * PcxPixelsPerByte);
 }
 
 }  // namespace
@@ -51,7 +50,7 @@ int ReadPcxFile(const std::string& fileName, std::vector<std::uint8_t>& image) {
 }
 
 std::uint8_t DecodePcxImage(std::span<const std::uint8_t> file, int byteColumn, int row) {
-  return DecodePcxPlanes(file, byteColumn, row, PlaneSink{nullptr, &WriteToPicturePage});
+  return DecodePcxLines(file, byteColumn, row, PcxLineSink{nullptr, &PicturePagePixels});
 }
 
 bool LoadPcxPicture(int byteColumn, int row, const std::string& fileName) {

@@ -18,8 +18,8 @@ std::string PcxFileName(const std::string& fileName);
 int ReadPcxFile(const std::string& fileName, std::vector<std::uint8_t>& image);
 
 // Decodes a file image onto page 1 with the picture's top-left pixel at
-// (8 * byteColumn, row). PcxDecoded, or PcxUnreadable when the header's
-// bytes per line cannot be decoded (nothing is written then).
+// (8 * byteColumn, row). PcxDecoded, or PcxUnreadable when the header
+// describes a picture the decoder cannot show (nothing is written then).
 std::uint8_t DecodePcxImage(std::span<const std::uint8_t> file, int byteColumn, int row);
 
 // Reads the file and draws the picture onto page 1. A file that cannot be

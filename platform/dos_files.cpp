@@ -12,10 +12,14 @@
 #include "platform/dos.h"
 #include "platform/dos_names.h"
 #include "platform/host.h"
+#include "platform/text_lines.h"
 
 namespace dos {
 
 namespace {
+
+// A single line is read in small pieces: most are short.
+constexpr std::size_t ShortLineBlock = 512;
 
 // DOS kept the read-only attribute even for its most powerful user; so do
 // we, since the kernel lets root write anything: a file without write
@@ -174,39 +178,37 @@ int Erase(std::string_view name) {
   return host::PersistFiles();
 }
 
+namespace {
+
+int ReadFileAt(void* context, std::int64_t offset, void* buffer, std::size_t count, std::size_t& bytesRead) {
+  File& file = *static_cast<File*>(context);
+  bytesRead = 0;
+  if (int error = Seek(file, offset)) return error;
+  return Read(file, buffer, count, bytesRead);
+}
+
+}  // namespace
+
+TextReader ReadTextOf(File& file) {
+  TextReader reader;
+  reader.context = &file;
+  reader.read = &ReadFileAt;
+  return reader;
+}
+
 bool ReadLine(File& file, std::string& line, std::size_t maxLength) {
   line.clear();
   if (!file.IsOpen()) return false;
-  // Read a chunk, take one line from it, and put the file position right
-  // after that line, so reads and seeks can be mixed with lines freely.
-  char chunk[512];
-  std::size_t consumed = 0;  // characters of this line, kept or cut
-  while (true) {
-    ssize_t n = ::read(file.Descriptor(), chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    for (ssize_t i = 0; i < n; ++i) {
-      const char c = chunk[i];
-      if (c == '\n') {
-        ::lseek(file.Descriptor(), i + 1 - n, SEEK_CUR);
-        if (consumed == line.size() && !line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > maxLength) line.resize(maxLength);
-        return true;
-      }
-      if (c == '\x1a') {
-        // Ctrl-Z ends a DOS text file; stay on it so every later read ends too.
-        ::lseek(file.Descriptor(), i - n, SEEK_CUR);
-        if (line.size() > maxLength) line.resize(maxLength);
-        return consumed > 0;
-      }
-      // One character more than the limit is kept for a CR before the LF.
-      if (line.size() <= maxLength) line.push_back(c);
-      ++consumed;
-    }
-  }
-  if (consumed == line.size() && !line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > maxLength) line.resize(maxLength);
-  return consumed > 0;
+  // One line from where the file stands, then the file put right after
+  // it, so reads and seeks can be mixed with lines freely.
+  const off_t here = ::lseek(file.Descriptor(), 0, SEEK_CUR);
+  if (here < 0) return false;
+  TextReader reader = ReadTextOf(file);
+  reader.blockSize = ShortLineBlock;
+  SeekText(reader, here);
+  const bool got = NextTextLine(reader, line, maxLength);
+  Seek(file, TextOffset(reader));
+  return got;
 }
 
 }  // namespace dos

@@ -9,6 +9,7 @@
 // corner and clipped to it when clipping is on; nothing is ever written
 // outside a page, whatever the coordinates. Rectangles include both corners.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -139,10 +140,11 @@ const std::uint8_t* PagePixels(int page);
 // a page, starting at plane byte offset `offset` (80 bytes per screen row,
 // most significant bit leftmost). Bytes beyond the page are dropped.
 void WritePlaneBytes(int page, int offset, int plane, const std::uint8_t* bytes, int count);
-// Writes all four planes of a stretch of plane bytes at once: plane k's
-// bytes start at planes + k * stride. Each pixel takes its whole colour
-// index from the four planes, as a write with all planes enabled would.
-void WriteFourPlanes(int page, int offset, const std::uint8_t* planes, int stride, int count);
+// The page's pixels firstPixel .. firstPixel + count - 1 (640 to a row,
+// running on into the next row), for a picture decoder to fill with colour
+// indices; nullptr unless they all lie on the page. The run counts as
+// changed, for the presenter to show again.
+std::uint8_t* PixelRunToWrite(int page, std::int64_t firstPixel, int count);
 // Draws an 800-byte packed tile record (20 bytes per row, left pixel in the
 // high nibble) 1:1 with its top-left pixel at (x, y) of the given page.
 void DrawPackedTile(int page, int x, int y, const std::uint8_t* record);
@@ -150,5 +152,30 @@ void DrawPackedTile(int page, int x, int y, const std::uint8_t* record);
 // Bumped whenever the visual page's pixels, the visual page or the palette
 // change: the presenter shows a new frame only when it moved.
 std::uint64_t VisualGeneration();
+
+// --- what the presenter must show ---------------------------------------
+// A rectangle of the screen, corners included.
+struct ScreenRect {
+  int left = 0;
+  int top = 0;
+  int right = -1;
+  int bottom = -1;
+  bool operator==(const ScreenRect&) const = default;
+};
+
+inline constexpr int MaxChangedRects = 8;
+
+// What changed on the visual page since the presenter last took it: a few
+// rectangles that hold every changed pixel (and maybe some unchanged ones
+// around them), or the whole screen after a page flip, a palette change or
+// a reset. Every drawing operation marks what it drew, so a frame costs
+// what changed rather than the window's size.
+struct VisualChanges {
+  bool everything = false;
+  int count = 0;
+  std::array<ScreenRect, MaxChangedRects> rects{};
+};
+
+VisualChanges TakeVisualChanges();
 
 }  // namespace gfx

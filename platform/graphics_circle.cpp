@@ -95,7 +95,7 @@ void Circle(int x, int y, int radius) {
   const Plotter plot{detail::ActivePixels(), clip,
                      static_cast<std::uint8_t>(detail::State().colour)};
   const Ellipse ellipse{radius, static_cast<std::int64_t>(radius) * 7750 / 10000};
-  detail::ActivePageChanged();
+  detail::ActivePageChanged(cx - ellipse.a, cy - ellipse.b, cx + ellipse.a, cy + ellipse.b, clip);
 
   if (ellipse.b == 0) {  // radius 0 and 1: a point or a short dash
     ForOffsetsInRange(cx, ellipse.a, clip.left, clip.right,

@@ -35,6 +35,7 @@ void FloodFill(int x, int y, int borderColour) {
   };
   std::vector<Seed> seeds;
   seeds.push_back({static_cast<int>(seedX), static_cast<int>(seedY)});
+  detail::ClipRect filled{clip.right, clip.bottom, clip.left, clip.top};  // nothing yet
   while (!seeds.empty()) {
     const Seed seed = seeds.back();
     seeds.pop_back();
@@ -46,6 +47,8 @@ void FloodFill(int x, int y, int borderColour) {
     std::uint8_t* mark = visited.data() + static_cast<std::size_t>(seed.y - clip.top) * width;
     for (int px = left; px <= right; ++px) mark[px - clip.left] = 1;
     detail::FillSpan(seed.y, left, right);
+    filled = {std::min(filled.left, left), std::min(filled.top, seed.y), std::max(filled.right, right),
+              std::max(filled.bottom, seed.y)};
     // One seed for every run of open pixels above and below the span.
     for (int row : {seed.y - 1, seed.y + 1}) {
       if (row < clip.top || row > clip.bottom) continue;
@@ -57,7 +60,7 @@ void FloodFill(int x, int y, int borderColour) {
       }
     }
   }
-  detail::ActivePageChanged();
+  detail::ActivePageChanged(filled.left, filled.top, filled.right, filled.bottom);
 }
 
 }  // namespace gfx

@@ -82,7 +82,7 @@ void PutImage(int x, int y, const ScreenImage& image) {
       target[column] = source[column] & 0x0F;
     }
   }
-  detail::ActivePageChanged();
+  detail::ActivePageChanged(left + firstColumn, top + firstRow, left + lastColumn, top + lastRow);
 }
 
 }  // namespace gfx

@@ -36,6 +36,7 @@ struct GraphicsState {
   int visualPage = 0;
   std::array<std::uint8_t, 16> palette{};
   std::uint64_t visualGeneration = 0;
+  VisualChanges visualChanges;
 };
 
 GraphicsState& State();
@@ -47,9 +48,17 @@ inline std::uint8_t* ActivePixels() { return PageData(State().activePage); }
 // Where drawing may go: the viewport when clipping is on, else the page.
 ClipRect DrawingClip();
 
-// The presenter must show a new frame when the shown page changed.
-void PageChanged(int page);
-inline void ActivePageChanged() { PageChanged(State().activePage); }
+// The presenter must show a new frame when the shown page changed. The
+// rectangle (page coordinates, corners included) holds every pixel the
+// operation may have changed; it is cut to `within` and to the page.
+void PageChanged(int page, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                 const ClipRect& within = ClipRect{});
+inline void ActivePageChanged(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                              const ClipRect& within = ClipRect{}) {
+  PageChanged(State().activePage, left, top, right, bottom, within);
+}
+// The whole visual page must be shown again (palette, page flip, reset).
+void EverythingChanged();
 
 // Viewport-relative coordinates to page coordinates, without overflow.
 inline std::int64_t PageX(int x) { return static_cast<std::int64_t>(x) + State().viewport.left; }

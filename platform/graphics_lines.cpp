@@ -109,9 +109,11 @@ int ClampToInt(std::int64_t value) {
 }  // namespace
 
 void Line(int x1, int y1, int x2, int y2) {
-  detail::DrawLine(detail::PageX(x1), detail::PageY(y1), detail::PageX(x2), detail::PageY(y2),
-                   Colour(), XorMode(), detail::DrawingClip());
-  detail::ActivePageChanged();
+  const std::int64_t px1 = detail::PageX(x1), py1 = detail::PageY(y1);
+  const std::int64_t px2 = detail::PageX(x2), py2 = detail::PageY(y2);
+  const detail::ClipRect clip = detail::DrawingClip();
+  detail::DrawLine(px1, py1, px2, py2, Colour(), XorMode(), clip);
+  detail::ActivePageChanged(std::min(px1, px2), std::min(py1, py2), std::max(px1, px2), std::max(py1, py2), clip);
 }
 
 void MoveTo(int x, int y) {
@@ -126,12 +128,13 @@ void LineRel(int dx, int dy) {
   detail::GraphicsState& state = detail::State();
   const std::int64_t x2 = static_cast<std::int64_t>(state.currentX) + dx;
   const std::int64_t y2 = static_cast<std::int64_t>(state.currentY) + dy;
-  detail::DrawLine(detail::PageX(state.currentX), detail::PageY(state.currentY),
-                   x2 + state.viewport.left, y2 + state.viewport.top, Colour(), XorMode(),
-                   detail::DrawingClip());
+  const std::int64_t px1 = detail::PageX(state.currentX), py1 = detail::PageY(state.currentY);
+  const std::int64_t px2 = x2 + state.viewport.left, py2 = y2 + state.viewport.top;
+  const detail::ClipRect clip = detail::DrawingClip();
+  detail::DrawLine(px1, py1, px2, py2, Colour(), XorMode(), clip);
   state.currentX = ClampToInt(x2);
   state.currentY = ClampToInt(y2);
-  detail::ActivePageChanged();
+  detail::ActivePageChanged(std::min(px1, px2), std::min(py1, py2), std::max(px1, px2), std::max(py1, py2), clip);
 }
 
 void Rectangle(int x1, int y1, int x2, int y2) {
@@ -150,7 +153,11 @@ void Rectangle(int x1, int y1, int x2, int y2) {
     detail::DrawLine(left, top + 1, left, bottom - 1, colour, xorMode, clip);
     if (right != left) detail::DrawLine(right, top + 1, right, bottom - 1, colour, xorMode, clip);
   }
-  detail::ActivePageChanged();
+  // Four thin marks: a large outline does not make its inside a change.
+  detail::ActivePageChanged(left, top, right, top, clip);
+  detail::ActivePageChanged(left, bottom, right, bottom, clip);
+  detail::ActivePageChanged(left, top, left, bottom, clip);
+  detail::ActivePageChanged(right, top, right, bottom, clip);
 }
 
 }  // namespace gfx

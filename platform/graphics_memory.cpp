@@ -6,6 +6,7 @@
 
 #include "platform/graphics.h"
 #include "platform/graphics_internal.h"
+#include "platform/plane_spread.h"
 
 namespace gfx {
 
@@ -16,24 +17,6 @@ const std::uint8_t* PagePixels(int page) {
 
 namespace {
 
-// For each plane byte, its 8 pixels as bytes of 0 or 1 in screen order, so a
-// plane byte lands in 8 pixels with one masked 64-bit update.
-struct SpreadTable {
-  std::uint64_t spread[256];
-  SpreadTable() {
-    for (int value = 0; value < 256; ++value) {
-      std::uint8_t bytes[8];
-      for (int column = 0; column < 8; ++column) bytes[column] = (value & (0x80 >> column)) ? 1 : 0;
-      std::memcpy(&spread[value], bytes, sizeof bytes);
-    }
-  }
-};
-
-const SpreadTable& Spread() {
-  static const SpreadTable table;
-  return table;
-}
-
 // The part [first, last) of `count` plane bytes written from `offset` that
 // lies on the page; false when none does.
 bool ClipPlaneRange(int offset, int count, std::int64_t& first, std::int64_t& last) {
@@ -43,6 +26,23 @@ bool ClipPlaneRange(int offset, int count, std::int64_t& first, std::int64_t& la
   return first < last;
 }
 
+// Marks the pixels firstPixel .. lastPixel (640 to a row, running on into
+// the next rows).
+void PixelRunChanged(int page, std::int64_t firstPixel, std::int64_t lastPixel) {
+  const std::int64_t top = firstPixel / ScreenWidth;
+  const std::int64_t bottom = lastPixel / ScreenWidth;
+  if (top == bottom) {
+    detail::PageChanged(page, firstPixel % ScreenWidth, top, lastPixel % ScreenWidth, bottom);
+  } else {
+    detail::PageChanged(page, 0, top, ScreenWidth - 1, bottom);
+  }
+}
+
+// Marks the pixels of plane bytes [first, last) written from `offset`.
+void PlaneBytesChanged(int page, int offset, std::int64_t first, std::int64_t last) {
+  PixelRunChanged(page, (offset + first) * 8, (offset + last) * 8 - 1);
+}
+
 }  // namespace
 
 void WritePlaneBytes(int page, int offset, int plane, const std::uint8_t* bytes, int count) {
@@ -50,7 +50,6 @@ void WritePlaneBytes(int page, int offset, int plane, const std::uint8_t* bytes,
   std::int64_t first, last;
   if (!ClipPlaneRange(offset, count, first, last)) return;
   std::uint8_t* pixels = detail::PageData(page);
-  const SpreadTable& table = Spread();
   const std::uint64_t ones = 0x0101010101010101ull;
   const unsigned shift = static_cast<unsigned>(plane);
   const std::uint64_t keep = ~(ones << shift);
@@ -60,25 +59,18 @@ void WritePlaneBytes(int page, int offset, int plane, const std::uint8_t* bytes,
     std::uint8_t* pixel = pixels + (static_cast<std::int64_t>(offset) + i) * 8;
     std::uint64_t eight;
     std::memcpy(&eight, pixel, sizeof eight);
-    eight = (eight & keep) | (table.spread[bytes[i]] << shift);
+    eight = (eight & keep) | (PlaneByteSpread[bytes[i]] << shift);
     std::memcpy(pixel, &eight, sizeof eight);
   }
-  detail::PageChanged(page);
+  PlaneBytesChanged(page, offset, first, last);
 }
 
-void WriteFourPlanes(int page, int offset, const std::uint8_t* planes, int stride, int count) {
-  if (page < 0 || page >= PageCount || planes == nullptr) return;
-  std::int64_t first, last;
-  if (!ClipPlaneRange(offset, count, first, last)) return;
-  std::uint8_t* pixels = detail::PageData(page);
-  const SpreadTable& table = Spread();
-  for (std::int64_t i = first; i < last; ++i) {
-    const std::uint64_t eight = table.spread[planes[i]] | (table.spread[planes[i + stride]] << 1) |
-                                (table.spread[planes[i + 2 * stride]] << 2) |
-                                (table.spread[planes[i + 3 * stride]] << 3);
-    std::memcpy(pixels + (static_cast<std::int64_t>(offset) + i) * 8, &eight, sizeof eight);
-  }
-  detail::PageChanged(page);
+std::uint8_t* PixelRunToWrite(int page, std::int64_t firstPixel, int count) {
+  constexpr std::int64_t PixelsPerPage = std::int64_t{ScreenWidth} * ScreenHeight;
+  if (page < 0 || page >= PageCount || count < 0 || firstPixel < 0 || firstPixel > PixelsPerPage - count)
+    return nullptr;
+  if (count > 0) PixelRunChanged(page, firstPixel, firstPixel + count - 1);
+  return detail::PageData(page) + firstPixel;
 }
 
 void DrawPackedTile(int page, int x, int y, const std::uint8_t* record) {
@@ -97,7 +89,7 @@ void DrawPackedTile(int page, int x, int y, const std::uint8_t* record) {
           static_cast<std::uint8_t>(column % 2 == 0 ? pair >> 4 : pair & 0x0F);
     }
   }
-  detail::PageChanged(page);
+  detail::PageChanged(page, x, y, static_cast<std::int64_t>(x) + Size - 1, static_cast<std::int64_t>(y) + Size - 1);
 }
 
 }  // namespace gfx

@@ -47,13 +47,13 @@ void FillRectangle(int x1, int y1, int x2, int y2) {
   for (auto y = static_cast<int>(top); y <= bottom; ++y) {
     detail::FillSpan(y, static_cast<int>(left), static_cast<int>(right));
   }
+  detail::ActivePageChanged(left, top, right, bottom);
 }
 
 }  // namespace
 
 void Bar(int x1, int y1, int x2, int y2) {
   FillRectangle(x1, y1, x2, y2);
-  detail::ActivePageChanged();
 }
 
 void Bar3D(int x1, int y1, int x2, int y2) {
@@ -67,7 +67,7 @@ void PutPixel(int x, int y, int colour) {
   const std::int64_t py = detail::PageY(y);
   if (!detail::Inside(detail::DrawingClip(), px, py)) return;
   detail::ActivePixels()[py * ScreenWidth + px] = static_cast<std::uint8_t>(colour & 0x0F);
-  detail::ActivePageChanged();
+  detail::ActivePageChanged(px, py, px, py);
 }
 
 int GetPixel(int x, int y) {

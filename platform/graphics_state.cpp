@@ -24,6 +24,7 @@ constexpr std::array<std::uint8_t, 16> DefaultPalette = {0,  1,  2,  3,  4,  5, 
 detail::GraphicsState StartState() {
   detail::GraphicsState state;
   state.palette = DefaultPalette;
+  state.visualChanges.everything = true;
   return state;
 }
 
@@ -40,10 +41,6 @@ GraphicsState& State() { return state; }
 std::uint8_t* PageData(int page) { return pages[static_cast<std::size_t>(page)].data(); }
 
 ClipRect DrawingClip() { return state.clip ? state.viewport : ClipRect{}; }
-
-void PageChanged(int page) {
-  if (page == state.visualPage) ++state.visualGeneration;
-}
 
 }  // namespace detail
 
@@ -77,7 +74,8 @@ void ResetGraphics() {
   const bool active = state.active;
   state = StartState();
   state.active = active;
-  state.visualGeneration = generation + 1;
+  state.visualGeneration = generation;
+  detail::EverythingChanged();
 }
 
 int InitGraphics() {
@@ -138,7 +136,7 @@ void GetAspectRatio(unsigned& x, unsigned& y) {
 void SetPalette(int index, int egaValue) {
   if (index < 0 || index > 15) return;
   state.palette[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(egaValue & 0x3F);
-  ++state.visualGeneration;
+  detail::EverythingChanged();
 }
 
 int PaletteValue(int index) {
@@ -188,7 +186,7 @@ void SetActivePage(int page) {
 void SetVisualPage(int page) {
   if (!ValidPage(page) || page == state.visualPage) return;
   state.visualPage = page;
-  ++state.visualGeneration;
+  detail::EverythingChanged();
 }
 
 int ActivePage() { return state.activePage; }

@@ -109,8 +109,17 @@ void DrawBitmapText(std::int64_t left, std::int64_t top, std::string_view text) 
   }
 }
 
-void DrawTriplexText(std::int64_t left, std::int64_t baseline, std::string_view text) {
+// Where the strokes went: every point they joined lies in it.
+struct StrokeExtent {
+  std::int64_t left = std::numeric_limits<std::int64_t>::max();
+  std::int64_t top = std::numeric_limits<std::int64_t>::max();
+  std::int64_t right = std::numeric_limits<std::int64_t>::min();
+  std::int64_t bottom = std::numeric_limits<std::int64_t>::min();
+};
+
+StrokeExtent DrawTriplexText(std::int64_t left, std::int64_t baseline, std::string_view text) {
   const detail::ClipRect clip = detail::DrawingClip();
+  StrokeExtent extent;
   const auto colour = static_cast<std::uint8_t>(detail::State().colour);
   // Strokes reach a little beyond their cell (the tail of J, the underscore).
   const int margin = Scaled(8);
@@ -137,6 +146,8 @@ void DrawTriplexText(std::int64_t left, std::int64_t baseline, std::string_view 
             penX + std::clamp(Scaled(point.x - glyph->left), 0, std::max(advance - 1, 0));
         const std::int64_t y = baseline + Scaled(point.y - fonts::TriplexBaseline);
         if (penDown) detail::DrawLine(lastX, lastY, x, y, colour, false, clip);
+        extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x),
+                  std::max(extent.bottom, y)};
         penDown = true;
         lastX = x;
         lastY = y;
@@ -144,6 +155,7 @@ void DrawTriplexText(std::int64_t left, std::int64_t baseline, std::string_view 
     }
     penX += advance;
   }
+  return extent;
 }
 
 void DrawText(std::int64_t x, std::int64_t y, std::string_view text) {
@@ -151,12 +163,14 @@ void DrawText(std::int64_t x, std::int64_t y, std::string_view text) {
   const int height = TextHeight(text);
   const std::int64_t left = TextLeft(x, width);
   const std::int64_t top = TextTop(y, height);
+  const detail::ClipRect clip = detail::DrawingClip();
   if (detail::State().font == TextFont::Triplex) {
-    DrawTriplexText(left, top + height - 1, text);
+    const StrokeExtent drawn = DrawTriplexText(left, top + height - 1, text);
+    detail::ActivePageChanged(drawn.left, drawn.top, drawn.right, drawn.bottom, clip);
   } else {
     DrawBitmapText(left, top, text);
+    detail::ActivePageChanged(left, top, left + width - 1, top + 8 * detail::State().textSize - 1, clip);
   }
-  detail::ActivePageChanged();
 }
 
 }  // namespace

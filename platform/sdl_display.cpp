@@ -1,14 +1,30 @@
 // The window: the visual page through the palette, host input turned into
 // BIOS keys and mouse driver state, and presenting only when something
 // changed, from inside the program's own polls (never from a timer thread).
+//
+// The poll, wait and present cycle. The program is a set of polling loops
+// (the main loop, every box, menu, drag and dialog), and each of their
+// keyboard and mouse polls comes here:
+//   Pump         moves every waiting host event into the key buffer or the
+//                mouse driver, then presents if the visual page, palette
+//                or window changed and a frame is due (8 ms after the last).
+//   WaitBriefly  is called by a poll that found nothing new for its caller.
+//                If any pump since the last wait handed over an event, it
+//                returns at once: the mouse poll may have taken a key, and
+//                the keyboard poll a move, and the poll that wants it must
+//                look before anyone sleeps. Otherwise it sleeps until the
+//                next host event, a pending frame's time, the end of a held
+//                button's hold, or one second, and takes the event that
+//                woke it. An idle program so sleeps in the host's wait.
+//   Present      before a delay (a beep): the screen as it is, now.
+// A frame shows only what changed (see sdl_present.h).
 
 #include <SDL.h>
 #include <stdlib.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <deque>
-#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -20,6 +36,7 @@
 #include "platform/mouse.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_keys.h"
+#include "platform/sdl_present.h"
 
 namespace display {
 
@@ -29,7 +46,6 @@ constexpr Uint64 FrameMilliseconds = 8;   // at most about 120 frames a second
 // An idle poll waits for the next host event; every input event ends the
 // wait at once, so the length only bounds how often an idle program wakes.
 constexpr int IdleWaitMilliseconds = 1000;
-constexpr int DeferredWaitMilliseconds = 10;
 constexpr Uint32 FocusClickMilliseconds = 100;
 // A button change waits at most this long for the program to read the one
 // before it; a program that does not read the mouse meanwhile (a box that
@@ -40,20 +56,12 @@ constexpr std::size_t MaxDeferredEvents = 256;
 struct WindowDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-struct TextureDeleter {
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
 
 struct State {
   std::unique_ptr<SDL_Window, WindowDeleter> window;
-  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-  std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+  Presenter presenter;  // goes before the window it draws into
   bool squarePixels = false;
   bool fullScreen = false;
-  std::array<std::uint32_t, 64> egaColour{};  // ARGB of every EGA register value
   std::uint64_t shownGeneration = 0;
   bool mustRedraw = true;
   Uint64 lastPresent = 0;
@@ -72,6 +80,13 @@ struct State {
   int warpY = 0;
   // Mouse events held back until the driver's last change has been read.
   std::deque<SDL_Event> deferred;
+  // Host events have been handed to the keyboard or the mouse since the
+  // last wait. The poll that took them out of the host's queue may have
+  // been the other device's (the mouse poll can take a key), so the caller
+  // that then finds nothing for itself must not start waiting on a queue
+  // that is already empty: the input would sit unseen until the next host
+  // event or the end of the wait.
+  bool eventsSinceWait = false;
 };
 
 State* state = nullptr;
@@ -184,6 +199,8 @@ void HandleEvent(const SDL_Event& e) {
       break;
     }
     case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: state->mustRedraw = true; break;  // the texture's pixels are gone
     case SDL_QUIT:
       // The window's close button asks the way F10 asks: the program's own
       // quit question comes up, so unsaved work is never lost silently.
@@ -216,32 +233,19 @@ void Defer(const SDL_Event& e) {
   d.push_back(e);
 }
 
+// Hands a host event to the keyboard or the mouse, or holds a mouse event
+// back until the driver's last change has been read.
+void Take(const SDL_Event& e) {
+  if (IsMouseEvent(e) && (!state->deferred.empty() || MustWait(e))) Defer(e);
+  else HandleEvent(e);
+  if (state) state->eventsSinceWait = true;
+}
+
 bool FramePending() { return state->mustRedraw || gfx::VisualGeneration() != state->shownGeneration; }
 
 void PresentFrame() {
-  const std::uint64_t generation = gfx::VisualGeneration();
-  std::array<std::uint32_t, 16> colour;
-  for (int i = 0; i < 16; ++i) colour[static_cast<std::size_t>(i)] = state->egaColour[gfx::PaletteValue(i) & 63];
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(state->texture.get(), nullptr, &pixels, &pitch) == 0) {
-    const std::uint8_t* page = gfx::PagePixels(gfx::VisualPage());
-    for (int y = 0; y < gfx::ScreenHeight; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
-      const std::uint8_t* source = page + static_cast<std::ptrdiff_t>(y) * gfx::ScreenWidth;
-      for (int x = 0; x < gfx::ScreenWidth; ++x) row[x] = colour[source[x] & 15];
-    }
-    SDL_UnlockTexture(state->texture.get());
-  }
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(state->renderer.get(), &w, &h);
-  const Placement p = PlaceScreen(w, h, state->squarePixels);
-  const SDL_Rect target{p.x, p.y, p.width, p.height};
-  SDL_SetRenderDrawColor(state->renderer.get(), 0, 0, 0, 255);
-  SDL_RenderClear(state->renderer.get());
-  SDL_RenderCopy(state->renderer.get(), state->texture.get(), nullptr, &target);
-  SDL_RenderPresent(state->renderer.get());
-  state->shownGeneration = generation;
+  state->shownGeneration = gfx::VisualGeneration();
+  PresentChanges(state->presenter, state->mustRedraw);
   state->mustRedraw = false;
   state->lastPresent = SDL_GetTicks64();
 }
@@ -259,13 +263,10 @@ bool ShowsAScreen() {
 }
 
 // Without a graphics device, SDL's OpenGL renderer runs on a software
-// rasteriser that takes most of a second and a hundred megabytes to start;
-// the plain software renderer on the window's own framebuffer does the
-// same job at once. A renderer named in SDL_RENDER_DRIVER wins.
-void ChooseRenderer() {
-  if (SDL_getenv("SDL_RENDER_DRIVER")) return;
-  std::error_code ignored;
-  if (std::filesystem::exists("/dev/dri", ignored)) return;
+// rasteriser that takes most of a second and a hundred megabytes to start,
+// and SDL would back even the plain window surface with it. The window's
+// own framebuffer does the job at once.
+void AvoidSoftwareOpenGl() {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
@@ -288,7 +289,8 @@ int Open(const Settings& settings) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  ChooseRenderer();
+  const bool renderer = WantsRenderer();
+  if (!renderer) AvoidSoftwareOpenGl();
   NoBusAutolaunch();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return gfx::GrNotDetected;
   if (!ShowsAScreen()) {
@@ -303,24 +305,19 @@ int Open(const Settings& settings) {
   DefaultWindowSize(usable.w, usable.h, settings.squarePixels, width, height);
   s->window.reset(SDL_CreateWindow("Orvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (s->window) s->renderer.reset(SDL_CreateRenderer(s->window.get(), -1, 0));
-  if (s->renderer)
-    s->texture.reset(SDL_CreateTexture(s->renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                       gfx::ScreenWidth, gfx::ScreenHeight));
-  if (!s->texture) {
+  if (!s->window || !OpenPresenter(s->presenter, s->window.get(), settings.squarePixels, renderer)) {
     s.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return gfx::GrNotDetected;
   }
-  SDL_SetTextureScaleMode(s->texture.get(), SDL_ScaleModeNearest);
   SDL_SetWindowMinimumSize(s->window.get(), gfx::ScreenWidth / 4, gfx::ScreenHeight / 4);
-  for (int v = 0; v < 64; ++v) s->egaColour[static_cast<std::size_t>(v)] = 0xFF000000u | gfx::EgaToRgb(v);
   SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
   SDL_StartTextInput();
   owner = std::move(s);
   state = owner.get();
   state->focused = (SDL_GetWindowFlags(state->window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
-  PresentFrame();
+  // No frame yet: the program's first poll shows its first screen whole. A
+  // black frame now would only cost a whole window's drawing on the way.
   return gfx::GrOk;
 }
 
@@ -343,12 +340,10 @@ void Pump() {
     const SDL_Event e = state->deferred.front();
     state->deferred.pop_front();
     HandleEvent(e);
+    state->eventsSinceWait = true;
   }
   SDL_Event e;
-  while (state && SDL_PollEvent(&e)) {
-    if (IsMouseEvent(e) && (!state->deferred.empty() || MustWait(e))) Defer(e);
-    else HandleEvent(e);
-  }
+  while (state && SDL_PollEvent(&e)) Take(e);
   if (state && FramePending() && SDL_GetTicks64() - state->lastPresent >= FrameMilliseconds) PresentFrame();
 }
 
@@ -357,12 +352,26 @@ void WaitBriefly() {
     SDL_Delay(1);
     return;
   }
-  int timeout = state->deferred.empty() ? IdleWaitMilliseconds : DeferredWaitMilliseconds;
-  if (FramePending()) {
-    const Uint64 since = SDL_GetTicks64() - state->lastPresent;
-    timeout = since >= FrameMilliseconds ? 0 : static_cast<int>(FrameMilliseconds - since);
+  if (state->eventsSinceWait) {
+    // Give every poller a look at what came before sleeping (see State).
+    state->eventsSinceWait = false;
+    return;
   }
-  if (timeout > 0) SDL_WaitEventTimeout(nullptr, timeout);
+  const Uint64 now = SDL_GetTicks64();
+  int timeout = IdleWaitMilliseconds;
+  // A held-back button change is let go when its hold runs out.
+  if (!state->deferred.empty()) {
+    const Uint32 held = SDL_GetTicks() - state->deferred.front().common.timestamp;
+    timeout = held >= ButtonHoldMilliseconds ? 0 : static_cast<int>(ButtonHoldMilliseconds - held);
+  }
+  if (FramePending()) {
+    const Uint64 since = now - state->lastPresent;
+    timeout = std::min(timeout, since >= FrameMilliseconds ? 0 : static_cast<int>(FrameMilliseconds - since));
+  }
+  // The event that ends the wait is taken at once: left in the queue, it
+  // could hide behind SDL's end-of-poll marker from the next poll.
+  SDL_Event e;
+  if (timeout > 0 && SDL_WaitEventTimeout(&e, timeout)) Take(e);
 }
 
 void Present() {

@@ -27,10 +27,20 @@ bool TakesValue(const std::string& option) {
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
+  bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
-    if (word.rfind("--", 0) != 0 || word == "--") {
+    if (optionsEnded || word.empty() || word[0] != '-') {
       options.arguments.push_back(word);
+      continue;
+    }
+    // "--" ends the options: a tile set whose name starts with "-" follows it.
+    if (word == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (word == "-h" || word == "-?") {
+      options.showHelp = true;
       continue;
     }
     if (TakesValue(word)) {

@@ -20,8 +20,10 @@ struct Options {
   std::string error;            // set when an option is unknown or lacks its value
 };
 
-// Splits the port's options (those starting with "--") from the program's
-// own arguments.
+// Splits the port's options from the program's own arguments. Every word
+// starting with "-" is an option ("-h" and "-?" ask for the usage, like
+// "--help"); one that is not known is an error, not a file name. "--" ends
+// the options.
 Options ParseOptions(int argc, char** argv);
 
 // Makes the options current: opens the script (exit 64 on a bad line), the

@@ -34,7 +34,7 @@ run_one() {
   if build-fuzz/fuzz/"${name}_fuzz" "${flags[@]}" -max_total_time="$seconds" -timeout=10 \
        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="out/fuzz/$name.crashes/" \
        "out/fuzz/$name" "fuzz/corpus/$name" > "out/fuzz/$name.log" 2>&1; then
-    echo "$name: $(grep -E '^stat::number_of_executed_runs' "out/fuzz/$name.log" | awk '{print $2}') executions, no crash"
+    echo "$name: $(grep -E '^stat::number_of_executed_(runs|units)' "out/fuzz/$name.log" | awk '{print $2}') executions, no crash"
   else
     echo "$name: FAILED, see out/fuzz/$name.log"
     return 1

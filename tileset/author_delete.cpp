@@ -82,9 +82,9 @@ void AddAuthorName() {
       if (int code = WriteFirstRecord(name, record)) {
         DiskErrorBox(static_cast<std::uint16_t>(code));
       } else if (name == tileSet.loadedSetName) {
-        // What a later read will show: the text up to any byte that cannot
-        // be part of an author line.
-        ShowAuthorLine(DecodeAuthorLine(record.data()));
+        // The name as typed, whatever its characters; reading the set
+        // again stops the author text at the first one outside 32..126.
+        ShowAuthorLine(author);
       }
     }
   }

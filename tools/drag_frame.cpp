@@ -2,6 +2,8 @@
 
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
+#include "editor/region_table.h"
+#include "editor/tile.h"
 #include "editor/undo.h"
 
 namespace {
@@ -48,7 +50,19 @@ bool FollowDrag(Drag& drag, int& oldX, int& oldY) {
 }
 
 void FinishDrag() {
+  // The pointer comes back where the mouse is, shown as the main loop shows
+  // it there (snapped to a cell over the canvas): the press is where the
+  // shape began, and a pointer left there would stand where the mouse is not.
+  int x = pointer.pointerState.x;
+  int y = pointer.pointerState.y;
+  pointer.previousPointer.x = x;
+  pointer.previousPointer.y = y;
   ShowPointerForRegion();
+  if (MainRegionAt(x, y) == RegionCanvas) {
+    TrackPointerOnCanvas(ShapeForCanvas(), x, y);
+    pointer.previousPointer.x = x;
+    pointer.previousPointer.y = y;
+  }
   Confine(FreeMouseLimits);
   editor.tileModified = true;
 }

@@ -43,6 +43,6 @@ Drag BeginDrag(const Region& limits, bool snap);
 // up and the last position has been taken.
 bool FollowDrag(Drag& drag, int& oldX, int& oldY);
 
-// The end every drag shares after the shape is drawn: pointer back, mouse
-// free again, tile marked modified.
+// The end every drag shares after the shape is drawn: pointer back where
+// the mouse is, mouse free again, tile marked modified.
 void FinishDrag();

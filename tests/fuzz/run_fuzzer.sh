@@ -50,4 +50,4 @@ mkdir "$work/corpus"
 "$fuzzer" "${flags[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$work/" "$work/corpus" "$source_dir/fuzz/corpus/$name" > "$work/log" 2>&1 ||
   show_failure
-grep -E '^stat::number_of_executed_runs' "$work/log" || tail -n 3 "$work/log"
+grep -E '^stat::number_of_executed_(runs|units)' "$work/log" || tail -n 3 "$work/log"

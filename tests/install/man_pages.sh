@@ -14,9 +14,10 @@ help_options() {
     sed -E 's/^ +//; s/ .*//' | grep -E '^-' | sort -u
 }
 
-# Options a page gives as tagged paragraphs: ".TP" then ".B \-\-help".
+# Options a page gives as tagged paragraphs: ".TP" then ".B \-\-help", with
+# ".TQ" before each further tag of the same paragraph.
 page_options() {
-  awk '/^\.TP/ { tagged = 1; next }
+  awk '/^\.T[PQ]/ { tagged = 1; next }
        tagged && /^\.B/ { print $2 } { tagged = 0 }' "$1" |
     sed -E 's/\\-/-/g; s/"//g' | grep -E '^-' | sort -u
 }

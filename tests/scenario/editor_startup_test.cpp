@@ -1,9 +1,12 @@
-// A graphics start that fails writes its two console lines and ends with
-// exit code 1.
+// The command line, and a graphics start that fails: its two console
+// lines on standard output and standard error, and exit code 1.
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/support/run_program.h"
+#include "tests/support/snapshot.h"
 
 namespace {
 
@@ -29,6 +32,46 @@ TEST(StartUp, FailedGraphicsStartWritesTheResultAndExitsWithOne) {
   EXPECT_GT(message.size(), 1u);
   EXPECT_EQ(message.back(), '\n');
   EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+  // The same two lines end standard error (SDL may have said something first).
+  ASSERT_GE(run.err.size(), run.out.size()) << run.err;
+  EXPECT_EQ(run.err.substr(run.err.size() - run.out.size()), run.out);
+}
+
+TEST(CommandLine, ShortHelpOptionsShowTheUsageAndOtherDashWordsAreRefused) {
+  const auto help = testsupport::RunProgram(ORVALE_BINARY, {"--help"});
+  ASSERT_EQ(help.exitCode, 0);
+  ASSERT_EQ(help.out.rfind("Usage: orvale", 0), 0u) << help.out;
+  for (const char* option : {"-h", "-?"}) {
+    const auto run = testsupport::RunProgram(ORVALE_BINARY, {option});
+    EXPECT_EQ(run.exitCode, 0) << option;
+    EXPECT_EQ(run.out, help.out) << option;
+    EXPECT_EQ(run.err, "") << option;
+  }
+  // Refused before anything starts: no window is asked for, no set read.
+  for (const char* word : {"-x", "-TILES", "-", "-help"}) {
+    testsupport::TempDir dir;
+    testsupport::RunOptions options;
+    options.workingDirectory = dir.path();
+    const auto run = testsupport::RunProgram(ORVALE_BINARY, {"--script", "none.script", word}, options);
+    EXPECT_EQ(run.exitCode, 64) << word;
+    EXPECT_EQ(run.out, "") << word;
+    EXPECT_NE(run.err.find(std::string("unknown option ") + word + "\n"), std::string::npos) << word << ": " << run.err;
+  }
+}
+
+TEST(CommandLine, DoubleDashEndsTheOptionsSoASetNameMayStartWithADash) {
+  testsupport::TempDir dir;
+  // Tile 1 of the set: every pixel colour 12, so its thumbnail is plain.
+  testsupport::WriteWholeFile(dir.file("-X.TIL"), std::string(800, '\xCC'));
+  testsupport::WriteWholeFile(dir.file("go.script"), "key Space\n");
+  testsupport::RunOptions options;
+  options.workingDirectory = dir.path();
+  const auto run = testsupport::RunProgram(
+      ORVALE_BINARY, {"--script", "go.script", "--snapshot", "end.png", "--", "-X.TIL"}, options);
+  EXPECT_EQ(run.exitCode, 2) << run.err;
+  const testsupport::Snapshot end = testsupport::ReadSnapshot(dir.file("end.png"));
+  ASSERT_TRUE(end.valid());
+  EXPECT_EQ(testsupport::CountColour(end, 354, 40, 393, 59, 12), 40 * 20) << "slot 1 shows the set's tile";
 }
 
 }  // namespace

@@ -77,6 +77,11 @@ int Differences(const Snapshot& a, const Snapshot& b, int x1, int y1, int x2, in
   return count;
 }
 
+// The damaged-file message box: centred on the page box, red text.
+bool DamagedBoxShown(const Snapshot& s) {
+  return s.valid() && s.at(179, 94) == 8 && s.at(455, 149) == 8 && CountColour(s, 190, 110, 445, 118, 4) > 50;
+}
+
 TEST(HelpViewer, OneSentencePageIsDrawnPlainly) {
   // Two file lines, the first without a trailing space, make one paragraph
   // that fits on one screen line.
@@ -117,6 +122,33 @@ TEST(HelpViewer, OneSentencePageIsDrawnPlainly) {
   EXPECT_EQ(unshadowed, 0);
   EXPECT_GT(CountColour(t, 175, 52, 241, 59, 8), 0);
   EXPECT_GT(CountColour(t, 174, 63, 309, 70, 1), 40) << "the body starts 12 pixels lower";
+}
+
+TEST(HelpViewer, TitlesOfAnyWidthAreShownAndCutAtTheBoxsInnerFrame) {
+  // 36 characters fit the box (x 174 to 461, the shadow to 462); 40 run
+  // past its inner frame at 466 and are cut there, leaving the frame and
+  // the screen beside the box as they were.
+  for (int length : {36, 40}) {
+    HelpSession session;
+    const std::string file = "1\n2\n!D" + std::string(static_cast<std::size_t>(length), 'M') + "\nA short sentence.\n";
+    RunHelp(session, file.c_str(), "snap before.png\nkey F1\nsnap page.png\n", {"--no-mouse"});
+    const Snapshot s = session.snap("page.png");
+    ASSERT_TRUE(PageBoxOpen(s)) << length;
+    EXPECT_FALSE(DamagedBoxShown(s)) << length;
+    EXPECT_GT(CountColour(s, 454, 51, 461, 58, 4), 0) << length << ": the 36th letter";
+    if (length == 40) {
+      EXPECT_GT(CountColour(s, 462, 51, 465, 58, 4), 0) << "up to the inner frame";
+    }
+    for (int y = 50; y <= 60; ++y) {
+      EXPECT_EQ(s.at(466, y), 8) << length << ": inner frame at y " << y;
+      EXPECT_EQ(s.at(467, y), 7) << length << ": y " << y;
+      EXPECT_EQ(s.at(468, y), 7) << length << ": y " << y;
+      EXPECT_EQ(s.at(469, y), 8) << length << ": y " << y;
+      EXPECT_EQ(s.at(470, y), 8) << length << ": y " << y;
+    }
+    EXPECT_EQ(Differences(s, session.snap("before.png"), 471, 42, 639, 100), 0) << length;
+    EXPECT_GT(CountColour(s, 174, 63, 309, 70, 1), 40) << length << ": the body under the title";
+  }
 }
 
 TEST(HelpViewer, LongParagraphIsJustified) {
@@ -272,10 +304,6 @@ TEST(HelpViewer, MissingFileBoxTwice) {
   EXPECT_FALSE(MissingBoxShown(ReadSnapshot(dir.file("end.png"))));
 }
 
-// The damaged-file message box: centred on the page box, red text.
-bool DamagedBoxShown(const Snapshot& s) {
-  return s.valid() && s.at(179, 94) == 8 && s.at(455, 149) == 8 && CountColour(s, 190, 110, 445, 118, 4) > 50;
-}
 
 TEST(HelpViewer, DamagedFiles) {
   // Sixteen screen lines of 35-character words: one too many.

@@ -59,6 +59,15 @@ struct Session {
     WriteWholeFile(dir.file("SMALL.PCX"), PcxPicture(96, 40));
     WriteWholeFile(dir.file("TINY.PCX"), PcxPicture(640, 350).substr(0, 100));
     WriteWholeFile(dir.file("WIDE.PCX"), PcxPicture(640, 10, 145));
+    // Pictures of other kinds, as ImageMagick writes them: 256 colours in
+    // one plane of 8 bits, and true colour in three.
+    const auto made = testsupport::RunProgram(
+        "/bin/bash",
+        {"-c", "set -e; source \"$1/scripts/pcx_tools.sh\"; cd \"$2\"; "
+               "\"$IM_CONVERT\" -size 64x40 gradient:red-blue -colors 16 -type Palette PCX:P256.PCX; "
+               "\"$IM_CONVERT\" -size 64x40 gradient:red-blue -type TrueColor PCX:TRUE.PCX",
+         "make", ORVALE_SOURCE_DIR, dir.path()});
+    EXPECT_EQ(made.exitCode, 0) << made.err;
   }
   ScriptRun Run(const std::string& script, bool mouse = false) const {
     ScriptOptions options;
@@ -223,6 +232,8 @@ TEST(ImportPicture, CancellingOrAFileThatCannotBeReadChangesNothing) {
       {"Esc while choosing", "key p\nkey y\ntype PIC.PCX\nkey Enter\nkey Right\n", 0, 0, 0, 0},
       {"missing file", "key p\nkey y\ntype NONE.PCX\nkey Enter\n", 100, 100, 326, 143},
       {"unusable line width", "key p\nkey y\ntype WIDE.PCX\nkey Enter\n", 120, 42, 380, 97},
+      {"256 colours", "key p\nkey y\ntype P256.PCX\nkey Enter\n", 120, 42, 380, 97},
+      {"true colour", "key p\nkey y\ntype TRUE.PCX\nkey Enter\n", 120, 42, 380, 97},
   };
   for (const auto& c : cases) {
     const auto shown = session.Run(modify + c.script);

@@ -22,6 +22,9 @@ TEST(MachineNoDisplay, NoInvisibleFallbackWindow) {
   const auto run = testsupport::RunProgram(ORVALE_BINARY, {}, options);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "Cannot initialize graphics, error #-2\nGraphics hardware not detected\n");
+  // The same two lines end standard error (SDL may have said something first).
+  ASSERT_GE(run.err.size(), run.out.size()) << run.err;
+  EXPECT_EQ(run.err.substr(run.err.size() - run.out.size()), run.out);
 }
 
 }  // namespace

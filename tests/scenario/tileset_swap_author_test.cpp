@@ -153,6 +153,34 @@ TEST_F(AuthorNameTest, TheNameGoesIntoTheFirst21BytesAndThePanelShowsIt) {
   }
 }
 
+TEST_F(AuthorNameTest, ThePanelShowsTheNameAsTypedAReadCutsIt) {
+  // "José": the é is code 130 of code page 437, outside 32..126.
+  const auto run = Run("", "type Jos\nkey code 130\nsnap typed.png\nkey Enter\nkey y\nsnap shown.png\n"
+                           "key r\nkey Enter\n");
+  ASSERT_TRUE(run.snapshot.valid());
+  std::string expected = original_;
+  expected.replace(0, 21, "Jos\x82" + std::string(17, '\0'));
+  EXPECT_TRUE(SameBytes(ReadWholeFile(dir_.file("SET.TIL")), expected));
+  // The panel: "Tile Set By: José", its é drawn as the name field drew it
+  // (the fourth character at x 154, bottom 82) in the 17th cell of the line.
+  const auto typed = ReadSnapshot(dir_.file("typed.png"));
+  const auto shown = ReadSnapshot(dir_.file("shown.png"));
+  ASSERT_TRUE(typed.valid() && shown.valid());
+  EXPECT_EQ(AuthorLength(shown), 17);
+  int inked = 0, differing = 0;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const bool field = typed.at(154 + x, 75 + y) == 1;
+      const bool panel = shown.at(360 + 16 * 8 + x, 341 + y) == 15;
+      inked += field;
+      differing += field != panel;
+    }
+  EXPECT_GT(inked, 8) << "the field shows the é";
+  EXPECT_EQ(differing, 0) << "the panel shows the same é";
+  // Reading the set again stops the author text at the é.
+  EXPECT_EQ(AuthorLength(run.snapshot), 16);
+}
+
 TEST_F(AuthorNameTest, NoOrEscLeaveTheFileAlone) {
   const std::string entries[] = {"type ABC\nkey Enter\nkey n\n", "type ABC\nkey Esc\n", "type ABC\nkey Enter\nkey Esc\n"};
   for (const auto& entry : entries) {

@@ -297,6 +297,28 @@ TEST(ToolScenario, EllipsesKeepTheAspectAndUnsnappedShapesStayInsideTheTile) {
   EXPECT_EQ(StrayPixels(clipped, start), 0);  // the preview's frame is untouched
 }
 
+TEST(ToolScenario, ThePointerComesBackWhereTheMouseIsWhenADragEnds) {
+  // Snapshots right after the release and after the main loop has had
+  // passes to catch up must be alike: the pointer is already drawn where
+  // the mouse is (snapped to its cell for lines and boxes), and nothing is
+  // left at the press. Released inside the canvas and just outside it.
+  for (const int tool : {LineButton, EllipseButton, BoxButton}) {
+    for (const auto& [x, y] : {std::pair{150, 150}, std::pair{252, 120}}) {
+      TempDir dir;
+      Script script;
+      script.Tool(tool).Drag({{100, 100}, {130, 120}, {x, y}}).Snap(dir, "released") << "wait 5";
+      script.Snap(dir, "settled");
+      const auto run = RunScript(script.text, In(dir));
+      ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
+      const Snapshot released = Load(dir, "released");
+      const Snapshot settled = Load(dir, "settled");
+      int differences = 0;
+      for (std::size_t i = 0; i < released.pixels.size(); ++i) differences += released.pixels[i] != settled.pixels[i];
+      EXPECT_EQ(differences, 0) << "tool button " << tool << ", released at " << x << ", " << y;
+    }
+  }
+}
+
 TEST(ToolScenario, RecolourPicksOnTheScreenAndMarksTheTile) {
   TempDir dir;
   Script script;

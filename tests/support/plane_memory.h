@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "import/pcx_decode.h"
@@ -20,7 +21,12 @@ struct PlaneMemory {
     for (auto& plane : planes) plane.assign(PcxPlaneBytes, fill);
   }
 
-  PlaneSink sink() { return PlaneSink{this, &Write}; }
+  // Runs the decoder into these planes.
+  std::uint8_t decode(std::span<const std::uint8_t> file, int byteColumn = 0, int row = 0) {
+    const std::uint8_t result = DecodePcxLines(file, byteColumn, row, PcxLineSink{this, &Line});
+    Settle();
+    return result;
+  }
 
   // Colour index of screen pixel (x, y): bit k from plane k.
   int pixel(int x, int y) const {
@@ -31,16 +37,38 @@ struct PlaneMemory {
     return colour;
   }
 
-  // One call per line written.
-  static void Write(void* context, int offset, const std::uint8_t* bytes, int stride, int count) {
+  // One call per line written. The decoder fills `line` (every pixel it
+  // asked for: the 0xFF put there first would be caught), and the next
+  // call, or the end of the decoding, puts them back into the planes.
+  std::vector<std::uint8_t> line;
+  int lineOffset = 0;
+
+  static std::uint8_t* Line(void* context, int offset, int count) {
     auto& self = *static_cast<PlaneMemory*>(context);
+    self.Settle();
     ++self.writes;
-    if (count < 0 || stride < count || offset < 0 || offset + count > PcxPlaneBytes) {
+    if (count < 0 || offset < 0 || offset + count > PcxPlaneBytes) {
       self.outOfBounds = true;
-      return;
+      return nullptr;
     }
-    for (int plane = 0; plane < 4; ++plane)
-      for (int i = 0; i < count; ++i) self.planes[plane][offset + i] = bytes[plane * stride + i];
+    self.lineOffset = offset;
+    self.line.assign(static_cast<std::size_t>(count) * 8, 0xFF);
+    return self.line.data();
+  }
+
+  // Puts the pixels of the line last handed out back into their planes.
+  void Settle() {
+    for (std::size_t i = 0; i < line.size() / 8; ++i)
+      for (int plane = 0; plane < 4; ++plane) {
+        std::uint8_t byte = 0;
+        for (int bit = 0; bit < 8; ++bit) {
+          const std::uint8_t colour = line[8 * i + static_cast<std::size_t>(bit)];
+          if (colour > 15) outOfBounds = true;
+          byte = static_cast<std::uint8_t>(byte << 1 | ((colour >> plane) & 1));
+        }
+        planes[static_cast<std::size_t>(plane)][static_cast<std::size_t>(lineOffset) + i] = byte;
+      }
+    line.clear();
   }
 };
 

@@ -121,22 +121,24 @@ TEST_F(GraphicsTest, PlaneBytesBeyondThePageAreDropped) {
   EXPECT_EQ(CountPixels(1), 16);
 }
 
-TEST_F(GraphicsTest, FourPlanesAtOnceEqualFourSinglePlaneWrites) {
-  // Three stretches of varied bytes, one running off the end of the page.
-  std::vector<std::uint8_t> planes(4 * 90);
-  for (std::size_t i = 0; i < planes.size(); ++i) planes[i] = static_cast<std::uint8_t>(i * 37 + (i >> 3) * 11);
-  const int offsets[] = {0, 1234, gfx::PlaneBytesPerPage - 40};
-  for (int offset : offsets) {
-    for (int plane = 0; plane < 4; ++plane)
-      gfx::WritePlaneBytes(0, offset, plane, planes.data() + plane * 90, 90);
-    gfx::WriteFourPlanes(1, offset, planes.data(), 90, 90);
-  }
-  int differences = 0;
-  for (int y = 0; y < gfx::ScreenHeight; ++y)
-    for (int x = 0; x < gfx::ScreenWidth; ++x) differences += PixelAt(x, y, 0) != PixelAt(x, y, 1);
-  EXPECT_EQ(differences, 0);
-  EXPECT_GT(CountPixels(0, 0), 0);
-  EXPECT_LT(CountPixels(0, 0), gfx::ScreenWidth * gfx::ScreenHeight - 1000);
+TEST_F(GraphicsTest, PixelRunsToWriteLieWhollyOnThePage) {
+  // A run goes on into the next row.
+  std::uint8_t* run = gfx::PixelRunToWrite(1, 600, 100);
+  ASSERT_NE(run, nullptr);
+  std::fill(run, run + 100, 9);
+  EXPECT_EQ(PixelAt(599, 0, 1), 0);
+  EXPECT_EQ(PixelAt(600, 0, 1), 9);
+  EXPECT_EQ(PixelAt(59, 1, 1), 9);
+  EXPECT_EQ(PixelAt(60, 1, 1), 0);
+  EXPECT_EQ(CountPixels(9, 1), 100);
+  const std::uint64_t shown = gfx::VisualGeneration();
+  EXPECT_NE(gfx::PixelRunToWrite(0, 640 * 350 - 100, 100), nullptr);
+  EXPECT_NE(gfx::VisualGeneration(), shown) << "the shown page counts as changed";
+  // Nothing that reaches off the page, nor a page that is not there.
+  EXPECT_EQ(gfx::PixelRunToWrite(0, 640 * 350 - 99, 100), nullptr);
+  EXPECT_EQ(gfx::PixelRunToWrite(0, -1, 100), nullptr);
+  EXPECT_EQ(gfx::PixelRunToWrite(0, 0, -1), nullptr);
+  EXPECT_EQ(gfx::PixelRunToWrite(2, 0, 100), nullptr);
 }
 
 TEST_F(GraphicsTest, PackedTileRecordsPutTheHighNibbleLeft) {

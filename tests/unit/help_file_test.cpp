@@ -175,7 +175,8 @@ TEST(HelpLimits, PagesThatBreakTheLimits) {
       {"spaces only", PageOf("", "    "), HelpPageFault::NoBodyText},
       {"colour letter out of range", PageOf("!ZHeading", "Words. "), HelpPageFault::BadTitle},
       {"no colour letter", PageOf("!", "Words. "), HelpPageFault::BadTitle},
-      {"heading wider than a line", PageOf("!D" + word35 + "w", "Words. "), HelpPageFault::BadTitle},
+      // The viewer cuts a heading at the box: the page is not refused for it.
+      {"heading wider than a line", PageOf("!D" + word35 + "w", "Words. "), HelpPageFault::None},
   };
   for (const Case& c : cases) EXPECT_EQ(CheckHelpPage(c.page, EightPixelWidth), c.fault) << c.what;
 }

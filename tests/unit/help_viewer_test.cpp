@@ -1,18 +1,22 @@
-// Opening the help file under its name or by the search, and going back a
-// page by reopening it.
+// Opening the help file under its name or by the search, reading it in
+// blocks, and going back a page by seeking to where it starts.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
 
 #include "app/program_state.h"
 #include "help/help_file.h"
+#include "help/help_pager.h"
 #include "help/help_search.h"
 #include "help/help_viewer.h"
 #include "platform/dos.h"
+#include "platform/text_lines.h"
 #include "tests/scenario/help_test_support.h"
 #include "tests/support/run_program.h"
 
@@ -118,36 +122,105 @@ TEST_F(HelpFileFixture, MissingOnceMeansMissingForTheRun) {
   EXPECT_EQ(helpFileName, "");
 }
 
-TEST_F(HelpFileFixture, SeekGoesBackOnePage) {
-  WriteWholeFile(dir_.file("work/orvale.hlp"),
-                 "3\n2\n!DOne\nFirst.\n1\nSecond.\n3\n!BThree\nThird,\nlast.\n");
-  HelpViewerState viewer;
-  ASSERT_TRUE(OpenHelpFile(viewer.file));
-  const HelpLineSource next = [&](std::string& line) { return dos::ReadLine(viewer.file, line); };
+// Text in memory, read through the block reader as the viewer reads the
+// help file; counts the blocks asked for.
+struct MemoryText {
+  std::string bytes;
+  int reads = 0;
+  static int Read(void* context, std::int64_t offset, void* buffer, std::size_t count, std::size_t& got) {
+    auto& self = *static_cast<MemoryText*>(context);
+    ++self.reads;
+    const auto size = static_cast<std::int64_t>(self.bytes.size());
+    const std::int64_t start = std::clamp<std::int64_t>(offset, 0, size);
+    got = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(count), size - start));
+    std::memcpy(buffer, self.bytes.data() + start, got);
+    return 0;
+  }
+  dos::TextReader Reader(std::size_t blockSize = dos::TextBlockSize) {
+    dos::TextReader reader;
+    reader.context = this;
+    reader.read = &Read;
+    reader.blockSize = blockSize;
+    return reader;
+  }
+};
+
+TEST(HelpText, LinesAreCutAsDosTextFilesAreWhateverTheBlockSize) {
+  MemoryText text{"one\r\ntwo\n\n" + std::string(300, 'x') + "\r\n" + std::string(255, 'y') + "\r\nlast\r\x1a" +
+                  "ignored\n"};
+  const std::vector<std::string> expected = {"one", "two", "", std::string(255, 'x'), std::string(255, 'y'),
+                                             "last\r"};
+  for (std::size_t blockSize : {std::size_t{1}, std::size_t{3}, std::size_t{256}, dos::TextBlockSize}) {
+    dos::TextReader reader = text.Reader(blockSize);
+    std::vector<std::string> lines;
+    std::string line;
+    while (dos::NextTextLine(reader, line)) lines.push_back(line);
+    EXPECT_EQ(lines, expected) << "blocks of " << blockSize;
+    EXPECT_FALSE(dos::NextTextLine(reader, line)) << "the Ctrl-Z ends every later read too";
+  }
+  MemoryText noLastLineFeed{"first\nsecond"};
+  dos::TextReader reader = noLastLineFeed.Reader();
+  std::string line;
+  ASSERT_TRUE(dos::NextTextLine(reader, line));
+  EXPECT_EQ(dos::TextOffset(reader), 6);
+  ASSERT_TRUE(dos::NextTextLine(reader, line));
+  EXPECT_EQ(line, "second");
+  EXPECT_FALSE(dos::NextTextLine(reader, line));
+}
+
+TEST(HelpPages, PrevGoesBackOnePageWithOneSeek) {
+  MemoryText text{"3\n2\n!DOne\nFirst.\n1\nSecond.\n3\n!BThree\nThird,\nlast.\n"};
+  HelpPager pager;
+  pager.text = text.Reader(4);  // small blocks: a page back lies outside the block in hand
+  ASSERT_TRUE(BeginHelpPages(pager));
+  EXPECT_EQ(pager.pageCount, 3);
+  HelpPage page;
+  const char* paragraphs[] = {"First. \r", "Second. \r", "Third, last. \r"};
+  int readsForPage[3] = {};
+  for (int p = 1; p <= 3; ++p, ++pager.currentPage) {
+    const int readsBefore = text.reads;
+    ASSERT_TRUE(ReadCurrentHelpPage(pager, page)) << p;
+    EXPECT_EQ(page.paragraph, paragraphs[p - 1]);
+    readsForPage[p - 1] = text.reads - readsBefore;
+  }
   struct Case {
     int from;
     int to;
-    const char* paragraph;
   };
-  for (const Case c : {Case{3, 2, "Second. \r"}, Case{2, 1, "First. \r"}, Case{1, 1, "First. \r"},
-                       Case{4, 3, "Third, last. \r"}}) {
-    viewer.currentPage = c.from;
-    ASSERT_TRUE(SeekHelpPage(viewer)) << c.from;
-    EXPECT_EQ(viewer.currentPage, c.to);
-    EXPECT_EQ(viewer.pageCount, 3);
-    HelpPage page;
-    ASSERT_TRUE(ReadHelpPage(next, page));
-    EXPECT_EQ(page.paragraph, c.paragraph) << "back from page " << c.from;
+  // From past the last page (where NEXT leaves it) back to page 1, and
+  // PREV on page 1 shows page 1 again.
+  for (const Case c : {Case{4, 3}, Case{3, 2}, Case{2, 1}, Case{1, 1}}) {
+    pager.currentPage = c.from;
+    SeekHelpPage(pager);
+    EXPECT_EQ(pager.currentPage, c.to);
+    const int readsBefore = text.reads;
+    ASSERT_TRUE(ReadCurrentHelpPage(pager, page)) << c.from;
+    EXPECT_EQ(page.paragraph, paragraphs[c.to - 1]) << "back from page " << c.from;
+    // Read from where the page starts, as NEXT read it, not from the
+    // file's start (a block boundary may fall differently: one read more).
+    EXPECT_LE(text.reads - readsBefore, readsForPage[c.to - 1] + 1) << "back from page " << c.from;
   }
+  // NEXT after PREV goes on from there.
+  pager.currentPage = 2;
+  ASSERT_TRUE(ReadCurrentHelpPage(pager, page));
+  EXPECT_EQ(page.paragraph, paragraphs[1]);
+}
 
-  // A file cut short since it was opened cannot be walked back through.
-  WriteWholeFile(dir_.file("work/orvale.hlp"), "3\n2\n!DOne\n");
-  viewer.currentPage = 3;
-  EXPECT_FALSE(SeekHelpPage(viewer));
-  // Nor one that is gone.
-  std::filesystem::remove(dir_.file("work/orvale.hlp"));
-  viewer.currentPage = 2;
-  EXPECT_FALSE(SeekHelpPage(viewer));
+TEST_F(HelpFileFixture, TheHelpFileIsReadInBlocks) {
+  WriteWholeFile(dir_.file("work/orvale.hlp"), "2\n1\nOne.\n1\nTwo.\n");
+  dos::File file;
+  ASSERT_TRUE(OpenHelpFile(file));
+  HelpPager pager;
+  pager.text = dos::ReadTextOf(file);
+  ASSERT_TRUE(BeginHelpPages(pager));
+  HelpPage page;
+  ASSERT_TRUE(ReadCurrentHelpPage(pager, page));
+  ++pager.currentPage;
+  ASSERT_TRUE(ReadCurrentHelpPage(pager, page));
+  EXPECT_EQ(page.paragraph, "Two. \r");
+  SeekHelpPage(pager);
+  ASSERT_TRUE(ReadCurrentHelpPage(pager, page));
+  EXPECT_EQ(page.paragraph, "One. \r");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ Bytes Join(std::initializer_list<Bytes> parts) {
 
 PlaneMemory Decode(const Bytes& file, int byteColumn = 0, int row = 0, std::uint8_t fill = 0xAA) {
   PlaneMemory memory(fill);
-  EXPECT_EQ(DecodePcxPlanes(file, byteColumn, row, memory.sink()), PcxDecoded);
+  EXPECT_EQ(memory.decode(file, byteColumn, row), PcxDecoded);
   EXPECT_FALSE(memory.outOfBounds);
   return memory;
 }
@@ -77,17 +77,38 @@ TEST(PcxDecode, RunCrossingTheEndOfALineContinuesOnTheNext) {
 }
 
 TEST(PcxDecode, RunsLongerThanANarrowLineFillWholeLines) {
-  // Bytes per line 3: a line of 12 bytes, one byte per plane shown. Two
-  // runs of 63 make 126 bytes: ten whole lines, each written as soon as it
-  // is complete, and 6 bytes left when the data ends.
-  const Bytes file = PcxFile(3, Join({{0xFF, 0x21}, {0xFF, 0x42}}));
+  // Bytes per line 3: a line of 12 bytes, one byte per plane shown. A run
+  // of 63 makes five whole lines, each written as soon as it is complete,
+  // while more data follows.
+  const Bytes file = PcxFile(3, Join({{0xFF, 0x21}, {0xFF, 0x42}, {0x07}}));
   const PlaneMemory m = Decode(file);
   // Row r shows stream bytes 12r, 12r + 3, 12r + 6 and 12r + 9.
   for (int row = 0; row < 10; ++row)
     for (int plane = 0; plane < 4; ++plane)
       EXPECT_EQ(m.planes[plane][row * PcxScreenBytesPerRow], 12 * row + 3 * plane < 63 ? 0x21 : 0x42)
           << "row " << row << " plane " << plane;
-  EXPECT_EQ(m.planes[0][10 * PcxScreenBytesPerRow], 0xAA);
+  // The literal after the runs starts line 11, which the data leaves
+  // incomplete: written as far as it goes.
+  EXPECT_EQ(m.planes[0][10 * PcxScreenBytesPerRow], 0x42);
+  EXPECT_EQ(m.planes[3][10 * PcxScreenBytesPerRow], 0x00);
+  EXPECT_EQ(m.writes, 11);
+}
+
+TEST(PcxDecode, DecodingStopsWhereTheBytesRunOut) {
+  // Bytes per line 4, lines of 16 bytes. The data ends with a run that
+  // completes the second line and fills a whole third one: the bytes have
+  // run out with the second line, so the third is not written.
+  PlaneMemory m = Decode(PcxFile(4, Join({Literals(16, 0x10), Literals(12, 0x20), {0xD4, 0x30}})));
+  EXPECT_EQ(m.writes, 2);
+  EXPECT_EQ(PlaneBytes(m, 3, 1, 0, 2), (Bytes{0x30, 0x30}));
+  EXPECT_EQ(m.planes[0][2 * PcxScreenBytesPerRow], 0xAA);
+  // Nor one the narrow lines of a long run would make (bytes per line 3:
+  // the last run completes one line and holds four more).
+  m = Decode(PcxFile(3, Join({{0xFF, 0x21}, {0xFF, 0x42}})));
+  EXPECT_EQ(m.writes, 6);
+  EXPECT_EQ(m.planes[0][5 * PcxScreenBytesPerRow], 0x21);
+  EXPECT_EQ(m.planes[3][5 * PcxScreenBytesPerRow], 0x42);
+  EXPECT_EQ(m.planes[0][6 * PcxScreenBytesPerRow], 0xAA);
 }
 
 TEST(PcxDecode, IncompleteLastLineIsWrittenTrailingRunMarkerIsNot) {
@@ -135,18 +156,18 @@ TEST(PcxDecode, SmallFilesAndUnusableLineWidthsWriteNothing) {
     Bytes file = PcxFile(80, {});
     file.resize(size, 0x11);
     PlaneMemory m;
-    EXPECT_EQ(DecodePcxPlanes(file, 0, 0, m.sink()), PcxDecoded) << size;
+    EXPECT_EQ(m.decode(file), PcxDecoded) << size;
     EXPECT_EQ(m.writes, 0) << size;
   }
   for (int bytesPerLine : {0, 1, 145, 0x8000, 0xFFFF}) {
     PlaneMemory m;
-    EXPECT_EQ(DecodePcxPlanes(PcxFile(bytesPerLine, Literals(1000, 0x55)), 0, 0, m.sink()),
+    EXPECT_EQ(m.decode(PcxFile(bytesPerLine, Literals(1000, 0x55))),
               PcxUnreadable) << bytesPerLine;
     EXPECT_EQ(m.writes, 0) << bytesPerLine;
   }
   // Two bytes per line decode, but no byte of a plane reaches the page.
   PlaneMemory m;
-  EXPECT_EQ(DecodePcxPlanes(PcxFile(2, Literals(1000, 0x55)), 0, 0, m.sink()), PcxDecoded);
+  EXPECT_EQ(m.decode(PcxFile(2, Literals(1000, 0x55))), PcxDecoded);
   EXPECT_EQ(m.writes, 0);
 }
 
@@ -163,6 +184,40 @@ TEST(PcxDecode, WidestPictureStaysInsideThePlanes) {
   EXPECT_EQ(m.planes[3][27995], 349 & 0xFF);
   EXPECT_EQ(m.planes[3][27996], 0xAA);
   EXPECT_EQ(m.planes[0][27919], 348 & 0xFF);  // row 348 ends with line 348's 80th byte
+}
+
+TEST(PcxDecode, OtherKindsOfPictureAreRefusedSixteenColoursInAnyDressAreNot) {
+  struct Case {
+    const char* what;
+    std::uint8_t bitsPerPixel;
+    std::uint8_t planes;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"256 colours: 8 bits, 1 plane", 8, 1, true},
+      {"true colour: 3 planes of 8 bits", 8, 3, true},
+      {"8 bits in 4 planes", 8, 4, true},
+      {"24 bits per pixel", 24, 1, true},
+      {"16 colours: 4 planes of 1 bit", 1, 4, false},
+      // What the header leaves unclear keeps being read as 16 colours.
+      {"plane count 0", 1, 0, false},
+      {"2 bits per pixel", 2, 1, false},
+  };
+  for (const Case& c : cases) {
+    Bytes file = PcxFile(8, Literals(64, 0x11));
+    file[PcxBitsPerPixelOffset] = c.bitsPerPixel;
+    file[PcxPlaneCountOffset] = c.planes;
+    PlaneMemory m;
+    EXPECT_EQ(m.decode(file), c.refused ? PcxUnreadable : PcxDecoded) << c.what;
+    EXPECT_EQ(m.writes, c.refused ? 0 : 2) << c.what;
+  }
+  // Lenient on the fields that never mattered: version, manufacturer,
+  // resolution, palette.
+  Bytes odd = PcxFile(8, Literals(32, 0x11));
+  odd[0] = 0x42, odd[1] = 0, odd[12] = 0xFF, odd[13] = 0xFF, odd[20] = 0x77;
+  PlaneMemory m;
+  EXPECT_EQ(m.decode(odd), PcxDecoded);
+  EXPECT_EQ(m.writes, 1);
 }
 
 TEST(PcxDecode, PictureIsPlacedAtItsByteColumnAndRow) {

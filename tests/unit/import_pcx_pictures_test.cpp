@@ -68,7 +68,7 @@ int CompareWithPcxtoppm(const testsupport::TempDir& directory, const std::string
 
   const std::span<const std::uint8_t> image(whole.data(), std::min(whole.size(), PcxFileImageSize));
   PlaneMemory page(Untouched);
-  EXPECT_EQ(DecodePcxPlanes(image, 0, 0, page.sink()), PcxDecoded);
+  EXPECT_EQ(page.decode(image), PcxDecoded);
   EXPECT_FALSE(page.outOfBounds);
 
   // Shown: w - 2 bytes per plane of each line, the first 350 lines, and of

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/script.h"
 
 namespace {
@@ -54,36 +57,57 @@ TEST(ScriptParse, EveryLineForm) {
                             "wait 3\n"
                             "snap out.png 1\r\n",
                             steps, error));
-  ASSERT_EQ(steps.size(), 20u);
+  ASSERT_EQ(steps.size(), 13u);
   EXPECT_EQ(steps[0].character, 'q');
+  EXPECT_EQ(steps[0].line, 3);
   EXPECT_EQ(steps[1].character, 200);
   EXPECT_EQ(steps[2].character, 0);
   EXPECT_EQ(steps[2].scan, 59);
-  std::string typed;
-  for (int i = 3; i < 11; ++i) typed += static_cast<char>(steps[i].character);
-  EXPECT_EQ(typed, "Hi there");
-  EXPECT_EQ(steps[11].kind, StepKind::Move);
-  EXPECT_EQ(steps[11].x, 10);
-  EXPECT_EQ(steps[11].y, 20);
-  EXPECT_EQ(steps[12].kind, StepKind::Buttons);
-  EXPECT_EQ(steps[12].buttons, 3);
-  EXPECT_EQ(steps[13].buttons, 0);
-  // A click is a press where the pointer goes, then a release.
-  EXPECT_EQ(steps[14].kind, StepKind::MoveAndButtons);
-  EXPECT_EQ(steps[14].buttons, 2);
-  EXPECT_EQ(steps[15].kind, StepKind::Buttons);
-  EXPECT_EQ(steps[15].buttons, 0);
-  EXPECT_EQ(steps[16].buttons, 1);
-  EXPECT_EQ(steps[18].kind, StepKind::Wait);
-  EXPECT_EQ(steps[18].count, 3);
-  EXPECT_EQ(steps[19].kind, StepKind::Snap);
-  EXPECT_EQ(steps[19].path, "out.png");
-  EXPECT_EQ(steps[19].page, 1);
+  // A type line is one step that delivers its characters one by one.
+  EXPECT_EQ(steps[3].kind, StepKind::Type);
+  EXPECT_EQ(steps[3].text, "Hi there");
+  EXPECT_EQ(steps[3].line, 6);
+  EXPECT_EQ(steps[4].kind, StepKind::Move);
+  EXPECT_EQ(steps[4].x, 10);
+  EXPECT_EQ(steps[4].y, 20);
+  EXPECT_EQ(steps[5].kind, StepKind::Buttons);
+  EXPECT_EQ(steps[5].buttons, 3);
+  EXPECT_EQ(steps[6].buttons, 0);
+  // A click is a press where the pointer goes, then a release, both of
+  // its line.
+  EXPECT_EQ(steps[7].kind, StepKind::MoveAndButtons);
+  EXPECT_EQ(steps[7].buttons, 2);
+  EXPECT_EQ(steps[8].kind, StepKind::Buttons);
+  EXPECT_EQ(steps[8].buttons, 0);
+  EXPECT_EQ(steps[8].line, 10);
+  EXPECT_EQ(steps[9].buttons, 1);
+  EXPECT_EQ(steps[11].kind, StepKind::Wait);
+  EXPECT_EQ(steps[11].count, 3);
+  EXPECT_EQ(steps[12].kind, StepKind::Snap);
+  EXPECT_EQ(steps[12].path, "out.png");
+  EXPECT_EQ(steps[12].page, 1);
+  EXPECT_EQ(steps[12].line, 13);
   // The type line keeps its spaces, including a trailing one.
   std::vector<Step> spaced;
   ASSERT_TRUE(script::Parse("type a \n", spaced, error));
-  ASSERT_EQ(spaced.size(), 2u);
-  EXPECT_EQ(spaced[1].character, ' ');
+  ASSERT_EQ(spaced.size(), 1u);
+  EXPECT_EQ(spaced[0].text, "a ");
+}
+
+TEST(ScriptParse, LinesUpTo64KilobytesAreTakenLongerOnesRefused) {
+  const std::string longest = "type " + std::string(script::MaxLineLength - 5, 'x');
+  std::vector<Step> steps;
+  script::ParseError error;
+  ASSERT_TRUE(script::Parse("key a\n" + longest + "\n", steps, error));
+  EXPECT_EQ(steps[1].text.size(), script::MaxLineLength - 5);
+  for (const std::string& tooLong : {longest + "x", "# " + std::string(script::MaxLineLength, '#')}) {
+    steps.clear();
+    error = {};
+    EXPECT_FALSE(script::Parse("key a\n" + tooLong + "\nkey b\n", steps, error));
+    EXPECT_EQ(error.lineNumber, 2);
+    EXPECT_EQ(error.reason, "line longer than 65536 bytes");
+    EXPECT_LT(error.line.size(), 100u) << "the message shows only the line's start";
+  }
 }
 
 TEST(ScriptParse, BadLinesNameTheirNumber) {
@@ -96,6 +120,7 @@ TEST(ScriptParse, BadLinesNameTheirNumber) {
     EXPECT_FALSE(script::Parse(std::string("key a\n# note\n") + line + "\n", steps, error)) << line;
     EXPECT_EQ(error.lineNumber, 3) << line;
     EXPECT_EQ(error.line, line);
+    EXPECT_EQ(error.reason, "unknown script line");
   }
 }
 
