@@ -94,8 +94,11 @@ var OrvaleDisk = {
       if (D.isFolder(D.StartFolder)) return;
       FS.mkdir(D.StartFolder);
       // The program need not wait while the samples are stored: its own
-      // writes queue up behind them.
-      return D.fetchSamples().then(function() { D.persist(); });
+      // writes queue up behind them. Samples that cannot be fetched are
+      // missing, as a file can be on any disk; the program says so itself.
+      return D.fetchSamples().then(function() { D.persist(); }, function(error) {
+        if (Module['onDiskFailed']) Module['onDiskFailed']('the samples could not be fetched (' + error + ')');
+      });
     }).then(function() {
       FS.chdir(D.StartFolder);
     });
@@ -176,7 +179,9 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function() {
     if (Module['onDiskReady']) Module['onDiskReady'](OrvaleDisk.persistent);
     removeRunDependency('orvale-disk');
   }, function(error) {
+    // The program starts all the same, on whatever the disk holds.
     if (Module['onDiskFailed']) Module['onDiskFailed'](String(error));
+    removeRunDependency('orvale-disk');
   });
 });
 Module['persistFiles'] = OrvaleDisk.persist;

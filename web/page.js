@@ -122,7 +122,7 @@
       listFiles();
     },
     onDiskFailed: function(reason) {
-      say('The program\'s files could not be set up: ' + reason);
+      say('Drive C: is not complete: ' + reason + '.');
     },
     // The program ends only through exit: a confirmed Quit (0), or a
     // graphics start that failed (1).

@@ -228,10 +228,10 @@ export function differences(indices, snapshot) {
 // A drive C: laid out as the page's is (its root a folder of its own,
 // ORVALE_DRIVE_ROOT): the start folder C:\ORVALE with the samples, and any
 // further files given as {name: bytes}. Returns the start folder.
-export function startFolder(extra = {}) {
+export function startFolder(extra = {}, samples = SampleFiles) {
   const dir = join(temporaryDirectory('orvale-native-'), 'ORVALE');
   mkdirSync(dir);
-  for (const name of SampleFiles) cpSync(join(env.source, 'data', name), join(dir, name));
+  for (const name of samples) cpSync(join(env.source, 'data', name), join(dir, name));
   for (const [name, bytes] of Object.entries(extra)) writeFileSync(join(dir, name), bytes);
   return dir;
 }

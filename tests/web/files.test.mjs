@@ -9,8 +9,8 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import {
-  diskFile, differences, download, env, openPage, pressKey, replay, runNative, screenIndices, settled, startBrowser,
-  startFolder, temporaryDirectory, upload,
+  diskFile, differences, download, env, openPage, pressKey, replay, runNative, SampleFiles, screenIndices, settled,
+  startBrowser, startFolder, temporaryDirectory, upload,
 } from './browser.mjs';
 import { skipWithoutSite } from './site.mjs';
 
@@ -152,6 +152,22 @@ test('without storage the page says files will not be kept, and the program stil
   await replay(page, script);
   await samePixels(page, native);
   assert.deepEqual(await diskFile(page, `${StartFolder}/NEWSET.TIL`), readFileSync(join(native.folder, 'NEWSET.TIL')));
+  assert.deepEqual(page.errors, []);
+  await page.browserContext().close();
+});
+
+test('a sample that cannot be fetched is missing, as a missing file is natively, and the page says so', async () => {
+  const page = await openPage(session, {
+    beforeLoad: async (p) => {
+      await p.setRequestInterception(true);
+      p.on('request', (r) => (r.url().endsWith('/SAMPLE.TIL') ? r.respond({ status: 404 }) : r.continue()));
+    },
+  });
+  assert.match(await page.$eval('#message', (m) => m.textContent), /samples could not be fetched/);
+  const script = join(scripts, 'leave_title.script');
+  const native = runNative(script, { folder: startFolder({}, SampleFiles.filter((n) => n !== 'SAMPLE.TIL')) });
+  await replay(page, script);
+  await samePixels(page, native);
   assert.deepEqual(page.errors, []);
   await page.browserContext().close();
 });
