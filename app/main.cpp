@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/startup.h"
+#include "app/window_icon.h"
 #include "platform/session.h"
 
 namespace {
@@ -28,7 +29,7 @@ void PrintUsage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const session::Options options = session::ParseOptions(argc, argv);
+  session::Options options = session::ParseOptions(argc, argv);
   if (!options.error.empty()) {
     std::fprintf(stderr, "orvale: %s\nTry 'orvale --help'.\n", options.error.c_str());
     return 64;
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     std::puts("Orvale 2.1 (SDL2 build " ORVALE_BUILD_ID ")");
     return 0;
   }
+  options.windowIcon = WindowIconPixels();
+  options.windowIconSide = TileSide;
   session::Begin(options);
   RunEditor(options.arguments);
 }

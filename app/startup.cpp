@@ -42,7 +42,7 @@ void ReportStartFailure(const std::string& lines) {
 // start, and the user expects to be back there after quitting.
 void RecordStartDirectory() {
   editor.startDrive = dos::GetCurrentDrive();
-  editor.startDirectory = dos::CurrentDosDirectory();
+  editor.startDirectory = dos::MarkCurrentDirectory();
 }
 
 void StartGraphics() {
@@ -65,7 +65,7 @@ void StartGraphics() {
 void ShutDown() {
   gfx::CloseGraphics();
   dos::SelectDrive(editor.startDrive);
-  dos::ChangeDirectory(editor.startDirectory);
+  dos::ReturnToDirectory(editor.startDirectory);
 }
 
 void ShowEditorScreen() {

@@ -49,7 +49,8 @@ double Microseconds(std::chrono::steady_clock::duration d) {
 void BM_HelpPrevAgainstNextAtPage30000(benchmark::State& state) {
   const GeneratedHelpFile generated;
   dos::File file;
-  if (dos::Open(HostDirectoryToDos(generated.path.string()), dos::Access::Read, file) != 0)
+  if (dos::Open(JoinDosName(dos::DosNameOfHostDirectory(generated.directory.string()), HelpFileBaseName),
+                dos::Access::Read, file) != 0)
     return state.SkipWithError("cannot open the generated help file");
   HelpPager pager;
   pager.text = dos::ReadTextOf(file);

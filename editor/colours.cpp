@@ -11,12 +11,8 @@
 #include "platform/colour_names.h"
 #include "platform/graphics.h"
 
-// Indices 2 and 10..14 differ from the adapter's default palette: the tile
-// artists wanted a dark green, a plain green and the full-intensity hues.
-const std::array<int, 16> PaletteTable = {0, 1, 16, 3, 4, 5, 20, 7, 56, 57, 2, 27, 36, 45, 54, 63};
-
 void InstallPalette() {
-  for (int i = 0; i < 16; ++i) gfx::SetPalette(i, PaletteTable[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < TileColourCount; ++i) gfx::SetPalette(i, PaletteTable[static_cast<std::size_t>(i)]);
 }
 
 char ColourDigit(int value) { return static_cast<char>(value <= 9 ? '0' + value : value + 55); }

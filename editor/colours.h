@@ -2,10 +2,9 @@
 // The palette the editor installs, the current and previous colours, and
 // the "Color=" readout.
 
-#include <array>
-
-// EGA register values rgbRGB for colour indices 0..15.
-extern const std::array<int, 16> PaletteTable;
+// PaletteTable, the register values rgbRGB for colour indices 0..15, is
+// shared with everything else that shows tiles.
+#include "setformat/palette.h"
 
 void InstallPalette();
 void SelectColour(int value);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/colour_names.h"
+#include "platform/dos.h"
 
 enum class Tool : int {
   Pencil = 1,
@@ -28,7 +29,7 @@ struct CellPosition {
 
 struct EditorState {
   int startDrive = 0;                  // the drive current at start and
-  std::string startDirectory;          //   its directory, both restored at exit
+  dos::DirectoryMark startDirectory;   //   its directory, both restored at exit
   int screenMaxX = 639;
   int screenMaxY = 349;
   unsigned aspectX = 7750;

@@ -3,8 +3,12 @@
 # fuzz/corpus/NAME/ and replays fuzz/regressions/NAME/ in the test command.
 set(ORVALE_FUZZ_HARNESSES
   pcx
+  png
   stats
   help
   script
+  dosnames
+  dospaths
+  tileset
   webkeys
 )

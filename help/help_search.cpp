@@ -3,13 +3,6 @@
 #include "platform/dos.h"
 #include "platform/program_location.h"
 
-std::string HostDirectoryToDos(std::string_view hostDirectory) {
-  std::string name;
-  if (!hostDirectory.empty() && hostDirectory[0] == '/') name = "C:";
-  for (const char c : hostDirectory) name.push_back(c == '/' ? '\\' : c);
-  return name;
-}
-
 std::string JoinDosName(std::string_view directory, std::string_view name) {
   std::string joined(directory);
   if (!joined.empty() && joined.back() != '\\' && joined.back() != ':') joined.push_back('\\');
@@ -25,8 +18,10 @@ std::string SearchHelpFile(std::string_view pathList, std::string_view programDi
   if (found == HelpFileBaseName) return JoinDosName(dos::CurrentDosDirectory(), found);
   if (!found.empty()) return found;
   for (const std::string_view host : {programDirectory, dataDirectory}) {
-    if (host.empty()) continue;
-    found = dos::SearchPath(JoinDosName(HostDirectoryToDos(host), HelpFileBaseName), {});
+    // Named the DOS way, so the name leads back to this very directory.
+    const std::string directory = dos::DosNameOfHostDirectory(host);
+    if (directory.empty()) continue;
+    found = dos::SearchPath(JoinDosName(directory, HelpFileBaseName), {});
     if (!found.empty()) return found;
   }
   return {};

@@ -11,9 +11,6 @@
 
 inline constexpr std::string_view HelpFileBaseName = "orvale.hlp";
 
-// A host directory ("/usr/share/orvale") as a DOS name: absolute host paths
-// are on drive C:, whose root is the host's root.
-std::string HostDirectoryToDos(std::string_view hostDirectory);
 // "dir" + "\" + name, without doubling a separator; just the name for "".
 std::string JoinDosName(std::string_view directory, std::string_view name);
 

@@ -3,10 +3,15 @@
 // turns host keyboard and mouse events into DOS key codes and driver state,
 // and plays the speaker's tones.
 
+#include <cstdint>
+
 namespace display {
 
 struct Settings {
   bool squarePixels = false;  // --no-aspect
+  // A square icon for the window, iconSide rows of 0xAARRGGBB; none when null.
+  const std::uint32_t* icon = nullptr;
+  int iconSide = 0;
 };
 
 // Opens the window and the audio. Returns 0, or a negative graphics result

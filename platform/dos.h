@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dos {
 
@@ -71,6 +72,11 @@ int Create(std::string_view name, File& file);
 int Read(File& file, void* buffer, std::size_t count, std::size_t& bytesRead);
 // Writes `count` bytes; a short write is error 101.
 int Write(File& file, const void* buffer, std::size_t count);
+// The same, saying how many bytes went in, also when it failed part-way.
+int Write(File& file, const void* buffer, std::size_t count, std::size_t& bytesWritten);
+// Sets the file's size, cutting it or extending it with zero bytes, as a
+// DOS write of no bytes did at the file position.
+int Truncate(File& file, std::int64_t size);
 int Seek(File& file, std::int64_t offset);
 int Size(File& file, std::int64_t& size);
 int Close(File& file);
@@ -95,7 +101,9 @@ class Search {
   Search& operator=(const Search&) = delete;
   // `pattern` is a DOS name whose last component may hold * and ?. With
   // `attributes` 0 only ordinary files are found; the directory bit adds
-  // directories (hidden and system files need their bits as well).
+  // directories (hidden and system files need their bits as well). Entries
+  // come as DOS gave them in a subdirectory: "." and ".." first, then the
+  // rest in order of their DOS names.
   int First(std::string_view pattern, std::uint8_t attributes, FindEntry& entry);
   int Next(FindEntry& entry);  // ErrNoMoreFiles at the end
 
@@ -104,6 +112,33 @@ class Search {
 };
 // DOS wildcard matching of one 8.3 name against one pattern component.
 bool MatchesWildcard(std::string_view name, std::string_view pattern);
+
+// One read of a directory: every entry's DOS name and what it is. Listing it
+// again reads nothing from the disk, so the file dialog reads its folder once
+// for both of its lists.
+struct FolderState;  // opaque
+class Folder {
+ public:
+  Folder();
+  ~Folder();
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  FolderState* state() const { return state_.get(); }
+  void Reset(std::unique_ptr<FolderState> state);
+
+ private:
+  std::unique_ptr<FolderState> state_;
+};
+// Reads the directory a DOS name stands for ("" for the current one). A
+// directory that cannot be read leaves the folder empty.
+int ReadFolder(std::string_view directory, Folder& folder);
+// What a search with `pattern` (one name, * and ? allowed) and `attributes`
+// would give in `folder`, keeping only the entries with a bit of `wanted`
+// unless it is 0: the first `limit` of them, in the order of the search.
+// Only a link, or an entry whose kind the host did not say, is looked at
+// again, and only when its name matches.
+std::vector<std::string> ListFolder(Folder& folder, std::string_view pattern, std::uint8_t attributes,
+                                    std::uint8_t wanted, std::size_t limit);
 
 // Drives: 0 = A. Returns the current drive.
 int GetCurrentDrive();
@@ -115,11 +150,22 @@ int SelectDrive(int drive);
 std::string GetCurrentDirectory(int drive);
 int ChangeDirectory(std::string_view path);
 
-// The host path a DOS name stands for (for tests and diagnostics); empty
-// when a component does not exist (the last one may be new).
-std::string HostPath(std::string_view name);
-// The DOS form of the current directory with drive: "C:\TILES".
+// Where the program started, to be made current again at exit (as a DOS
+// program went back to the directory it was started in). Held as the host
+// knows it: the way back reads no directory, however big, and leads to the
+// same directory even when names around it changed meanwhile.
+struct DirectoryMark {
+  std::string hostDirectory;  // "" when the host could not tell
+};
+DirectoryMark MarkCurrentDirectory();
+int ReturnToDirectory(const DirectoryMark& mark);
+// The DOS form of the current directory with drive: "C:\TILES". After a
+// change through a link, the path is the one walked, not the link's target.
 std::string CurrentDosDirectory();
+// The DOS form of an absolute host directory ("/usr/share/orvale" may be
+// "C:\USR\SHARE\ORVALE"), for places the host names; "" when it cannot be
+// named.
+std::string DosNameOfHostDirectory(std::string_view hostDirectory);
 
 // An environment variable of the host ("" when unset). PATH comes in the
 // form DOS programs expect: "C:\..." directories (8.3 names) separated by

@@ -7,7 +7,6 @@
 // with "invalid drive".
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -20,13 +19,6 @@
 namespace dos {
 
 namespace {
-
-bool HostCurrentDirectory(std::string& path) {
-  char buffer[PATH_MAX];
-  if (!getcwd(buffer, sizeof buffer)) return false;
-  path = buffer;
-  return true;
-}
 
 bool IsPlainFile(std::string_view name) {
   ResolvedName r;
@@ -49,9 +41,8 @@ std::string DosSearchPath(std::string_view hostList) {
     char resolved[PATH_MAX];
     struct stat st;
     if (!realpath(entry.c_str(), resolved) || stat(resolved, &st) != 0 || !S_ISDIR(st.st_mode)) continue;
-    bool ok = true;
-    std::string dosPath = "C:\\" + DosPathOfHostDirectory(resolved, ok);
-    if (!ok) continue;
+    const std::string dosPath = DosNameOfHostDirectory(resolved);
+    if (dosPath.empty()) continue;
     if (!out.empty()) out += ';';
     out += dosPath;
   }
@@ -68,8 +59,9 @@ int SelectDrive(int drive) {
 }
 
 std::string GetCurrentDirectory(int drive) {
-  std::string host;
-  if (drive != HostDrive || !HostCurrentDirectory(host)) return {};
+  if (drive != HostDrive) return {};
+  const std::string host = CurrentHostDirectory();
+  if (host.empty()) return {};
   bool ok = true;
   return DosPathOfHostDirectory(host, ok);
 }
@@ -81,15 +73,22 @@ int ChangeDirectory(std::string_view path) {
   if (!r.exists) return ErrPathNotFound;
   struct stat st;
   if (stat(r.hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return ErrPathNotFound;
-  if (chdir(r.hostPath.c_str()) != 0) return errno == EACCES ? ErrAccessDenied : ErrPathNotFound;
+  if (!EnterHostDirectory(r.hostPath)) return errno == EACCES ? ErrAccessDenied : ErrPathNotFound;
   return 0;
 }
 
-std::string HostPath(std::string_view name) {
-  ResolvedName r;
-  if (ResolveName(name, r) != 0) return {};
-  if (r.exists) return r.hostPath;
-  return JoinHost(r.hostDirectory, r.lastComponent);
+DirectoryMark MarkCurrentDirectory() { return {CurrentHostDirectory()}; }
+
+int ReturnToDirectory(const DirectoryMark& mark) {
+  if (mark.hostDirectory.empty() || !EnterHostDirectory(mark.hostDirectory)) return ErrPathNotFound;
+  return 0;
+}
+
+std::string DosNameOfHostDirectory(std::string_view hostDirectory) {
+  if (hostDirectory.empty() || hostDirectory[0] != '/') return {};
+  bool ok = true;
+  std::string path = "C:\\" + DosPathOfHostDirectory(std::string(hostDirectory), ok);
+  return ok ? path : std::string{};
 }
 
 std::string CurrentDosDirectory() { return "C:\\" + GetCurrentDirectory(HostDrive); }

@@ -132,17 +132,32 @@ int Read(File& file, void* buffer, std::size_t count, std::size_t& bytesRead) {
 }
 
 int Write(File& file, const void* buffer, std::size_t count) {
+  std::size_t ignored = 0;
+  return Write(file, buffer, count, ignored);
+}
+
+int Write(File& file, const void* buffer, std::size_t count, std::size_t& bytesWritten) {
+  bytesWritten = 0;
   if (!file.IsOpen()) return ErrInvalidHandle;
   const auto* in = static_cast<const unsigned char*>(buffer);
-  std::size_t done = 0;
-  while (done < count) {
-    ssize_t n = ::write(file.Descriptor(), in + done, count - done);
+  while (bytesWritten < count) {
+    ssize_t n = ::write(file.Descriptor(), in + bytesWritten, count - bytesWritten);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno == EBADF ? ErrAccessDenied : ErrDiskWrite;
     if (n == 0) return ErrDiskWrite;
-    done += static_cast<std::size_t>(n);
+    bytesWritten += static_cast<std::size_t>(n);
   }
   return 0;
+}
+
+int Truncate(File& file, std::int64_t size) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  if (size < 0) return ErrInvalidFunction;
+  int result;
+  do result = ::ftruncate(file.Descriptor(), static_cast<off_t>(size));
+  while (result != 0 && errno == EINTR);
+  if (result == 0) return 0;
+  return errno == EBADF || errno == EINVAL ? ErrAccessDenied : ErrDiskWrite;
 }
 
 int Seek(File& file, std::int64_t offset) {

@@ -85,9 +85,9 @@ void GetAspectRatio(unsigned& x, unsigned& y);  // 7750, 10000
 // --- palette and state ---------------------------------------------------
 // Palette registers hold EGA 6-bit values rgbRGB.
 void SetPalette(int index, int egaValue);
+// What a register value looks like is setformat's EgaToRgb, shared with
+// the tools that show tiles outside the editor.
 int PaletteValue(int index);
-// The 24-bit RGB colour an EGA register value shows.
-std::uint32_t EgaToRgb(int egaValue);
 
 void SetColour(int colour);
 int GetColour();

@@ -144,15 +144,6 @@ int PaletteValue(int index) {
   return state.palette[static_cast<std::size_t>(index)];
 }
 
-std::uint32_t EgaToRgb(int egaValue) {
-  // rgbRGB: the low three bits give two thirds of full intensity, the high
-  // three one third.
-  auto level = [egaValue](int strongBit, int weakBit) -> std::uint32_t {
-    return ((egaValue >> strongBit) & 1 ? 0xAAu : 0u) + ((egaValue >> weakBit) & 1 ? 0x55u : 0u);
-  };
-  return (level(2, 5) << 16) | (level(1, 4) << 8) | level(0, 3);
-}
-
 void SetColour(int colour) { state.colour = colour & 0x0F; }
 int GetColour() { return state.colour; }
 

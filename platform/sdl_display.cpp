@@ -280,6 +280,18 @@ void NoBusAutolaunch() {
   if (!SDL_getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 0);
 }
 
+// The program's icon on the window's frame and in the task bar. SDL copies
+// the pixels, so the surface only wraps them for the call.
+void SetIcon(SDL_Window* window, const Settings& settings) {
+  if (!settings.icon || settings.iconSide <= 0) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(settings.icon),
+                                                         settings.iconSide, settings.iconSide, 32,
+                                                         settings.iconSide * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 int Open(const Settings& settings) {
@@ -293,6 +305,7 @@ int Open(const Settings& settings) {
   if (!renderer) AvoidSoftwareOpenGl();
   NoBusAutolaunch();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return gfx::GrNotDetected;
+  SDL_SetEventFilter(nullptr, nullptr);  // a window closed before dropped them all
   if (!ShowsAScreen()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return gfx::GrNotDetected;
@@ -311,6 +324,7 @@ int Open(const Settings& settings) {
     return gfx::GrNotDetected;
   }
   SDL_SetWindowMinimumSize(s->window.get(), gfx::ScreenWidth / 4, gfx::ScreenHeight / 4);
+  SetIcon(s->window.get(), settings);
   SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
   SDL_StartTextInput();
   owner = std::move(s);
@@ -325,6 +339,13 @@ void Close() {
   CloseAudio();
   if (!state) return;
   state = nullptr;
+  // Nothing more is read from the queue. Destroying the window queues
+  // events of its own (hidden, focus lost), and SDL 2.26 wakes a wait that
+  // may still name this window by sending it a message on a second X
+  // connection; arriving after the window is gone, that message is an X
+  // error that ends the process with status 1 instead of the program's own.
+  // Dropping every event from here on sends no such message.
+  SDL_SetEventFilter([](void*, SDL_Event*) { return 0; }, nullptr);
   owner.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   // The last user of SDL gone: let it close what it opened on the side

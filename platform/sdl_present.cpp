@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/graphics.h"
+#include "setformat/palette.h"
 
 namespace display {
 
@@ -111,7 +112,7 @@ bool WantsRenderer() {
 bool OpenPresenter(Presenter& p, SDL_Window* window, bool squarePixels, bool renderer) {
   p.window = window;
   p.squarePixels = squarePixels;
-  for (int v = 0; v < 64; ++v) p.egaColour[static_cast<std::size_t>(v)] = gfx::EgaToRgb(v);
+  for (int v = 0; v < 64; ++v) p.egaColour[static_cast<std::size_t>(v)] = EgaToRgb(v);
   if (renderer) return OpenRenderer(p, 0);
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface && surface->format->BytesPerPixel == 4) return true;

@@ -86,6 +86,10 @@ int OpenDisplay() {
   if (ScriptMode()) return 0;
   display::Settings settings;
   settings.squarePixels = current.noAspect;
+  if (!current.windowIcon.empty()) {
+    settings.icon = current.windowIcon.data();
+    settings.iconSide = current.windowIconSide;
+  }
   return display::Open(settings);
 }
 

@@ -3,6 +3,7 @@
 // between a real window and a script, the exit action, and the polling
 // hook every keyboard and mouse read goes through.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct Options {
   bool showHelp = false;        // --help
   bool showVersion = false;     // --version
   std::vector<std::string> arguments;  // what remains for the program itself
+  // The window's icon, set by the program: rows of 0xAARRGGBB pixels.
+  std::vector<std::uint32_t> windowIcon;
+  int windowIconSide = 0;
   std::string error;            // set when an option is unknown or lacks its value
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "setformat/palette.h"
 
 namespace snapshot {
 
@@ -35,7 +36,7 @@ bool WritePng(const std::string& path, const std::uint8_t* pixels, std::string& 
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
   for (int i = 0; i < 16; ++i) {
-    const std::uint32_t rgb = gfx::EgaToRgb(gfx::PaletteValue(i));
+    const std::uint32_t rgb = EgaToRgb(gfx::PaletteValue(i));
     palette[i].red = static_cast<png_byte>(rgb >> 16);
     palette[i].green = static_cast<png_byte>(rgb >> 8);
     palette[i].blue = static_cast<png_byte>(rgb);

@@ -19,6 +19,7 @@
 #include "platform/mouse.h"
 #include "platform/web_browser.h"
 #include "platform/web_keys.h"
+#include "setformat/palette.h"
 
 namespace display {
 
@@ -143,7 +144,7 @@ int Open(const Settings&) {
   owner = std::make_unique<State>();
   state = owner.get();
   for (int v = 0; v < 64; ++v) {
-    const std::uint32_t rgb = gfx::EgaToRgb(v);
+    const std::uint32_t rgb = EgaToRgb(v);
     // Canvas pixels are red, green, blue, alpha bytes; wasm is little-endian.
     state->egaColour[static_cast<std::size_t>(v)] =
         0xFF000000u | (rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu);

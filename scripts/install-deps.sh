@@ -20,13 +20,14 @@ else
     libsdl2-dev libpng-dev
     googletest libgtest-dev libbenchmark-dev
     netpbm imagemagick            # test pictures made by real tools
+    python3-pil                   # PNG files written by Pillow, for tilset's tests
     adwaita-icon-theme            # the images the test pictures are made from
-    xvfb xauth xdotool            # the end-to-end tests in a real X server
+    xvfb xauth xdotool x11-utils  # the end-to-end tests in a real X server
     clang libclang-rt-14-dev      # the fuzzing harnesses
     util-linux                    # prlimit, unshare for the write-failure tests
     dpkg-dev lintian              # the Debian package: shlibdeps, checks
     desktop-file-utils appstream libxml2-utils   # desktop entry, metadata, MIME
-    mandoc man-db                 # manual page checks
+    mandoc man-db file            # manual page and icon checks
     "${web_packages[@]}"
     chromium                      # the web edition's tests, headless
   )

@@ -35,10 +35,10 @@ int ReadFirstRecord(const std::string& name, TileRecord& record) {
   return bytesRead == record.size() ? 0 : dos::ErrDiskRead;
 }
 
-int WriteFirstRecord(const std::string& name, const TileRecord& record) {
+int WriteFirstRecord(const std::string& name, const TileRecord& record, bool& restoreFailed) {
   dos::File file;
   if (int code = dos::Open(name, dos::Access::ReadWrite, file)) return code;
-  if (int code = WriteTileRecord(file, 1, record)) return code;
+  if (int code = WriteTileRecord(file, 1, record, &restoreFailed)) return code;
   return dos::Close(file);
 }
 
@@ -79,8 +79,9 @@ void AddAuthorName() {
     if (key == 0) keyboard::ReadKey();  // an extended key is "no", read whole
     if (key == 'Y' || key == 'y') {
       EncodeAuthorLine(author, record.data());
-      if (int code = WriteFirstRecord(name, record)) {
-        DiskErrorBox(static_cast<std::uint16_t>(code));
+      bool restoreFailed = false;
+      if (int code = WriteFirstRecord(name, record, restoreFailed)) {
+        ReportRecordWriteFailure(code, restoreFailed);
       } else if (name == tileSet.loadedSetName) {
         // The name as typed, whatever its characters; reading the set
         // again stops the author text at the first one outside 32..126.

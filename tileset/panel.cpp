@@ -61,9 +61,10 @@ void LoadTileSet(const std::string& name) {
 void ShowAuthorLine(const std::string& text) {
   gfx::SetFillStyle(gfx::FillPattern::Solid, Black);
   gfx::Bar(360, 340, 639, 349);
-  if (text.empty()) return;
+  const std::string shown = AuthorLineShown(text);
+  if (shown.empty()) return;
   gfx::SetColour(White);
-  gfx::OutTextXY(360, 348, "Tile Set By: " + text);
+  gfx::OutTextXY(360, 348, shown);
 }
 
 bool FileExists(const std::string& name) {
@@ -97,10 +98,14 @@ void RedrawSlotFromFile(const std::string& name, int tile) {
   bool whole = false;
   const int code = ReadTileRecord(name, tile, record, whole);
   if (code == 0 && whole) {
-    if (tile == 1) std::fill_n(record.begin(), AuthorFieldSize, 0);
+    TakeAuthorField(record.data(), tile == 1 ? 1 : 0);  // drawn as a read draws it
     DrawTileThumbnail(SlotLeft(tile - 1), SlotTop(tile - 1), 0, record.data());
   } else if (code == 0 || code == dos::ErrFileNotFound) {
     DrawEmptySlots(tile, tile);
   }
   // Any other failure to read it back leaves the slot as it stands.
+}
+
+void ReportRecordWriteFailure(int code, bool restoreFailed) {
+  DiskErrorBox(static_cast<std::uint16_t>(code), restoreFailed ? "File not restored either." : "");
 }

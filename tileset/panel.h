@@ -18,3 +18,8 @@ void DrawEmptySlots(int first, int last);
 // black, as a read draws it), the empty-slot look otherwise. Called with the
 // pointer hidden.
 void RedrawSlotFromFile(const std::string& name, int tile);
+
+// The disk error box for a record write that failed. The write was put back
+// unless `restoreFailed`; then the box says that the file could not be
+// restored either.
+void ReportRecordWriteFailure(int code, bool restoreFailed);

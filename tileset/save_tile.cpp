@@ -88,9 +88,10 @@ int AskSlot() {
 }
 
 // A write that failed: the tile counts as not saved, and when the panel
-// shows this set, the slot shows what the file really holds there now.
-void ReportFailedWrite(int code, const std::string& name, int tile) {
-  DiskErrorBox(static_cast<std::uint16_t>(code));
+// shows this set, the slot shows what the file really holds there now (the
+// old record, unless putting it back failed as well).
+void ReportFailedWrite(int code, bool restoreFailed, const std::string& name, int tile) {
+  ReportRecordWriteFailure(code, restoreFailed);
   HidePointer();
   if (name == tileSet.loadedSetName) RedrawSlotFromFile(name, tile);
   ShowPointerForRegion();
@@ -110,10 +111,12 @@ bool CreateSetWithTile(const std::string& name, const TileRecord& record) {
   tileSet.loadedSetName = name;
   tileSet.tileCount = 0;
 
-  int code = WriteTileRecord(file, 1, record);
+  bool restoreFailed = false;
+  int code = WriteTileRecord(file, 1, record, &restoreFailed);
   if (code == 0) code = dos::Close(file);
   if (code != 0) {
-    ReportFailedWrite(code, name, 1);
+    file = dos::File();  // closed before it is read back
+    ReportFailedWrite(code, restoreFailed, name, 1);
     return false;
   }
   tileSet.tileCount = 1;
@@ -158,10 +161,12 @@ void SaveTileIntoSet() {
   } else {
     slot = AskSlot();
     if (slot == CancelledSlot) return;
-    int code = WriteTileRecord(file, slot, record);
+    bool restoreFailed = false;
+    int code = WriteTileRecord(file, slot, record, &restoreFailed);
     if (code == 0) code = dos::Close(file);
     if (code != 0) {
-      ReportFailedWrite(code, name, slot);
+      file = dos::File();  // closed before it is read back
+      ReportFailedWrite(code, restoreFailed, name, slot);
       return;
     }
     tileSet.lastTileNumber = slot;

@@ -4,57 +4,6 @@
 
 #include "platform/graphics.h"
 
-std::string AppendSetExtension(std::string_view name) {
-  std::string result(name);
-  if (result.find('.') == std::string::npos) result += ".TIL";
-  return result;
-}
-
-int TileCountForSize(std::int64_t fileSize) {
-  if (fileSize <= 0) return 0;
-  return static_cast<int>(std::min<std::int64_t>(MaxTiles, fileSize / TileRecordSize));
-}
-
-namespace {
-
-bool IsAuthorCharacter(std::uint8_t byte) { return byte >= 32 && byte <= 126; }
-
-}  // namespace
-
-std::string DecodeAuthorLine(const std::uint8_t* field) {
-  std::string text;
-  for (int i = 0; i < AuthorFieldSize && IsAuthorCharacter(field[i]); ++i)
-    text += static_cast<char>(field[i]);
-  return text;
-}
-
-void EncodeAuthorLine(std::string_view text, std::uint8_t* field) {
-  for (int i = 0; i < AuthorFieldSize; ++i)
-    field[i] = i < static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[i]) : 0;
-}
-
-TileRecord PackTile(const std::uint8_t* pixels, std::ptrdiff_t stride) {
-  TileRecord record{};
-  for (int r = 0; r < 40; ++r) {
-    const std::uint8_t* row = pixels + r * stride;
-    for (int i = 0; i < TileRowBytes; ++i)
-      record[r * TileRowBytes + i] =
-          static_cast<std::uint8_t>(((row[2 * i] & 0x0F) << 4) | (row[2 * i + 1] & 0x0F));
-  }
-  return record;
-}
-
-void UnpackTile(const std::uint8_t* record, std::uint8_t* pixels, std::ptrdiff_t stride) {
-  for (int r = 0; r < 40; ++r) {
-    std::uint8_t* row = pixels + r * stride;
-    for (int i = 0; i < TileRowBytes; ++i) {
-      const std::uint8_t byte = record[r * TileRowBytes + i];
-      row[2 * i] = byte >> 4;
-      row[2 * i + 1] = byte & 0x0F;
-    }
-  }
-}
-
 TileRecord PackTileFromScreen(int x, int y) {
   // The thumbnails and the working tile live on page 0; reading the page
   // directly keeps packing exact whatever viewport happens to be set.
@@ -85,24 +34,59 @@ int ReadSetBlock(std::string_view name, int tileCount, SetFileImage& image) {
   dos::Close(file);
   // A file that shrank between the two opens yields what it still holds.
   image.tileCount = std::min(tileCount, static_cast<int>(bytesRead / TileRecordSize));
-  image.authorField.fill(0);
-  if (image.tileCount >= 1) {
-    std::copy_n(image.block.begin(), AuthorFieldSize, image.authorField.begin());
-    std::fill_n(image.block.begin(), AuthorFieldSize, 0);
-  }
+  image.authorField = TakeAuthorField(image.block.data(), image.tileCount);
   return 0;
 }
 
-int WriteTileRecord(dos::File& file, int tile, const TileRecord& record) {
-  if (int code = dos::Seek(file, static_cast<std::int64_t>(tile - 1) * TileRecordSize)) return code;
-  return dos::Write(file, record.data(), record.size());
+namespace {
+
+dos::File& FileOf(void* context) { return *static_cast<dos::File*>(context); }
+
+int SizeOf(void* context, std::int64_t& size) { return dos::Size(FileOf(context), size); }
+
+int ReadAt(void* context, std::int64_t offset, std::uint8_t* buffer, std::size_t count, std::size_t& bytesRead) {
+  bytesRead = 0;
+  if (int code = dos::Seek(FileOf(context), offset)) return code;
+  return dos::Read(FileOf(context), buffer, count, bytesRead);
+}
+
+int WriteAt(void* context, std::int64_t offset, const std::uint8_t* bytes, std::size_t count,
+            std::size_t& bytesWritten) {
+  bytesWritten = 0;
+  if (int code = dos::Seek(FileOf(context), offset)) return code;
+  return dos::Write(FileOf(context), bytes, count, bytesWritten);
+}
+
+int TruncateTo(void* context, std::int64_t size) { return dos::Truncate(FileOf(context), size); }
+
+// An open set file as the shared record-writing rules reach it.
+RecordFileAccess SetFileAccess(dos::File& file) {
+  RecordFileAccess access;
+  access.context = &file;
+  access.size = &SizeOf;
+  access.readAt = &ReadAt;
+  access.writeAt = &WriteAt;
+  access.truncate = &TruncateTo;
+  return access;
+}
+
+int Written(const RecordWriteOutcome& outcome, bool* restoreFailed) {
+  if (restoreFailed) *restoreFailed = outcome.restoreError != 0;
+  return outcome.error;
+}
+
+}  // namespace
+
+int WriteTileRecord(dos::File& file, int tile, const TileRecord& record, bool* restoreFailed) {
+  const RecordWrite write{tile, record};
+  return Written(WriteTileRecords(SetFileAccess(file), std::span(&write, 1)), restoreFailed);
 }
 
 int ReadTileRecord(std::string_view name, int tile, TileRecord& record, bool& whole) {
   whole = false;
   dos::File file;
   if (int code = dos::Open(name, dos::Access::Read, file)) return code;
-  if (int code = dos::Seek(file, static_cast<std::int64_t>(tile - 1) * TileRecordSize)) return code;
+  if (int code = dos::Seek(file, TileRecordOffset(tile))) return code;
   std::size_t bytesRead = 0;
   if (int code = dos::Read(file, record.data(), record.size(), bytesRead)) return code;
   whole = bytesRead == record.size();
@@ -111,32 +95,7 @@ int ReadTileRecord(std::string_view name, int tile, TileRecord& record, bool& wh
 }
 
 int WriteTwoTileRecords(dos::File& file, int first, const TileRecord& firstRecord, int second,
-                        const TileRecord& secondRecord) {
-  // One slot twice: the later write, as the swap makes them, is what stays.
-  if (first == second) return WriteTileRecord(file, second, secondRecord);
-  const bool firstIsHigher = first > second;
-  const int higher = firstIsHigher ? first : second;
-  const int lower = firstIsHigher ? second : first;
-  const TileRecord& higherRecord = firstIsHigher ? firstRecord : secondRecord;
-  const TileRecord& lowerRecord = firstIsHigher ? secondRecord : firstRecord;
-
-  // Keep what the higher record holds now, so a failure of the second write
-  // can put it back.
-  std::int64_t size = 0;
-  if (int code = dos::Size(file, size)) return code;
-  TileRecord oldHigher{};
-  const bool hadHigher = size >= static_cast<std::int64_t>(higher) * TileRecordSize;
-  if (hadHigher) {
-    if (int code = dos::Seek(file, static_cast<std::int64_t>(higher - 1) * TileRecordSize)) return code;
-    std::size_t bytesRead = 0;
-    if (int code = dos::Read(file, oldHigher.data(), oldHigher.size(), bytesRead)) return code;
-    if (bytesRead != oldHigher.size()) return dos::ErrDiskRead;
-  }
-
-  if (int code = WriteTileRecord(file, higher, higherRecord)) return code;
-  if (int code = WriteTileRecord(file, lower, lowerRecord)) {
-    if (hadHigher) WriteTileRecord(file, higher, oldHigher);
-    return code;
-  }
-  return 0;
+                        const TileRecord& secondRecord, bool* restoreFailed) {
+  const std::vector<RecordWrite> writes = SwapRecordWrites(first, firstRecord, second, secondRecord);
+  return Written(WriteTileRecords(SetFileAccess(file), writes), restoreFailed);
 }

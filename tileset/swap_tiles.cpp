@@ -130,15 +130,22 @@ void ExchangeOnScreen(int first, int second) {
   gfx::PutImage(secondX, secondY, scratch);
 }
 
-void WriteSwap(int first, int second) {
+// Exchanges the two slots on the screen and in the file. A set that will
+// not open for writing is reported and nothing changes, on the screen
+// either: the panel must never show an order the file does not have.
+void ExchangeTiles(int first, int second) {
   dos::File file;
   const int openCode = dos::Open(tileSet.loadedSetName, dos::Access::ReadWrite, file);
   tileSet.currentSetName = tileSet.loadedSetName;
-  // A set that will not open keeps the exchange on the screen only.
-  if (openCode != 0) return;
+  if (openCode != 0) {
+    DiskErrorBox(static_cast<std::uint16_t>(openCode));
+    return;
+  }
+  ExchangeOnScreen(first, second);
   const TileRecord firstRecord = PackTileFromScreen(SlotLeft(first), SlotTop(first));
   const TileRecord secondRecord = PackTileFromScreen(SlotLeft(second), SlotTop(second));
-  int code = WriteTwoTileRecords(file, first + 1, firstRecord, second + 1, secondRecord);
+  bool restoreFailed = false;
+  int code = WriteTwoTileRecords(file, first + 1, firstRecord, second + 1, secondRecord, &restoreFailed);
   if (code == 0) code = dos::Close(file);
   if (code == 0) {
     const int highest = (first > second ? first : second) + 1;
@@ -146,7 +153,7 @@ void WriteSwap(int first, int second) {
     return;
   }
   file = dos::File();  // closed before it is read back
-  DiskErrorBox(static_cast<std::uint16_t>(code));
+  ReportRecordWriteFailure(code, restoreFailed);
   RedrawSlotFromFile(tileSet.loadedSetName, first + 1);
   RedrawSlotFromFile(tileSet.loadedSetName, second + 1);
 }
@@ -171,8 +178,7 @@ void SwapTwoTiles() {
 
   if (!choice.cancelled && ConfirmBox(90, 94, "Confirm Swap")) {
     HidePointer();
-    ExchangeOnScreen(choice.first, choice.second);
-    WriteSwap(choice.first, choice.second);
+    ExchangeTiles(choice.first, choice.second);
     ShowDialogPointer();
   }
   HidePointer();

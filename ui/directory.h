@@ -1,21 +1,20 @@
 #pragma once
-// Directory listing and the current drive and directory, for the file
-// selection dialog.
+// Directory listing for the file selection dialog, and the form of the name
+// the dialog returns. The current drive and directory are the DOS services'
+// own (platform/dos.h).
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/dos.h"
+
 inline constexpr int MaxListEntries = 400;
 
-// Fills `list` with the sorted names matching pattern and attribute mask;
-// returns their number (0..400).
-int ReadDirectory(std::string_view pattern, std::uint8_t attributeMask, std::vector<std::string>& list);
-int GetCurrentDrive();
-std::string GetCurrentDirectory(int drive);
-int SelectDrive(int drive);
-// A path DOS refuses leaves the current directory as it was; the result
-// says whether the change was made (the listing reports nothing either way).
-bool ChangeDirectory(std::string_view path);
+// Fills `list` with the names in `folder` (read once by dos::ReadFolder)
+// matching the pattern and the attribute mask, sorted; returns their number
+// (0..400).
+int ReadDirectory(dos::Folder& folder, std::string_view pattern, std::uint8_t attributeMask,
+                  std::vector<std::string>& list);
 std::string NormalizeName(std::string_view name);

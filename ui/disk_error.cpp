@@ -46,11 +46,13 @@ std::string DiskErrorText(std::uint16_t code) {
   return "Unknown";
 }
 
-void DiskErrorBox(std::uint16_t code) {
+void DiskErrorBox(std::uint16_t code, std::string_view note) {
   const std::string text = DiskErrorText(code);
+  const int noteHeight = note.empty() ? 0 : 11;
+  const int bottom = 143 + noteHeight;
   gfx::SetTextStyle(gfx::TextFont::Default, 1);
   gfx::SetColour(Yellow);
-  OpenWindow(boxSlot, 100, 100, 326, 143, LightGrey);
+  OpenWindow(boxSlot, 100, 100, 326, bottom, LightGrey);
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
   // Each line is built by appending: GCC 12 warns (-Wrestrict, wrongly) on
   // a literal added in front of a temporary string.
@@ -62,9 +64,10 @@ void DiskErrorBox(std::uint16_t code) {
   gfx::SetColour(Red);
   gfx::OutTextXY(110, 115, codeLine);
   gfx::OutTextXY(110, 126, textLine);
+  if (!note.empty()) gfx::OutTextXY(110, 137, note);
   gfx::SetColour(Blue);
-  gfx::OutTextXY(110, 137, "Hit any key to continue...");
+  gfx::OutTextXY(110, 137 + noteHeight, "Hit any key to continue...");
   // Only the keyboard ends the box; a click does nothing.
   if (keyboard::ReadKey() == 0) keyboard::ReadKey();
-  CloseWindow(boxSlot, 100, 100, 326, 143);
+  CloseWindow(boxSlot, 100, 100, 326, bottom);
 }

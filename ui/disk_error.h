@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 std::string DiskErrorText(std::uint16_t code);
-void DiskErrorBox(std::uint16_t code);
+// A `note` adds a third red line, and the box grows by one line to hold it.
+void DiskErrorBox(std::uint16_t code, std::string_view note = {});

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/colour_names.h"
+#include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -126,6 +127,9 @@ bool HasWildcard(const std::string& text) { return text.find_first_of("*?") != s
 // Enter: a drive, a path, a pattern or "." / ".." change what is listed and
 // keep the dialog open; anything else closes it with the field.
 std::optional<std::string> PressEnter(FileDialogState& dialog) {
+  // "/" separates like "\" in every step below: a pattern, a directory, a
+  // name in a directory, "..", a drive.
+  std::replace(dialog.nameField.begin(), dialog.nameField.end(), '/', '\\');
   bool handled = false;
   if (dialog.nameField == ".") {
     dialog.nameField.clear();
@@ -243,7 +247,7 @@ std::optional<std::string> Key(FileDialogState& dialog) {
 std::string FileDialog(const std::string& wildcard, const std::string& defaultName, const std::string& prompt) {
   FileDialogState dialog;
   dialog.wildcard = wildcard;
-  dialog.currentDrive = GetCurrentDrive();
+  dialog.currentDrive = dos::GetCurrentDrive();
 
   HidePointer();
   dialog.nameField = defaultName;

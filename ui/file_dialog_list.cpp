@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/colour_names.h"
+#include "platform/dos.h"
 #include "platform/graphics.h"
 #include "ui/directory.h"
 #include "ui/feedback.h"
@@ -45,14 +46,17 @@ void DrawDirectoryRow(int row, const std::string& name) {
 }  // namespace
 
 void ReadLists(FileDialogState& dialog) {
-  dialog.fileCount = ReadDirectory(dialog.wildcard, 0, dialog.fileList);
-  dialog.dirCount = ReadDirectory("*.*", 16, dialog.dirList);
+  // One read of the directory serves both lists.
+  dos::Folder folder;
+  dos::ReadFolder("", folder);
+  dialog.fileCount = ReadDirectory(folder, dialog.wildcard, 0, dialog.fileList);
+  dialog.dirCount = ReadDirectory(folder, "*.*", dos::AttrDirectory, dialog.dirList);
 }
 
 void DrawPathLine(const FileDialogState& dialog) {
   std::string line(1, static_cast<char>('A' + dialog.currentDrive));
   line += ":\\";
-  const std::string directory = NormalizeName(GetCurrentDirectory(dialog.currentDrive));
+  const std::string directory = NormalizeName(dos::GetCurrentDirectory(dialog.currentDrive));
   if (directory.empty())
     line += dialog.wildcard;
   else

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/colour_names.h"
+#include "platform/dos.h"
 #include "platform/graphics.h"
 #include "ui/directory.h"
 #include "ui/file_dialog_parts.h"
@@ -34,8 +35,8 @@ Outcome ApplyName(FileDialogState& dialog) {
     // A drive DOS refuses, or no drive picked at all, leaves the current
     // drive and directory as they are; the lists then show them again.
     const int drive = FieldDrive(dialog.nameField);
-    if (drive >= 0) SelectDrive(drive);
-    dialog.currentDrive = GetCurrentDrive();
+    if (drive >= 0) dos::SelectDrive(drive);
+    dialog.currentDrive = dos::GetCurrentDrive();
     const bool switched = drive >= 0 && dialog.currentDrive == drive;
     dialog.lastChangeRefused = !switched;
     dialog.nameField.clear();
@@ -46,7 +47,7 @@ Outcome ApplyName(FileDialogState& dialog) {
   if (!dialog.nameIsDirectory) return Outcome::Accept;
 
   RedrawPointerAsHand();
-  if (!dialog.nameField.empty() && !ChangeDirectory(dialog.nameField)) dialog.lastChangeRefused = true;
+  if (!dialog.nameField.empty() && dos::ChangeDirectory(dialog.nameField) != 0) dialog.lastChangeRefused = true;
   ReadLists(dialog);
   dialog.topIndex = 0;
   HidePointer();
@@ -60,15 +61,17 @@ Outcome ApplyName(FileDialogState& dialog) {
 }
 
 void GoUpOrShowDrives(FileDialogState& dialog) {
-  // In a subdirectory the second directory entry is "..".
-  dialog.nameField = dialog.dirCount >= 2 ? dialog.dirList[1] : "";
+  // In a subdirectory the directory list holds "..". It is found by its
+  // name: names such as "#OLD" or "$RECYCLE.BIN" sort before it.
+  const bool hasParent = std::find(dialog.dirList.begin(), dialog.dirList.end(), "..") != dialog.dirList.end();
+  dialog.nameField = hasParent ? ".." : "";
   dialog.nameIsDirectory = true;
-  if (!dialog.nameField.empty() && dialog.nameField[0] == '.') {
+  if (hasParent) {
     ApplyName(dialog);
     return;
   }
   // At the root of a drive: show the drives instead.
-  dialog.lastDrive = SelectDrive(dialog.currentDrive) - 1;
+  dialog.lastDrive = dos::SelectDrive(dialog.currentDrive) - 1;
   dialog.topIndex = 0;
   dialog.driveListMode = true;
   dialog.nameIsDirectory = false;

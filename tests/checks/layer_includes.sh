@@ -7,15 +7,17 @@ cd "$2"
 
 # folder: the folders it may include besides itself
 layers=(
-  "platform:"
-  "ui:platform"
-  "editor:ui platform"
-  "tools:editor ui platform"
-  "tileset:editor ui platform"
-  "import:tileset tools editor ui platform"
-  "help:editor ui platform"
-  "app:help import tileset tools editor ui platform"
+  "setformat:"
+  "platform:setformat"
+  "ui:platform setformat"
+  "editor:ui platform setformat"
+  "tools:editor ui platform setformat"
+  "tileset:editor ui platform setformat"
+  "import:tileset tools editor ui platform setformat"
+  "help:editor ui platform setformat"
+  "app:help import tileset tools editor ui platform setformat"
   "stats:"
+  "tilset:setformat"
 )
 
 status=0

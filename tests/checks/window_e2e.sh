@@ -4,17 +4,19 @@
 # they did. Usage: window_e2e.sh ORVALE_BINARY SOURCE_DIR
 set -u
 orvale="$1"
+source_dir="$2"
 
 need=()
-command -v xvfb-run >/dev/null || need+=(xvfb)
+command -v Xvfb >/dev/null || need+=(xvfb)
 command -v xdotool >/dev/null || need+=(xdotool)
 command -v python3 >/dev/null || need+=(python3)
+command -v xprop >/dev/null || need+=(x11-utils)
 if [ ${#need[@]} -gt 0 ]; then
   if [ "$(id -u)" = 0 ]; then
     apt-get install -y "${need[@]}" >/dev/null 2>&1 || { apt-get update >/dev/null 2>&1 && apt-get install -y "${need[@]}" >/dev/null 2>&1; }
   fi
-  for tool in xvfb-run xdotool python3; do
-    command -v "$tool" >/dev/null || { echo "window_e2e: $tool is missing (Debian packages: xvfb xdotool python3)"; exit 1; }
+  for tool in Xvfb xdotool python3 xprop; do
+    command -v "$tool" >/dev/null || { echo "window_e2e: $tool is missing (Debian packages: xvfb xdotool python3 x11-utils)"; exit 1; }
   done
 fi
 
@@ -50,6 +52,8 @@ if [ -z "$window" ]; then
   wait "$pid"
   exit 90
 fi
+# The icon the window shows on its frame: width and height come first.
+xprop -id "$window" _NET_WM_ICON 2>/dev/null | head -c 80 >"$snapshot.icon"
 xdotool windowfocus --sync "$window" 2>/dev/null
 sleep 0.5   # the click that only focuses a window is not passed on; keep clear of it
 read -r width height < <(xdotool getwindowgeometry --shell "$window" | awk -F= '/WIDTH/{w=$2} /HEIGHT/{h=$2} END{print w, h}')
@@ -86,7 +90,7 @@ EOF
 run() {  # run NAME STEPS... : one orvale session; its exit code goes to NAME.rc
   local name="$1"
   shift
-  timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" "$orvale" "$work/$name.png" "$@"
+  timeout 120 bash "$source_dir/tests/support/with_xvfb.sh" 1280x1024 bash "$work/session.sh" "$orvale" "$work/$name.png" "$@"
   echo $? >"$work/$name.rc"
 }
 
@@ -153,6 +157,7 @@ refute() {  # refute WHAT ACTUAL REGEX: ACTUAL must not match
 #    at the cursor cell (0,0); "q" and "y" quit.
 run keys "key space" "sleep 0.5" "key c" "key space" "key q" "key y"
 check "keys: exit code" "$(cat "$work/keys.rc")" '^0$'
+check "keys: the window has the 40x40 tile as its icon" "$(cat "$work/keys.png.icon" 2>/dev/null)" 'Icon \(40 x 40\)'
 if [ -f "$work/keys.png" ]; then
   check "keys: the Color= readout shows text in colour 12" "$(colours "$work/keys.png" 275 256 331 264)" '(^| )12:[0-9]+'
   check "keys: the preview pixel (2,21) is colour 12" "$(colours "$work/keys.png" 2 21 2 21)" '^12:1$'

@@ -9,14 +9,14 @@ orvale="$1"
 here=$(cd "$(dirname "$0")" && pwd)
 
 need=()
-command -v xvfb-run >/dev/null || need+=(xvfb)
+command -v Xvfb >/dev/null || need+=(xvfb)
 [ -x /usr/bin/python3 ] || need+=(python3)
 [ -e /usr/lib/x86_64-linux-gnu/libXtst.so.6 ] || ldconfig -p 2>/dev/null | grep -q 'libXtst\.so\.6' || need+=(libxtst6)
 if [ ${#need[@]} -gt 0 ]; then
   if [ "$(id -u)" = 0 ]; then
     apt-get install -y "${need[@]}" >/dev/null 2>&1 || { apt-get update >/dev/null 2>&1 && apt-get install -y "${need[@]}" >/dev/null 2>&1; }
   fi
-  command -v xvfb-run >/dev/null && [ -x /usr/bin/python3 ] ||
+  command -v Xvfb >/dev/null && [ -x /usr/bin/python3 ] ||
     { echo "window_latency: missing ${need[*]} (Debian packages)"; exit 1; }
 fi
 
@@ -27,4 +27,4 @@ trap 'rm -rf "$work"' EXIT
 echo "leak:libdbus-1.so" >"$work/lsan.supp"
 export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-cd "$work" && timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 "$here/window_latency.py" "$orvale"
+cd "$work" && timeout 120 bash "$here/../support/with_xvfb.sh" 1280x1024 /usr/bin/python3 "$here/window_latency.py" "$orvale"

@@ -42,7 +42,7 @@ fi
 
 "${as_root[@]}" dpkg -i "$deb" > "$work/dpkg" 2>&1 || { cat "$work/dpkg"; exit 1; }
 dpkg -L orvale > "$work/files"
-for expected in /usr/bin/orvale /usr/bin/zanstats /usr/share/orvale/orvale.hlp \
+for expected in /usr/bin/orvale /usr/bin/zanstats /usr/bin/tilset /usr/share/orvale/orvale.hlp \
                 /usr/share/orvale/SAMPLE.TIL /usr/share/applications/orvale.desktop; do
   grep -qx "$expected" "$work/files" || { echo "the package lacks $expected"; exit 1; }
 done
@@ -72,6 +72,11 @@ echo "orvale: help viewer from /usr/share/orvale, sample set read by its full pa
 /usr/bin/zanstats /usr/share/orvale/zanstats x /n > "$work/report"
 grep -q 'Games Played:' "$work/report" || { cat "$work/report"; exit 1; }
 echo "zanstats: installed sample read"
+
+(cd "$work" && /usr/bin/tilset export /usr/share/orvale/SAMPLE.TIL sheet.png &&
+   /usr/bin/tilset import sheet.png BACK.TIL) || { echo "the installed tilset failed"; exit 1; }
+cmp -s "$work/BACK.TIL" /usr/share/orvale/SAMPLE.TIL || { echo "tilset's round trip differs"; exit 1; }
+echo "tilset: installed sample set through a sheet and back"
 
 "${as_root[@]}" dpkg -r orvale > "$work/dpkg" 2>&1 || { cat "$work/dpkg"; exit 1; }
 dpkg-query -W -f='${Status}' orvale 2>/dev/null | grep -q 'install ok installed' &&

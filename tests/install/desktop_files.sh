@@ -13,4 +13,10 @@ grep -Eq '^Exec=orvale %[fF]$' "$source_dir/data/packaging/orvale.desktop"
 appstreamcli validate --no-net "$build_dir"/data/*.metainfo.xml
 xmllint --noout "$source_dir/data/packaging/orvale-mime.xml"
 grep -q 'type="application/x-tile-set"' "$source_dir/data/packaging/orvale-mime.xml"
-echo "desktop entry, metadata and MIME type are valid"
+# An icon at every size of the hicolor theme, each as large as its folder says.
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$build_dir/data/icons/${size}x${size}/apps/orvale.png"
+  file "$icon" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" ||
+    { echo "no ${size}x${size} icon: $(file "$icon")"; exit 1; }
+done
+echo "desktop entry, metadata, MIME type and icons are valid"

@@ -43,6 +43,20 @@ TEST(TileSetReading, CommandLineNameGetsTheSetExtensionOnlyWithoutADot) {
   }
 }
 
+// A name on the command line is a DOS name like a typed one: SUB\ is the
+// directory listed as SUB\ ("Sub"), whatever the spelling, not "sub".
+TEST(TileSetReading, CommandLineNameMeansTheDirectoryListedUnderIt) {
+  TempDir dir;
+  for (const char* sub : {"Sub", "sub"}) std::filesystem::create_directory(dir.file(sub));
+  WriteWholeFile(dir.file("Sub/A.TIL"), SetBytes(2, 1));
+  WriteWholeFile(dir.file("sub/A.TIL"), SetBytes(2, 20));
+  for (const char* name : {"sub/a", "Sub\\A.TIL", "SUB/a.til"}) {
+    const auto run = RunScript(LeaveTitle, In(dir, {"--no-mouse", name}));
+    ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
+    EXPECT_TRUE(SlotShowsTile(run.snapshot, 2, 2, false)) << name;
+  }
+}
+
 TEST(TileSetReading, MissingSetOnTheCommandLineShowsTheDiskErrorAndAnEmptyPanel) {
   TempDir dir;
   const auto run = RunScript(LeaveTitle, In(dir, {"--no-mouse", "MISSING"}));

@@ -236,6 +236,22 @@ TEST(TileSetDeleting, AsksFirstThenErasesAndSaysSo) {
   EXPECT_GT(CountColour(yes.snapshot, 90, 94, 230, 149, 4), 0);
 }
 
+// "Sub" lists as SUB\, "sub" under an alias: every spelling of SUB\A
+// deletes the set in "Sub" and leaves the one in "sub" alone.
+TEST(TileSetDeleting, ATypedPathMeansTheDirectoryListedUnderIt) {
+  for (const char* typed : {"sub\\a", "Sub\\A", "SUB\\A", "sub/a.til"}) {
+    SCOPED_TRACE(typed);
+    TempDir dir;
+    for (const char* sub : {"Sub", "sub"}) {
+      std::filesystem::create_directory(dir.file(sub));
+      WriteWholeFile(dir.file(std::string(sub) + "/A.TIL"), SetBytes(1, 1));
+    }
+    RunScript(std::string(LeaveTitle) + "key Alt-D\ntype " + typed + "\nkey Enter\nkey y\n", In(dir, {"--no-mouse"}));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Sub/A.TIL")));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("sub/A.TIL")));
+  }
+}
+
 TEST(TileSetDeleting, AFailedEraseShowsTheErrorAndNoMessage) {
   TempDir dir;
   WriteWholeFile(dir.file("KEEP.TIL"), SetBytes(1, 1));

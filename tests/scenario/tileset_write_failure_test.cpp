@@ -1,7 +1,8 @@
 // Writes that really fail: a file size limit that stops a write part-way, a
-// full file system, a directory where nothing can be created. The error box
-// names the failure, the file keeps every record that was not being written,
-// and the panel and the unsaved state follow what the file really holds.
+// full file system, an I/O error, a directory where nothing can be created.
+// The error box names the failure, what went in is put back so the file is
+// as it was byte for byte, and the panel and the unsaved state follow what
+// the file really holds.
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,18 @@ namespace {
 
 using namespace tilesetfixture;
 using testsupport::ScratchFileSystem;
+using testsupport::IoError;
+using testsupport::SizeLimit;
+using testsupport::WriteFailure;
 
 struct Outcome {
   testsupport::RunResult result;
   Snapshot snapshot;
 };
 
-// Runs the editor in `directory`, the file size limited to `sizeLimit` bytes
-// (0: no limit).
-Outcome RunLimited(const std::string& script, const std::string& directory, std::vector<std::string> arguments,
-                   long sizeLimit = 0) {
+// Runs the editor in `directory` with its writes failing as `failure` says.
+Outcome RunFailing(const std::string& script, const std::string& directory, std::vector<std::string> arguments,
+                   const WriteFailure& failure = {}) {
   TempDir scratch;
   WriteWholeFile(scratch.file("session.script"), script);
   std::vector<std::string> command = {"--script", scratch.file("session.script"), "--snapshot",
@@ -37,10 +40,11 @@ Outcome RunLimited(const std::string& script, const std::string& directory, std:
   testsupport::RunOptions options;
   options.workingDirectory = directory;
   Outcome outcome;
-  outcome.result = testsupport::RunProgramWithSizeLimit(ORVALE_BINARY, command, sizeLimit, options);
+  outcome.result = testsupport::RunWithWriteFailure(ORVALE_BINARY, command, options, failure);
   outcome.snapshot = ReadSnapshot(scratch.file("snapshot.png"));
   return outcome;
 }
+
 
 // The disk error box with its code: "Error NNN." and the text, checked by
 // the length of the two red lines.
@@ -60,6 +64,20 @@ Outcome RunLimited(const std::string& script, const std::string& directory, std:
 // "Error 101." / "Disk write error."
 ::testing::AssertionResult WriteErrorShown(const Snapshot& s) { return DiskErrorShown(s, 3, 17); }
 
+// The same box one line taller, its third red line "File not restored
+// either." (25 characters).
+::testing::AssertionResult NotRestoredShown(const Snapshot& s) {
+  if (!WindowShown(s, 100, 100, 326, 154) || s.at(104, 103) != 14)
+    return ::testing::AssertionFailure() << "no disk error box with a note";
+  for (int x = 320; x >= 110; --x)
+    if (CountColour(s, x, 130, x, 137, 4) > 0) {
+      const int length = (x - 110) / 8 + 1;
+      if (length == 25) return ::testing::AssertionSuccess();
+      return ::testing::AssertionFailure() << "a note of " << length << " characters";
+    }
+  return ::testing::AssertionFailure() << "no note";
+}
+
 // A light red dot makes the tile unsaved; S saves it into `fileName` (Enter
 // alone: the set offered) at tile `tile`; the error box is snapshotted into
 // `snaps` and closed; then Alt-L, which asks first while the tile is unsaved.
@@ -76,47 +94,110 @@ std::string SwapScript(int first, int second, const TempDir& snaps) {
          std::to_string(second) + "\nkey Enter\nkey y\nsnap " + snaps.file("error.png") + "\nkey Space\n";
 }
 
-TEST(TileSetWriteFailures, SizeLimitStopsASavePastTheEndPartWay) {
-  TempDir dir, snaps;
-  const std::string original = SetBytes(2, 1);
-  WriteWholeFile(dir.file("SET.TIL"), original);
-  // Tile 42 lies at 32,800..33,599; the limit lets 200 bytes of it through.
-  const auto run = RunLimited(SaveScript("", 42, snaps), dir.path(), {"SET"}, 33000);
-  ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
-  EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
-
-  const std::string after = ReadWholeFile(dir.file("SET.TIL"));
-  EXPECT_EQ(after.size(), 33000u);
-  EXPECT_TRUE(SameBytes(after.substr(0, 1600), original));
-  // Slot 42 shows what the file holds there: no whole record, so empty.
-  EXPECT_TRUE(SlotIsEmpty(run.snapshot, 42));
-  EXPECT_TRUE(SlotShowsTile(run.snapshot, 2, 2));
-  // Not saved: the label is still the new tile's, and Alt-L asks first.
-  EXPECT_EQ(LabelLength(run.snapshot), 13);
-  EXPECT_TRUE(WindowShown(run.snapshot, 40, 82, 242, 132));
+// A file size limit of 33,000 bytes lets 200 bytes of tile 42
+// (32,800..33,599) through and stops the write there. Saving and swapping,
+// into a short set (the record past the end) and a full one (the record
+// half new, half old): what went in is put back, and the file is as it was.
+TEST(TileSetWriteFailures, SizeLimitStopsAWriteInsideARecordAndItIsPutBack) {
+  const struct {
+    const char* what;
+    int records;
+    bool swap;
+  } cases[] = {{"save past the end", 2, false}, {"save over tile 42", 42, false},
+               {"swap past the end", 2, true},   {"swap with tile 42", 42, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir, snaps;
+    const std::string original = SetBytes(c.records, 1);
+    WriteWholeFile(dir.file("SET.TIL"), original);
+    const std::string script = c.swap ? SwapScript(2, 42, snaps) : SaveScript("", 42, snaps);
+    const auto run = RunFailing(script, dir.path(), {"SET"}, SizeLimit(33000));
+    ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
+    EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
+    EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("SET.TIL")), original));
+    // The slots show what the file holds: the old tiles, or nothing.
+    EXPECT_TRUE(SlotShowsTile(run.snapshot, 2, 2));
+    if (c.records == 42) EXPECT_TRUE(SlotShowsTile(run.snapshot, 42, 42));
+    else EXPECT_TRUE(SlotIsEmpty(run.snapshot, 42));
+    if (!c.swap) {
+      // Not saved: the label is still the new tile's, and Alt-L asks first.
+      EXPECT_EQ(LabelLength(run.snapshot), 13);
+      EXPECT_TRUE(WindowShown(run.snapshot, 40, 82, 242, 132));
+    }
+  }
 }
 
-TEST(TileSetWriteFailures, SizeLimitStopsASwapBeforeEitherRecordChanges) {
+// An I/O error after 300 bytes of the record: once (putting back works)
+// and for good (putting back fails too, and the box says so).
+TEST(TileSetWriteFailures, AnIoErrorPartWayIsPutBackOrTheBoxSaysItCouldNotBe) {
+  for (const bool lasting : {false, true}) {
+    SCOPED_TRACE(lasting ? "lasting" : "once");
+    TempDir dir, snaps;
+    const std::string original = SetBytes(3, 1);
+    WriteWholeFile(dir.file("SET.TIL"), original);
+    const auto run = RunFailing(SaveScript("", 2, snaps), dir.path(), {"SET"},
+                                IoError(dir.file("SET.TIL"), 300, lasting ? 0 : 1));
+    ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
+    const auto box = ReadSnapshot(snaps.file("error.png"));
+    const std::string after = ReadWholeFile(dir.file("SET.TIL"));
+    if (!lasting) {
+      EXPECT_TRUE(WriteErrorShown(box));
+      EXPECT_TRUE(SameBytes(after, original));
+      EXPECT_TRUE(SlotShowsTile(run.snapshot, 2, 2));
+    } else {
+      EXPECT_TRUE(NotRestoredShown(box));
+      // The first 300 bytes of the new tile went in; the slot shows the
+      // record the file now holds, half new, half old.
+      ASSERT_EQ(after.size(), original.size());
+      EXPECT_TRUE(SameBytes(after.substr(0, 800), Record(original, 1)));
+      EXPECT_TRUE(SameBytes(after.substr(1300), original.substr(1300)));
+      EXPECT_NE(after.substr(800, 300), Record(original, 2).substr(0, 300));
+      EXPECT_TRUE(SlotShowsRecord(run.snapshot, 2, Record(after, 2)));
+    }
+    EXPECT_EQ(LabelLength(run.snapshot), 13);
+    EXPECT_TRUE(WindowShown(run.snapshot, 40, 82, 242, 132));
+  }
+}
+
+// The swap's second record fails part-way: both go back.
+TEST(TileSetWriteFailures, AnIoErrorInTheSwapsSecondRecordPutsBothBack) {
   TempDir dir, snaps;
-  const std::string original = SetBytes(2, 1);
+  const std::string original = SetBytes(5, 1);
   WriteWholeFile(dir.file("SET.TIL"), original);
-  const auto run = RunLimited(SwapScript(2, 42, snaps), dir.path(), {"SET"}, 33000);
+  const auto run = RunFailing(SwapScript(2, 5, snaps), dir.path(), {"SET"}, IoError(dir.file("SET.TIL"), 1000, 1));
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
-  EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("SET.TIL")).substr(0, 1600), original));
+  EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("SET.TIL")), original));
   EXPECT_TRUE(SlotShowsTile(run.snapshot, 2, 2));
-  EXPECT_TRUE(SlotIsEmpty(run.snapshot, 42));
+  EXPECT_TRUE(SlotShowsTile(run.snapshot, 5, 5));
+}
+
+TEST(TileSetWriteFailures, ASwapWhoseSetWillNotOpenIsReportedAndChangesNothing) {
+  TempDir dir, snaps;
+  const std::string original = SetBytes(5, 1);
+  WriteWholeFile(dir.file("SET.TIL"), original);
+  std::filesystem::permissions(dir.file("SET.TIL"), std::filesystem::perms::owner_read);
+  const auto run = RunFailing(SwapScript(2, 5, snaps), dir.path(), {"SET"});
+  ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
+  // "Error 5." / "File access denied."
+  EXPECT_TRUE(DiskErrorShown(ReadSnapshot(snaps.file("error.png")), 1, 19));
+  EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("SET.TIL")), original));
+  EXPECT_TRUE(SlotShowsTile(run.snapshot, 2, 2));
+  EXPECT_TRUE(SlotShowsTile(run.snapshot, 5, 5));
+  // The frames are gone as after any swap.
+  EXPECT_EQ(run.snapshot.at(SlotLeft(2) - 1, SlotTop(2) - 1), 0);
+  EXPECT_EQ(run.snapshot.at(SlotLeft(5) + 40, SlotTop(5) + 40), 0);
 }
 
 TEST(TileSetWriteFailures, FullFileSystemRefusesASavePastTheEnd) {
   TempDir dir, snaps;
   ScratchFileSystem fs(dir.file("FULL"), "size=64k");
-  if (!fs.mounted()) GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+  if (!fs.mounted()) GTEST_SKIP() << fs.whyNot();
   const std::string original = SetBytes(2, 1);
   WriteWholeFile(dir.file("FULL/SET.TIL"), original);
   fs.Fill();
   // Tile 9 lies in the file's second block, which cannot be had.
-  const auto run = RunLimited(SaveScript("", 9, snaps), dir.file("FULL"), {"SET"});
+  const auto run = RunFailing(SaveScript("", 9, snaps), dir.file("FULL"), {"SET"});
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
   EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("FULL/SET.TIL")), original));
@@ -128,7 +209,7 @@ TEST(TileSetWriteFailures, FullFileSystemRefusesASavePastTheEnd) {
 TEST(TileSetWriteFailures, FullFileSystemDuringASwapPutsTheFirstRecordBack) {
   TempDir dir, snaps;
   ScratchFileSystem fs(dir.file("FULL"), "size=64k");
-  if (!fs.mounted()) GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+  if (!fs.mounted()) GTEST_SKIP() << fs.whyNot();
   // Records 1 and 12 written, 2..11 a hole: tile 7 (4,800..5,599) lies in a
   // block the file does not have yet, tile 12 in one it has.
   {
@@ -140,7 +221,7 @@ TEST(TileSetWriteFailures, FullFileSystemDuringASwapPutsTheFirstRecordBack) {
   const std::string original = ReadWholeFile(dir.file("FULL/SET.TIL"));
   ASSERT_EQ(original.size(), 9600u);
   fs.Fill();
-  const auto run = RunLimited(SwapScript(7, 12, snaps), dir.file("FULL"), {"SET"});
+  const auto run = RunFailing(SwapScript(7, 12, snaps), dir.file("FULL"), {"SET"});
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
   EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("FULL/SET.TIL")), original));
@@ -149,12 +230,34 @@ TEST(TileSetWriteFailures, FullFileSystemDuringASwapPutsTheFirstRecordBack) {
   EXPECT_EQ(CountColour(run.snapshot, SlotLeft(7), SlotTop(7), SlotLeft(7) + 39, SlotTop(7) + 39, 0), 1600);
 }
 
+// Records 1 and 12 written, 2..11 a hole. Tile 6 (4,000..4,799) starts in
+// the file's first block, which it has, and runs into the second, which a
+// full file system cannot give: 96 bytes go in, and are put back.
+TEST(TileSetWriteFailures, FullFileSystemStopsASaveInsideARecordAndItIsPutBack) {
+  TempDir dir, snaps;
+  ScratchFileSystem fs(dir.file("FULL"), "size=64k");
+  if (!fs.mounted()) GTEST_SKIP() << fs.whyNot();
+  {
+    std::ofstream out(dir.file("FULL/SET.TIL"), std::ios::binary);
+    out.write(TileRecordBytes(1).data(), 800);
+    out.seekp(800 * 11);
+    out.write(TileRecordBytes(12).data(), 800);
+  }
+  const std::string original = ReadWholeFile(dir.file("FULL/SET.TIL"));
+  fs.Fill();
+  const auto run = RunFailing(SaveScript("", 6, snaps), dir.file("FULL"), {"SET"});
+  ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
+  EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
+  EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("FULL/SET.TIL")), original));
+  EXPECT_EQ(CountColour(run.snapshot, SlotLeft(6), SlotTop(6), SlotLeft(6) + 39, SlotTop(6) + 39, 0), 1600);
+}
+
 TEST(TileSetWriteFailures, NewSetWhereNothingCanBeCreatedLeavesThePanelAlone) {
   TempDir dir, snaps;
   ScratchFileSystem fs(dir.file("RO"), "ro,size=16k");
-  if (!fs.mounted()) GTEST_SKIP() << "mounting a read-only tmpfs is not permitted here";
+  if (!fs.mounted()) GTEST_SKIP() << fs.whyNot();
   WriteWholeFile(dir.file("SET.TIL"), SetBytes(2, 1));
-  const auto run = RunLimited(SaveScript("RO\\NEW", 0, snaps), dir.path(), {"SET"});
+  const auto run = RunFailing(SaveScript("RO\\NEW", 0, snaps), dir.path(), {"SET"});
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   // A file system mounted read-only refuses the new file: "Error 5." /
   // "File access denied."

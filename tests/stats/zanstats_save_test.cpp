@@ -60,8 +60,8 @@ TEST(ZanstatsSave, AFileSizeLimitLeavesTheFileAsItWas) {
     options.workingDirectory = dir.path();
     options.standardInput = EditInput;
     // The limit stops the write after 10,000 of the 16,404 bytes.
-    const RunResult run =
-        testsupport::RunProgramWithSizeLimit(ZANSTATS_BINARY, {"zanstats", "/b", "/n"}, 10000, options);
+    const RunResult run = testsupport::RunWithWriteFailure(ZANSTATS_BINARY, {"zanstats", "/b", "/n"}, options,
+                                                           testsupport::SizeLimit(10000));
     ExpectFailedSave(run, "File too large", c.form);
     EXPECT_EQ(ReadWholeFile(dir.file("zanstats")), c.bytes) << c.form;
     EXPECT_EQ(FolderContents(dir.path()), std::vector<std::string>{"zanstats"}) << c.form;
@@ -72,7 +72,7 @@ TEST(ZanstatsSave, AFullFileSystemLeavesTheFileAsItWas) {
   for (const StatsCase& c : Forms) {
     TempDir dir;
     ScratchFileSystem scratch(dir.file("full"), "size=64k");
-    if (!scratch.mounted()) GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    if (!scratch.mounted()) GTEST_SKIP() << scratch.whyNot();
     WriteWholeFile(dir.file("full/zanstats"), c.bytes);
     scratch.Fill();
     testsupport::RunOptions options;

@@ -26,8 +26,6 @@ using helptest::ShortNamedDir;
 using testsupport::WriteWholeFile;
 
 TEST(HelpSearch, DosNames) {
-  EXPECT_EQ(HostDirectoryToDos("/usr/local/bin"), "C:\\usr\\local\\bin");
-  EXPECT_EQ(HostDirectoryToDos("/"), "C:\\");
   EXPECT_EQ(JoinDosName("C:\\WORK", "orvale.hlp"), "C:\\WORK\\orvale.hlp");
   EXPECT_EQ(JoinDosName("C:\\", "orvale.hlp"), "C:\\orvale.hlp");
   EXPECT_EQ(JoinDosName("", "orvale.hlp"), "orvale.hlp");
@@ -42,7 +40,7 @@ class HelpFileFixture : public ::testing::Test {
     if (const char* path = std::getenv("PATH")) savedPath_ = path;
     std::filesystem::create_directory(dir_.file("work"));
     std::filesystem::create_directory(dir_.file("bin"));
-    ASSERT_EQ(dos::ChangeDirectory(HostDirectoryToDos(dir_.file("work"))), 0);
+    ASSERT_EQ(dos::ChangeDirectory(dos::DosNameOfHostDirectory(dir_.file("work"))), 0);
     setenv("PATH", dir_.file("bin").c_str(), 1);
     ResetProgramState();
   }
@@ -68,7 +66,7 @@ TEST_F(HelpFileFixture, FoundAlongPathKeepsTheFullName) {
   EXPECT_EQ(helpFileName, found);
   dos::Close(file);
   // From then on the file opens under that name, wherever the user went.
-  ASSERT_EQ(dos::ChangeDirectory(HostDirectoryToDos(dir_.path())), 0);
+  ASSERT_EQ(dos::ChangeDirectory(dos::DosNameOfHostDirectory(dir_.path())), 0);
   ASSERT_TRUE(OpenHelpFile(file));
   EXPECT_EQ(helpFileName, found);
 }
@@ -87,9 +85,9 @@ TEST_F(HelpFileFixture, SearchOrder) {
   auto search = [&] { return SearchHelpFile(pathList, dir_.file("prog"), dir_.file("data")); };
   EXPECT_EQ(search(), "");
   WriteWholeFile(dir_.file("data/orvale.hlp"), "0\n");
-  EXPECT_EQ(search(), HostDirectoryToDos(dir_.file("data")) + "\\orvale.hlp");
+  EXPECT_EQ(search(), dos::DosNameOfHostDirectory(dir_.file("data")) + "\\orvale.hlp");
   WriteWholeFile(dir_.file("prog/orvale.hlp"), "0\n");
-  EXPECT_EQ(search(), HostDirectoryToDos(dir_.file("prog")) + "\\orvale.hlp");
+  EXPECT_EQ(search(), dos::DosNameOfHostDirectory(dir_.file("prog")) + "\\orvale.hlp");
   WriteWholeFile(dir_.file("bin/orvale.hlp"), "0\n");
   EXPECT_EQ(search(), pathList + "\\orvale.hlp");
   WriteWholeFile(dir_.file("work/orvale.hlp"), "0\n");
@@ -98,7 +96,7 @@ TEST_F(HelpFileFixture, SearchOrder) {
   std::filesystem::remove(dir_.file("work/orvale.hlp"));
   std::filesystem::remove(dir_.file("bin/orvale.hlp"));
   std::filesystem::create_directory(dir_.file("bin/orvale.hlp"));
-  EXPECT_EQ(search(), HostDirectoryToDos(dir_.file("prog")) + "\\orvale.hlp");
+  EXPECT_EQ(search(), dos::DosNameOfHostDirectory(dir_.file("prog")) + "\\orvale.hlp");
 }
 
 TEST(HelpSearch, InstalledDataLiesBesideTheProgramsFolder) {

@@ -125,6 +125,109 @@ TEST_F(MachineDos, HostNamesDosCouldNotHoldAreListedAndOpenedUnderAliases) {
   EXPECT_FALSE(fs::exists(Host("bad\xff.til")));
 }
 
+// Names that differ only in case: the host name in upper case, or the first
+// in byte order, is listed as itself and the others under aliases. A name
+// given in any case means the entry listed under it, never another entry
+// whose host name has exactly the letters typed.
+TEST_F(MachineDos, EveryNameMeansTheEntryListedUnderIt) {
+  for (const char* dir : {"Sub", "sub"}) fs::create_directory(Host(dir));
+  WriteWholeFile(Host("Sub/A.TIL"), "in Sub");
+  WriteWholeFile(Host("sub/A.TIL"), "in sub");
+  WriteWholeFile(Host("A.TIL"), "upper");
+  WriteWholeFile(Host("a.til"), "lower");
+  const auto directories = Names(List("*.*", dos::AttrDirectory));
+  ASSERT_EQ(directories.size(), 6u);  // ".", "..", A.TIL, the alias of a.til, SUB and the alias of sub
+  EXPECT_EQ(std::count(directories.begin(), directories.end(), "SUB"), 1);
+  std::string subAlias;
+  for (const std::string& name : directories)
+    if (name.rfind("SU", 0) == 0 && name != "SUB") subAlias = name;
+  ASSERT_FALSE(subAlias.empty());
+  const auto files = Names(List("A*.*", 0));
+  EXPECT_EQ(files[0], "A.TIL");
+
+  int error = -1;
+  for (const char* name : {"sub\\a.til", "Sub\\A.TIL", "SUB/a.til", "C:sub/A.TIL"}) {
+    EXPECT_EQ(ReadAll(name, error), "in Sub") << name;
+    EXPECT_EQ(error, 0) << name;
+  }
+  EXPECT_EQ(ReadAll(subAlias + "\\A.TIL", error), "in sub");
+  for (const char* name : {"a.til", "A.TIL", "A.til"}) EXPECT_EQ(ReadAll(name, error), "upper") << name;
+  EXPECT_EQ(ReadAll(files[1], error), "lower");
+
+  // Erasing through a name never reaches the other entry.
+  EXPECT_EQ(dos::Erase("sub\\a.til"), 0);
+  EXPECT_FALSE(fs::exists(Host("Sub/A.TIL")));
+  EXPECT_TRUE(fs::exists(Host("sub/A.TIL")));
+  EXPECT_EQ(dos::Erase("a.til"), 0);
+  EXPECT_FALSE(fs::exists(Host("A.TIL")));
+  EXPECT_EQ(ReadWholeFile(Host("a.til")), "lower");
+
+  EXPECT_EQ(dos::ChangeDirectory("sub"), 0);
+  EXPECT_EQ(fs::current_path(), fs::path(Host("Sub")));
+  EXPECT_EQ(dos::ChangeDirectory("..\\" + subAlias), 0);
+  EXPECT_EQ(fs::current_path(), fs::path(Host("sub")));
+}
+
+// In a big directory names are found by trying their spellings rather than
+// by reading the directory; the answers are the same.
+TEST_F(MachineDos, NamesInABigDirectoryMeanTheEntriesListedUnderThem) {
+  fs::create_directory(Host("BIG"));
+  for (int i = 0; i < 4000; ++i) WriteWholeFile(Host("BIG/filler " + std::to_string(i)), "");
+  for (const char* dir : {"BIG/Sub", "BIG/sub", "BIG/Work"}) fs::create_directory(Host(dir));
+  WriteWholeFile(Host("BIG/Sub/A.TIL"), "in Sub");
+  WriteWholeFile(Host("BIG/sub/A.TIL"), "in sub");
+  WriteWholeFile(Host("BIG/tiles.til"), "tiles");
+  int error = -1;
+  for (const char* name : {"big\\sub\\a.til", "BIG/SUB/A.TIL"}) EXPECT_EQ(ReadAll(name, error), "in Sub") << name;
+  EXPECT_EQ(ReadAll("BIG\\TILES.TIL", error), "tiles");
+  const std::string big = dos::CurrentDosDirectory() + "\\BIG";
+  EXPECT_EQ(dos::DosNameOfHostDirectory(Host("BIG/Sub")), big + "\\SUB");
+  EXPECT_EQ(dos::DosNameOfHostDirectory(Host("BIG/Work")), big + "\\WORK");
+  const std::string sub = dos::DosNameOfHostDirectory(Host("BIG/sub"));
+  EXPECT_NE(sub.find('~'), std::string::npos) << sub;
+  EXPECT_EQ(ReadAll(sub + "\\A.TIL", error), "in sub");
+}
+
+// Host directories (beside the program, along PATH) named the DOS way lead
+// back to themselves.
+TEST_F(MachineDos, HostDirectoriesInDosForm) {
+  for (const char* dir : {"Sub", "sub"}) fs::create_directory(Host(dir));
+  const std::string here = dos::CurrentDosDirectory();
+  EXPECT_EQ(dos::DosNameOfHostDirectory(dir_.path()), here);
+  EXPECT_EQ(dos::DosNameOfHostDirectory(Host("Sub")), here + "\\SUB");
+  const std::string sub = dos::DosNameOfHostDirectory(Host("sub"));
+  EXPECT_NE(sub.find('~'), std::string::npos) << sub;
+  ASSERT_EQ(dos::ChangeDirectory(sub), 0);
+  EXPECT_EQ(fs::current_path(), fs::path(Host("sub")));
+  EXPECT_EQ(dos::DosNameOfHostDirectory("/"), "C:\\");
+  EXPECT_EQ(dos::DosNameOfHostDirectory("relative/dir"), "");
+}
+
+// A directory entered through a link stays below the link: its DOS path is
+// the one walked, and ".." leads back beside the link, as in a shell.
+TEST_F(MachineDos, ThroughALinkTheCurrentDirectoryIsTheWalkedPath) {
+  fs::create_directories(Host("REAL/INNER"));
+  fs::create_directory(Host("WALK"));
+  ASSERT_EQ(symlink("../REAL/INNER", Host("WALK/LINK").c_str()), 0);
+  WriteWholeFile(Host("WALK/BESIDE.TXT"), "beside");
+  const std::string start = dos::CurrentDosDirectory();
+
+  ASSERT_EQ(dos::ChangeDirectory("walk\\link"), 0);
+  EXPECT_EQ(fs::current_path(), fs::path(Host("REAL/INNER")));  // the process is really there
+  EXPECT_EQ(dos::CurrentDosDirectory(), start + "\\WALK\\LINK");
+  int error = -1;
+  EXPECT_EQ(ReadAll("..\\BESIDE.TXT", error), "beside");
+  EXPECT_EQ(dos::ChangeDirectory(".."), 0);
+  EXPECT_EQ(dos::CurrentDosDirectory(), start + "\\WALK");
+  EXPECT_EQ(fs::current_path(), fs::path(Host("WALK")));
+
+  // Moved by something else than a change of directory here, the process
+  // is found where it really is.
+  ASSERT_EQ(dos::ChangeDirectory("LINK"), 0);
+  ASSERT_EQ(chdir(Host("REAL").c_str()), 0);
+  EXPECT_EQ(dos::CurrentDosDirectory(), start + "\\REAL");
+}
+
 TEST_F(MachineDos, ErrorCodes) {
   fs::create_directory(Host("DIR"));
   WriteWholeFile(Host("FILE.TIL"), "x");

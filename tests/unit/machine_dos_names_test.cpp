@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/dos.h"
 #include "platform/dos_names.h"
+#include "tests/support/dos_names_reference.h"
 
 namespace {
 
@@ -47,7 +49,8 @@ TEST(MachineDosNames, ValidShortNames) {
 std::vector<dos::NamedEntry> Named(const std::vector<std::string>& hosts) {
   std::vector<dos::NamedEntry> entries;
   for (const std::string& h : hosts) entries.push_back({h, "", dos::HostKind::File});
-  return dos::AssignShortNames(entries);
+  dos::AssignShortNames(entries);
+  return entries;
 }
 
 std::string DosNameOf(const std::vector<dos::NamedEntry>& entries, const std::string& host) {
@@ -106,6 +109,65 @@ TEST(MachineDosNames, AliasesStepAroundTakenNamesAndStayUniqueInBulk) {
     if (e.dos.find("~1.") == std::string::npos) ++counted;
   }
   EXPECT_GT(counted, 0);
+}
+
+// Lookups name one entry from the few names that can meet it: its group
+// (the first character and the extension of its 8.3 name). Whatever else
+// the directory holds, and in whatever order it comes, the name is the same.
+TEST(MachineDosNames, AnEntrysNameDependsOnItsGroupAlone) {
+  const auto whole = Named({"Sub", "sub", "SUB.TXT", "sub.txt", "My Work", "my work", "MY WORK", "readme.txt",
+                            "RE3F9A~1.TXT", "re3f9a~1.txt", "Read Me.txt", ".profile", "PR0000~1", "p", "a.tar.gz",
+                            "_", "__", "bad\xff", "caf\xc3\xa9.til", "TILES.TIL", "tiles.til", "Tiles.Til"});
+  for (const dos::NamedEntry& e : whole) {
+    EXPECT_EQ(dos::GroupOfHostName(e.host), dos::GroupOfDosName(e.dos)) << e.host << " as " << e.dos;
+    std::vector<std::string> group;
+    for (const dos::NamedEntry& other : whole)
+      if (dos::GroupOfHostName(other.host) == dos::GroupOfHostName(e.host)) group.push_back(other.host);
+    std::reverse(group.begin(), group.end());
+    EXPECT_EQ(DosNameOf(Named(group), e.host), e.dos) << e.host;
+  }
+  // Case collisions: the upper-case host name, else the first in byte order.
+  EXPECT_EQ(DosNameOf(whole, "Sub"), "SUB");
+  EXPECT_NE(DosNameOf(whole, "sub"), "SUB");
+  EXPECT_EQ(DosNameOf(whole, "SUB.TXT"), "SUB.TXT");
+  EXPECT_EQ(DosNameOf(whole, "TILES.TIL"), "TILES.TIL");
+  // A host name that looks like an alias keeps its name; the alias steps on.
+  EXPECT_EQ(DosNameOf(whole, "RE3F9A~1.TXT"), "RE3F9A~1.TXT");
+  EXPECT_EQ(DosNameOf(whole, "Read Me.txt"), "RE3F9A~2.TXT");
+  EXPECT_EQ(DosNameOf(whole, "readme.txt"), "README.TXT");
+}
+
+// Many names of one kind (the same two letters and digits) count on past
+// "~9", where the digits are cut and kinds meet; host names that look like
+// aliases stand in the way. The names follow the plain rule in any order.
+TEST(MachineDosNames, CountedAliasesFollowThePlainRule) {
+  std::vector<std::string> hosts = {
+      // Twelve names with the digits 9E6C and eleven with 9E6D.
+      "picture 430.pcx", "picture 4587.pcx", "picture 21142.pcx", "picture 40093.pcx", "picture 61042.pcx",
+      "picture 72131.pcx", "picture 75482.pcx", "picture 91366.pcx", "picture 101470.pcx", "picture 104318.pcx",
+      "picture 133811.pcx", "picture 173556.pcx", "picture 11130.pcx", "picture 57710.pcx", "picture 134142.pcx",
+      "picture 148249.pcx", "picture 160339.pcx", "picture 181184.pcx", "picture 261111.pcx", "picture 350105.pcx",
+      "picture 414898.pcx", "picture 488932.pcx", "picture 557530.pcx",
+      // In the way: as they are, in lower case, and where the cut digits go.
+      "PI9E6C~2.PCX", "pi9e6c~3.pcx", "Pi9E6C~3.PCX", "PI9E6~10.PCX", "pi9e6~11.pcx", "PI9E6D~1.PCX"};
+  const auto expected = testsupport::ReferenceNames(hosts);
+  // In host order, stepping over ~2 and ~3, and from ~10 on over the names
+  // already there.
+  EXPECT_EQ(expected.at("picture 101470.pcx"), "PI9E6C~1.PCX");
+  EXPECT_EQ(expected.at("picture 104318.pcx"), "PI9E6C~4.PCX");
+  EXPECT_EQ(expected.at("picture 4587.pcx"), "PI9E6~12.PCX");
+  EXPECT_NE(expected.at("pi9e6c~3.pcx"), "PI9E6C~3.PCX");
+  for (int round = 0; round < 3; ++round) {
+    const auto named = Named(hosts);
+    std::set<std::string> seen;
+    for (const dos::NamedEntry& e : named) {
+      EXPECT_EQ(e.dos, expected.at(e.host)) << e.host;
+      EXPECT_TRUE(dos::IsValidShortName(e.dos)) << e.dos;
+      EXPECT_TRUE(seen.insert(e.dos).second) << "duplicate " << e.dos;
+    }
+    std::reverse(hosts.begin(), hosts.end());
+    std::rotate(hosts.begin(), hosts.begin() + 7, hosts.end());
+  }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The file selection dialog against a temporary directory tree.
 //
 // The tree: A.TIL, B.TIL, NOTE.TXT, PIC.PCX and the directories SUB (with
-// INNER.PCX and DEEP) and MANY (23 files). With "*.TIL" the root lists
-// ".", "..", "MANY", "SUB", "A.TIL", "B.TIL": the rows are 10 pixels high
-// from y 140, so a click at y 145 + 10 * k picks entry k + 1.
+// INNER.PCX and DEEP) and MANY (23 files). DEEP holds directories whose
+// names sort before "." ("#OLD", "$RECYCLE.BIN", "-X"). With "*.TIL" the
+// root lists ".", "..", "MANY", "SUB", "A.TIL", "B.TIL": the rows are 10
+// pixels high from y 140, so a click at y 145 + 10 * k picks entry k + 1.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ class FileDialogTest : public ::testing::Test {
     const fs::path root = tree_.path();
     for (const char* name : {"A.TIL", "B.TIL", "NOTE.TXT", "PIC.PCX"}) Touch(root / name);
     fs::create_directories(root / "SUB" / "DEEP");
+    for (const char* odd : {"#OLD", "$RECYCLE.BIN", "-X"}) fs::create_directory(root / "SUB" / "DEEP" / odd);
     Touch(root / "SUB" / "INNER.PCX");
     fs::create_directory(root / "MANY");
     for (int i = 1; i <= 23; ++i) {
@@ -96,9 +98,19 @@ const Case Cases[] = {
     {"", "", "type a:\nkey Enter\nkey Esc\n", nullptr, "", 0},  // drive A: holds nothing
     // 22 characters at most.
     {"", "", "type abcdefghijklmnopqrstuvw\nkey Enter\n", "ABCDEFGHIJKLMNOPQRSTUV", "", 1},
-    // Close and PgUp go up from a subdirectory.
+    // "/" separates like "\": patterns, directories, names in them, "..".
+    // (A wrong turn leaves the clicks on empty rows; Esc then cancels.)
+    {"SUB", "", "type ../*.PCX\nkey Enter\nclick 150 185\nclick 150 185\nkey Esc\n", "PIC.PCX", "", 0},
+    {"", "", "type SUB/NAME\nkey Enter\n", "NAME", "SUB", 0},
+    {"", "", "type sub/deep/\nkey Enter\nkey Esc\n", nullptr, "SUB\\DEEP", 0},
+    {"SUB\\DEEP", "", "type ../\nkey Enter\nkey Esc\n", nullptr, "SUB", 0},
+    {"SUB\\DEEP", "", "type ../../B.TIL\nkey Enter\n", "B.TIL", "", 0},
+    // Close, PgUp and ".." go up from a subdirectory, also when names sort
+    // before ".." in its list.
     {"SUB", "", "click 300 190\nkey Esc\n", nullptr, "", 0},
     {"SUB\\DEEP", "", "key PgUp\nkey PgUp\nkey Esc\n", nullptr, "", 0},
+    {"SUB\\DEEP", "", "click 300 190\nkey Esc\n", nullptr, "SUB", 0},
+    {"SUB\\DEEP", "", "type ..\nkey Enter\nkey Esc\n", nullptr, "SUB", 0},
     // Scrolling: 25 entries scroll 15 times, and either end beeps.
     {"MANY", "", "key Up\nkey Esc\n", nullptr, "MANY", 1},
     {"MANY", "", "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
@@ -114,7 +126,7 @@ TEST_F(FileDialogTest, Outcomes) {
   for (const Case& c : Cases) {
     SCOPED_TRACE(std::string(c.start) + ": " + c.script);
     fs::current_path(tree_.path());
-    ASSERT_TRUE(ChangeDirectory(*c.start ? c.start : "."));
+    ASSERT_EQ(dos::ChangeDirectory(*c.start ? c.start : "."), 0);
     UiSession session(std::string("move 600 300\n") + c.script);
     PaintPattern();
     const auto before = PageCopy();
@@ -182,7 +194,7 @@ TEST_F(FileDialogTest, Layout) {
 }
 
 TEST_F(FileDialogTest, ScrolledListAndThumb) {
-  ASSERT_TRUE(ChangeDirectory("MANY"));
+  ASSERT_EQ(dos::ChangeDirectory("MANY"), 0);
   // The track: 25 entries, so a click at y 235 scrolls to (235 - 135) * 15 / 100 = 15.
   UiSession session("move 600 300\nclick 252 235\nmove 600 300\nsnap @/end.png\nkey Esc\n");
   FileDialog("*.TIL", "", "Select:");
@@ -215,7 +227,7 @@ TEST_F(FileDialogTest, DriveList) {
   };
   for (const DriveCase& c : cases) {
     SCOPED_TRACE(c.script);
-    ASSERT_TRUE(ChangeDirectory("\\"));
+    ASSERT_EQ(dos::ChangeDirectory("\\"), 0);
     UiSession session(std::string("move 600 300\n") + c.script);
     EXPECT_TRUE(IsCancelled(FileDialog("*.TIL", "", "Select:")));
     EXPECT_EQ(dos::CurrentDosDirectory(), "C:\\");
@@ -227,6 +239,84 @@ TEST_F(FileDialogTest, DriveList) {
     EXPECT_EQ(testsupport::CountColour(drives, 246, 141, 258, 239, 1), 0);  // no thumb
     const Snapshot after = session.Snap("after.png");
     EXPECT_TRUE(ShowsText(after, 116, 125, "C:\\*.TIL", 1));
+  }
+}
+
+// A drive with "/" for "\": to the drive's root, then down the path.
+TEST_F(FileDialogTest, DriveThenSlashedPath) {
+  ASSERT_EQ(dos::ChangeDirectory("SUB"), 0);
+  UiSession session("move 600 300\ntype c:/tmp/\nkey Enter\nkey Esc\n");
+  EXPECT_TRUE(IsCancelled(FileDialog("*.TIL", "", "Select:")));
+  EXPECT_EQ(dos::CurrentDosDirectory(), "C:\\TMP");
+}
+
+// Two directories whose names differ only in case: the list shows "Sub" as
+// SUB\ and "sub" under an alias. Every spelling of SUB means the one listed
+// as SUB\, even where a host name of exactly those letters is the other.
+TEST(FileDialogNames, TypedNamesMeanWhatTheListShows) {
+  KeepDirectory keep;
+  testsupport::TempDir tree;
+  const fs::path root = tree.path();
+  for (const char* dir : {"Sub", "sub"}) {
+    fs::create_directory(root / dir);
+    Touch(root / dir / "A.TIL");
+  }
+  fs::current_path(root);
+  std::vector<std::string> directories;
+  dos::Search search;
+  dos::FindEntry entry;
+  for (int r = search.First("*.*", dos::AttrDirectory, entry); r == 0; r = search.Next(entry))
+    directories.push_back(entry.name);
+  ASSERT_EQ(directories.size(), 4u);  // ".", "..", SUB and the alias
+  const std::string alias = directories[2] == "SUB" ? directories[3] : directories[2];
+  ASSERT_NE(alias.find('~'), std::string::npos) << alias;
+
+  const struct {
+    std::string typed;
+    const char* endIn;
+  } cases[] = {
+      {"sub\\A.TIL", "Sub"}, {"Sub\\A.TIL", "Sub"}, {"SUB\\a.til", "Sub"}, {"sub/a.til", "Sub"},
+      {"sub\\", "Sub"},      {alias + "\\A.TIL", "sub"}, {NormalizeName(alias) + "/a.til", "sub"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    fs::current_path(root);
+    UiSession session("move 600 300\ntype " + c.typed + "\nkey Enter\nkey Esc\n");
+    const std::string result = FileDialog("*.TIL", "", "Select tile set to delete:");
+    if (c.typed.back() == '\\')
+      EXPECT_TRUE(IsCancelled(result)) << result;
+    else
+      EXPECT_EQ(result, "A.TIL");
+    EXPECT_EQ(fs::current_path(), fs::canonical(root / c.endIn));
+  }
+}
+
+// A directory entered through a link: the path line shows the way the user
+// came, and going up returns beside the link, not to the target's parent.
+TEST(FileDialogNames, UpFromALinkedDirectoryReturnsBesideTheLink) {
+  KeepDirectory keep;
+  testsupport::TempDir tree;
+  const fs::path root = tree.path();
+  fs::create_directories(root / "REAL" / "INNER");
+  fs::create_directory(root / "WALK");
+  fs::create_directory_symlink("../REAL/INNER", root / "WALK" / "LINK");
+  fs::current_path(root / "WALK");
+  const std::string walk = dos::CurrentDosDirectory();
+
+  {
+    UiSession session("move 600 300\ntype LINK\\\nkey Enter\nmove 600 300\nsnap @/inside.png\ntype X.TIL\nkey Enter\n");
+    EXPECT_EQ(FileDialog("*.TIL", "", "Select:"), "X.TIL");
+    EXPECT_EQ(dos::CurrentDosDirectory(), walk + "\\LINK");
+    const std::string line = "C:\\" + (walk.substr(3) + "\\LINK\\*.TIL").substr(0, 25);
+    EXPECT_TRUE(ShowsText(session.Snap("inside.png"), 116, 125, line, 1)) << line;
+  }
+  for (const char* up : {"key PgUp\n", "click 300 190\n", "type ..\nkey Enter\n"}) {
+    SCOPED_TRACE(up);
+    ASSERT_EQ(dos::ChangeDirectory(walk + "\\LINK"), 0);
+    UiSession session(std::string("move 600 300\n") + up + "key Esc\n");
+    EXPECT_TRUE(IsCancelled(FileDialog("*.TIL", "", "Select:")));
+    EXPECT_EQ(dos::CurrentDosDirectory(), walk);
+    EXPECT_EQ(fs::current_path(), fs::canonical(root / "WALK"));
   }
 }
 

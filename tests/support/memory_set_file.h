@@ -1,0 +1,89 @@
+#pragma once
+// A set file in memory for setformat's record writes, whose writes can be
+// made to fail part-way, once, as a full disk or a file size limit makes
+// them fail; and whose putting back, or flush, can be made to fail too.
+// Shared by the record-writing tests and the tile set fuzzer.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "setformat/record_write.h"
+
+namespace testsupport {
+
+inline constexpr int MemoryFileFailed = 1;  // the one error code of this file
+
+struct MemorySetFile {
+  std::string bytes;
+  long budget = -1;           // bytes the writes take before one fails; -1: no limit
+  bool restoreFails = false;  // once a write has failed, every later one fails
+  bool flushFails = false;    // the first flush fails
+  bool failedOnce = false;
+};
+
+namespace memoryfile {
+
+inline MemorySetFile& Of(void* context) { return *static_cast<MemorySetFile*>(context); }
+
+inline int Size(void* context, std::int64_t& size) {
+  size = static_cast<std::int64_t>(Of(context).bytes.size());
+  return 0;
+}
+
+inline int ReadAt(void* context, std::int64_t offset, std::uint8_t* buffer, std::size_t count,
+                  std::size_t& bytesRead) {
+  const std::string& bytes = Of(context).bytes;
+  const auto start = static_cast<std::size_t>(offset);
+  bytesRead = start < bytes.size() ? std::min(count, bytes.size() - start) : 0;
+  std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(std::min(start, bytes.size())), bytesRead, buffer);
+  return 0;
+}
+
+inline int WriteAt(void* context, std::int64_t offset, const std::uint8_t* data, std::size_t count,
+                   std::size_t& bytesWritten) {
+  MemorySetFile& file = Of(context);
+  bytesWritten = 0;
+  if (file.failedOnce && file.restoreFails) return MemoryFileFailed;
+  std::size_t allowed = count;
+  if (file.budget >= 0) allowed = std::min<std::size_t>(count, static_cast<std::size_t>(file.budget));
+  const auto start = static_cast<std::size_t>(offset);
+  if (file.bytes.size() < start + allowed) file.bytes.resize(start + allowed, '\0');
+  std::copy_n(data, allowed, file.bytes.begin() + static_cast<std::ptrdiff_t>(start));
+  if (file.budget >= 0) file.budget -= static_cast<long>(allowed);
+  bytesWritten = allowed;
+  if (allowed == count) return 0;
+  file.failedOnce = true;
+  file.budget = -1;  // the disk fails once; putting back may fail on its own
+  return MemoryFileFailed;
+}
+
+inline int Truncate(void* context, std::int64_t size) {
+  MemorySetFile& file = Of(context);
+  if (file.failedOnce && file.restoreFails) return MemoryFileFailed;
+  file.bytes.resize(static_cast<std::size_t>(size));
+  return 0;
+}
+
+inline int Flush(void* context) {
+  MemorySetFile& file = Of(context);
+  if (!file.flushFails) return 0;
+  file.flushFails = false;  // the second flush, after putting back, works
+  file.failedOnce = true;
+  return MemoryFileFailed;
+}
+
+}  // namespace memoryfile
+
+inline RecordFileAccess AccessTo(MemorySetFile& file, bool withFlush) {
+  RecordFileAccess access;
+  access.context = &file;
+  access.size = &memoryfile::Size;
+  access.readAt = &memoryfile::ReadAt;
+  access.writeAt = &memoryfile::WriteAt;
+  access.truncate = &memoryfile::Truncate;
+  if (withFlush) access.flush = &memoryfile::Flush;
+  return access;
+}
+
+}  // namespace testsupport
