@@ -10,4 +10,5 @@ set(ORVALE_FUZZ_HARNESSES
   dosnames
   dospaths
   tileset
+  webkeys
 )

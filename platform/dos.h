@@ -3,10 +3,13 @@
 //
 // Names are DOS names: "\" or "/" separators, an optional drive letter,
 // upper or lower case alike (each component is looked up case-insensitively
-// on the host). Drive C: is the root of the host file system; the current
-// directory at start is the process's own. Host names that are not valid 8.3
-// names are listed under stable aliases (NAME~1.EXT style) which every file
-// operation maps back, so every host file can be listed and opened.
+// on the host). Drive C: is the root of the host file system, or the host
+// directory that the environment variable ORVALE_DRIVE_ROOT names (the web
+// page names the folder of the browser's storage there; tests a folder of
+// their own); the current directory at start is the process's own. Host
+// names that are not valid 8.3 names are listed under stable aliases
+// (NAME~1.EXT style) which every file operation maps back, so every host
+// file can be listed and opened.
 //
 // Every operation returns 0 or a DOS error code; nothing throws.
 

@@ -11,6 +11,7 @@
 
 #include "platform/dos.h"
 #include "platform/dos_names.h"
+#include "platform/host.h"
 #include "platform/text_lines.h"
 
 namespace dos {
@@ -44,24 +45,40 @@ int CheckOpenable(const std::string& path, bool forWriting) {
   return 0;
 }
 
+bool OpenForWriting(int descriptor) {
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  return flags >= 0 && (flags & O_ACCMODE) != O_RDONLY;
+}
+
+// Closes a descriptor; a file that was open for writing is finished now, so
+// this is when the host makes it last (a browser keeps its files in storage
+// that a plain close does not reach).
+int CloseDescriptor(int descriptor) {
+  const bool written = OpenForWriting(descriptor);
+  // The descriptor is gone whatever close says; a failure here means data
+  // that was written did not reach the disk.
+  if (::close(descriptor) != 0 && errno != EINTR) return ErrDiskWrite;
+  return written ? host::PersistFiles() : 0;
+}
+
 }  // namespace
 
 File::~File() {
-  if (descriptor_ >= 0) ::close(descriptor_);
+  if (descriptor_ >= 0) CloseDescriptor(descriptor_);
 }
 
 File::File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
-    if (descriptor_ >= 0) ::close(descriptor_);
+    if (descriptor_ >= 0) CloseDescriptor(descriptor_);
     descriptor_ = std::exchange(other.descriptor_, -1);
   }
   return *this;
 }
 
 void File::Adopt(int descriptor) {
-  if (descriptor_ >= 0) ::close(descriptor_);
+  if (descriptor_ >= 0) CloseDescriptor(descriptor_);
   descriptor_ = descriptor;
 }
 
@@ -161,9 +178,7 @@ int Size(File& file, std::int64_t& size) {
 
 int Close(File& file) {
   if (!file.IsOpen()) return 0;
-  // The descriptor is gone whatever close says; a failure here means data
-  // that was written did not reach the disk.
-  return ::close(file.Release()) == 0 || errno == EINTR ? 0 : ErrDiskWrite;
+  return CloseDescriptor(file.Release());
 }
 
 int Erase(std::string_view name) {
@@ -175,7 +190,7 @@ int Erase(std::string_view name) {
   if (lstat(r.hostPath.c_str(), &st) != 0) return ErrorFromErrno(errno);
   if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && ReadOnlyMode(st.st_mode))) return ErrAccessDenied;
   if (::unlink(r.hostPath.c_str()) != 0) return ErrorFromErrno(errno);
-  return 0;
+  return host::PersistFiles();
 }
 
 namespace {

@@ -56,6 +56,18 @@ std::string HostOf(const std::vector<std::string>& parts) {
   return path.empty() ? "/" : path;
 }
 
+// The components of the host directory drive C: stands for ({} for "/"):
+// the one ORVALE_DRIVE_ROOT names, else the root of the file system.
+std::vector<std::string> RootParts() {
+  const char* named = std::getenv("ORVALE_DRIVE_ROOT");
+  return SplitHost(named && *named ? named : "/");
+}
+
+// Whether `parts` lies at or below the root's components.
+bool UnderRoot(const std::vector<std::string>& parts, const std::vector<std::string>& root) {
+  return parts.size() >= root.size() && std::equal(root.begin(), root.end(), parts.begin());
+}
+
 bool IsDirectory(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -276,11 +288,14 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
     name.remove_prefix(2);
   }
   if (name.size() > PATH_MAX) return ErrPathNotFound;
-  std::vector<std::string> host;
+  const std::vector<std::string> root = RootParts();
+  std::vector<std::string> host = root;
   if (name.empty() || (name.front() != '\\' && name.front() != '/')) {
     const std::string current = CurrentHostDirectory();
     if (current.empty()) return ErrPathNotFound;
-    host = SplitHost(current);
+    // A current directory outside drive C: (never chosen by this program)
+    // counts as its root.
+    if (std::vector<std::string> here = SplitHost(current); UnderRoot(here, root)) host = std::move(here);
   }
   std::vector<std::string_view> components;
   std::size_t start = 0;
@@ -296,7 +311,7 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
     if (c.empty() || c == ".") continue;
     if (c == "..") {
       // Up from where the user walked: through a link, back beside the link.
-      if (host.empty()) return ErrPathNotFound;
+      if (host.size() <= root.size()) return ErrPathNotFound;
       host.pop_back();
       continue;
     }
@@ -308,18 +323,18 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
   }
   if (lookUpLast && (last == "." || last == ".." || last.empty())) {
     if (last == "..") {
-      if (host.empty()) return ErrPathNotFound;
+      if (host.size() <= root.size()) return ErrPathNotFound;
       host.pop_back();
     }
     resolved.hostPath = HostOf(host);
     resolved.exists = true;
-    if (!host.empty()) host.pop_back();
+    if (host.size() > root.size()) host.pop_back();
     resolved.hostDirectory = HostOf(host);
-    resolved.atRoot = host.empty();
+    resolved.atRoot = host.size() == root.size();
     return 0;
   }
   resolved.hostDirectory = HostOf(host);
-  resolved.atRoot = host.empty();
+  resolved.atRoot = host.size() == root.size();
   resolved.lastComponent = std::string(last);
   if (resolved.hostDirectory.size() + last.size() + 1 >= PATH_MAX) return ErrPathNotFound;
   if (lookUpLast && !HasWildcard(last)) {
@@ -337,8 +352,15 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
 std::string DosPathOfHostDirectory(const std::string& hostDirectory, bool& ok) {
   ok = true;
   std::string out;
-  std::string parent = "/";
-  for (const std::string& part : SplitHost(hostDirectory)) {
+  const std::vector<std::string> root = RootParts();
+  std::vector<std::string> parts = SplitHost(hostDirectory);
+  if (!UnderRoot(parts, root)) {
+    ok = false;  // not on drive C: at all
+    return out;
+  }
+  parts.erase(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(root.size()));
+  std::string parent = HostOf(root);
+  for (const std::string& part : parts) {
     std::string dosName = DosNameOfEntry(parent, part);
     if (dosName.empty()) {
       ok = false;

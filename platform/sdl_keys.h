@@ -9,8 +9,8 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <string>
-#include <string_view>
+
+#include "platform/codepage437.h"
 
 namespace display {
 
@@ -35,9 +35,5 @@ bool CommandModifiers(Uint16 modifiers);
 
 // The BIOS scan code of a key position (0 when it had none).
 std::uint8_t BiosScanCode(SDL_Scancode scancode);
-
-// UTF-8 text to code page 437; characters the code page lacks are dropped,
-// and so are malformed bytes.
-std::string TextToCodePage437(std::string_view utf8);
 
 }  // namespace display

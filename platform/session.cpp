@@ -1,12 +1,11 @@
 #include "platform/session.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "platform/display.h"
 #include "platform/graphics.h"
+#include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/script.h"
@@ -131,7 +130,7 @@ void PresentNow() {
 
 void SleepMilliseconds(int milliseconds) {
   if (ScriptMode() || milliseconds <= 0) return;
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  host::Sleep(milliseconds);
 }
 
 bool WriteSnapshot(const std::string& path, int page) {

@@ -7,10 +7,8 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 #include "platform/display.h"
@@ -21,6 +19,7 @@
 #include "platform/mouse.h"
 #include "platform/web_browser.h"
 #include "platform/web_keys.h"
+#include "setformat/palette.h"
 
 namespace display {
 
@@ -44,9 +43,6 @@ constexpr int Height = gfx::ScreenHeight;
 struct State {
   std::array<std::uint32_t, 64> egaColour{};  // RGBA of every EGA register value, as bytes in memory
   std::array<std::uint32_t, Width * Height> frame{};
-  // What the page shows: the colour indices and the 16 colours they had.
-  std::array<std::uint8_t, Width * Height> shownPixels{};
-  std::array<std::uint32_t, 16> shownColours{};
   std::uint64_t shownGeneration = 0;
   bool mustRedraw = true;
   double lastPresent = -FrameMilliseconds;
@@ -65,49 +61,29 @@ bool Visible() { return !orvale_browser_hidden(); }
 
 bool FramePending() { return state->mustRedraw || gfx::VisualGeneration() != state->shownGeneration; }
 
-// The rectangle where `page` differs from what the page shows; false when
-// it differs nowhere.
-bool ChangedBox(const std::uint8_t* page, int& left, int& top, int& right, int& bottom) {
-  top = Height;
-  bottom = -1;
-  left = Width;
-  right = -1;
-  for (int y = 0; y < Height; ++y) {
-    const std::uint8_t* now = page + y * Width;
-    const std::uint8_t* shown = state->shownPixels.data() + y * Width;
-    if (std::memcmp(now, shown, Width) == 0) continue;
-    if (top == Height) top = y;
-    bottom = y;
-    int x = 0;
-    while (now[x] == shown[x]) ++x;
-    left = std::min(left, x);
-    x = Width - 1;
-    while (now[x] == shown[x]) --x;
-    right = std::max(right, x);
+void ShowRect(const std::uint8_t* page, const std::array<std::uint32_t, 16>& colour, const gfx::ScreenRect& r) {
+  for (int y = r.top; y <= r.bottom; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * Width;
+    for (int x = r.left; x <= r.right; ++x) state->frame[row + x] = colour[page[row + x] & 15];
   }
-  return bottom >= 0;
+  orvale_browser_present(reinterpret_cast<const std::uint8_t*>(state->frame.data()), r.left, r.top,
+                         r.right - r.left + 1, r.bottom - r.top + 1);
 }
 
-// Shows the visual page through the palette. Only the rectangle that
-// changed goes to the canvas (the pointer moving, a box opening), unless
-// the palette changed or the page must be shown whole again.
+// Shows the visual page through the palette: only what the drawing
+// operations changed (the pointer moving, a box opening), or all of it after
+// a page flip, a palette change, or when the page must be shown again.
 void PresentFrame() {
   const std::uint64_t generation = gfx::VisualGeneration();
+  const gfx::VisualChanges changes = gfx::TakeVisualChanges();
   std::array<std::uint32_t, 16> colour;
   for (int i = 0; i < 16; ++i) colour[static_cast<std::size_t>(i)] = state->egaColour[gfx::PaletteValue(i) & 63];
   const std::uint8_t* page = gfx::PagePixels(gfx::VisualPage());
-  int left = 0, top = 0, right = Width - 1, bottom = Height - 1;
-  const bool whole = state->mustRedraw || colour != state->shownColours;
-  if (whole || ChangedBox(page, left, top, right, bottom)) {
-    for (int y = top; y <= bottom; ++y) {
-      const std::size_t row = static_cast<std::size_t>(y) * Width;
-      for (int x = left; x <= right; ++x) state->frame[row + x] = colour[page[row + x] & 15];
-      std::memcpy(state->shownPixels.data() + row + left, page + row + left, static_cast<std::size_t>(right - left + 1));
-    }
-    orvale_browser_present(reinterpret_cast<const std::uint8_t*>(state->frame.data()), left, top, right - left + 1,
-                           bottom - top + 1);
+  if (state->mustRedraw || changes.everything) {
+    ShowRect(page, colour, gfx::ScreenRect{0, 0, Width - 1, Height - 1});
+  } else {
+    for (int i = 0; i < changes.count; ++i) ShowRect(page, colour, changes.rects[static_cast<std::size_t>(i)]);
   }
-  state->shownColours = colour;
   state->shownGeneration = generation;
   state->mustRedraw = false;
   state->lastPresent = orvale_browser_now();
@@ -168,7 +144,7 @@ int Open(const Settings&) {
   owner = std::make_unique<State>();
   state = owner.get();
   for (int v = 0; v < 64; ++v) {
-    const std::uint32_t rgb = gfx::EgaToRgb(v);
+    const std::uint32_t rgb = EgaToRgb(v);
     // Canvas pixels are red, green, blue, alpha bytes; wasm is little-endian.
     state->egaColour[static_cast<std::size_t>(v)] =
         0xFF000000u | (rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu);

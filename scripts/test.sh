@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything under AddressSanitizer and
-# UndefinedBehaviorSanitizer, builds the fuzzing harnesses and the Debian
-# package, and runs every test.
+# UndefinedBehaviorSanitizer, builds the fuzzing harnesses, the Debian
+# package and the web edition, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
@@ -24,6 +24,15 @@ cmake --build build-check -j"$jobs"
 
 step "Building the Debian package (about a minute)"
 bash scripts/package.sh
+
+step "Building the web edition with Emscripten (about two minutes the first time)"
+bash scripts/web.sh --build-only
+# The browser tests drive Debian's chromium through puppeteer-core, pinned
+# in tests/web/package-lock.json.
+if [ ! -f tests/web/node_modules/.package-lock.json ] ||
+   [ tests/web/package-lock.json -nt tests/web/node_modules/.package-lock.json ]; then
+  (cd tests/web && npm ci --no-audit --no-fund --ignore-scripts)
+fi
 
 step "Running the tests"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
