@@ -23,15 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string key(text, zero ? static_cast<std::size_t>(zero - text) : length);
   const std::string code = zero ? std::string(zero + 1, text + length) : std::string();
 
-  display::BrowserKey event;
-  event.key = key;
-  event.code = code;
-  event.ctrl = modifiers & 1;
-  event.alt = modifiers & 2;
-  event.shift = modifiers & 4;
-  event.altGraph = modifiers & 8;
-  event.meta = modifiers & 16;
-  const display::WebKeyTranslation t = display::TranslateBrowserKey(event);
+  const display::WebKeyTranslation t = display::TranslateBrowserKey(display::BrowserKeyOf(key, code, modifiers));
 
   using Kind = display::WebKeyTranslation::Kind;
   switch (t.kind) {

@@ -35,6 +35,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/sdl_audio.h"
+#include "platform/frame_timing.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_present.h"
 
@@ -42,10 +43,6 @@ namespace display {
 
 namespace {
 
-constexpr Uint64 FrameMilliseconds = 8;   // at most about 120 frames a second
-// An idle poll waits for the next host event; every input event ends the
-// wait at once, so the length only bounds how often an idle program wakes.
-constexpr int IdleWaitMilliseconds = 1000;
 constexpr Uint32 FocusClickMilliseconds = 100;
 // A button change waits at most this long for the program to read the one
 // before it; a program that does not read the mouse meanwhile (a box that
@@ -365,7 +362,7 @@ void Pump() {
   }
   SDL_Event e;
   while (state && SDL_PollEvent(&e)) Take(e);
-  if (state && FramePending() && SDL_GetTicks64() - state->lastPresent >= FrameMilliseconds) PresentFrame();
+  if (state && FramePending() && SDL_GetTicks64() - state->lastPresent >= Uint64{FrameMilliseconds}) PresentFrame();
 }
 
 void WaitBriefly() {
@@ -387,7 +384,7 @@ void WaitBriefly() {
   }
   if (FramePending()) {
     const Uint64 since = now - state->lastPresent;
-    timeout = std::min(timeout, since >= FrameMilliseconds ? 0 : static_cast<int>(FrameMilliseconds - since));
+    timeout = std::min(timeout, since >= Uint64{FrameMilliseconds} ? 0 : FrameMilliseconds - static_cast<int>(since));
   }
   // The event that ends the wait is taken at once: left in the queue, it
   // could hide behind SDL's end-of-poll marker from the next poll.

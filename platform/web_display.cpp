@@ -17,6 +17,7 @@
 #include "platform/host_mouse.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/frame_timing.h"
 #include "platform/web_browser.h"
 #include "platform/web_keys.h"
 #include "setformat/palette.h"
@@ -25,10 +26,6 @@ namespace display {
 
 namespace {
 
-constexpr double FrameMilliseconds = 8;  // at most about 120 frames a second
-// An idle wait ends at once with any input; the length only bounds how
-// often a waiting program wakes.
-constexpr int IdleWaitMilliseconds = 1000;
 constexpr int DeferredWaitMilliseconds = 10;
 // A poll may find nothing new while the program has not yet acted on what
 // the poll before it found (the main loop reading the pointer a drag let
@@ -238,15 +235,8 @@ EMSCRIPTEN_KEEPALIVE char* orvale_key_code() { return codeText.data(); }
 EMSCRIPTEN_KEEPALIVE int orvale_translate_key(int modifiers) {
   keyText.back() = 0;
   codeText.back() = 0;
-  display::BrowserKey key;
-  key.key = keyText.data();
-  key.code = codeText.data();
-  key.ctrl = modifiers & 1;
-  key.alt = modifiers & 2;
-  key.shift = modifiers & 4;
-  key.altGraph = modifiers & 8;
-  key.meta = modifiers & 16;
-  const display::WebKeyTranslation t = display::TranslateBrowserKey(key);
+  const display::WebKeyTranslation t =
+      display::TranslateBrowserKey(display::BrowserKeyOf(keyText.data(), codeText.data(), modifiers));
   return static_cast<int>(t.kind) | t.character << 8 | t.scan << 16;
 }
 

@@ -199,4 +199,16 @@ WebKeyTranslation TranslateBrowserKey(const BrowserKey& e) {
   return Plain(static_cast<unsigned char>(typed[0]), BiosScanCodeOf(e.code));
 }
 
+BrowserKey BrowserKeyOf(std::string_view key, std::string_view code, int modifierBits) {
+  BrowserKey event;
+  event.key = key;
+  event.code = code;
+  event.ctrl = modifierBits & 1;
+  event.alt = modifierBits & 2;
+  event.shift = modifierBits & 4;
+  event.altGraph = modifierBits & 8;
+  event.meta = modifierBits & 16;
+  return event;
+}
+
 }  // namespace display

@@ -25,6 +25,10 @@ struct BrowserKey {
   bool meta = false;
 };
 
+// The page hands the modifiers over as one number: 1 Ctrl, 2 Alt, 4 Shift,
+// 8 AltGraph, 16 Meta.
+BrowserKey BrowserKeyOf(std::string_view key, std::string_view code, int modifierBits);
+
 struct WebKeyTranslation {
   enum class Kind {
     Browser,           // nothing for the program; the browser may use it
