@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/scenario/help_test_support.h"
+#include "tests/support/short_named_dir.h"
 #include "tests/support/snapshot.h"
 
 namespace {
