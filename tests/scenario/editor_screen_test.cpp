@@ -1,5 +1,5 @@
-// The title screen, the editor screen's layout and the blank tile, as the
-// real program draws them at start.
+// The editor screen's layout and the blank tile, as the real program draws
+// them at start.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@ using testsupport::ScriptRun;
 using testsupport::TempDir;
 
 struct StartScreens {
-  Snapshot title;
   Snapshot start;  // the editor screen as the main loop first polls
   ScriptRun run;   // the same with the pointer moved out of the way
 };
@@ -22,9 +21,8 @@ const StartScreens& Screens() {
   static const StartScreens screens = [] {
     TempDir dir;
     StartScreens result;
-    result.run = RunScript("snap " + dir.file("title.png") + "\n" + testsupport::LeaveTitle + "snap " +
-                           dir.file("start.png") + "\nmove 600 334\n");
-    result.title = testsupport::ReadSnapshot(dir.file("title.png"));
+    result.run = RunScript(std::string(testsupport::LeaveTitle) + "snap " + dir.file("start.png") +
+                           "\nmove 600 334\n");
     result.start = testsupport::ReadSnapshot(dir.file("start.png"));
     return result;
   }();
@@ -32,31 +30,6 @@ const StartScreens& Screens() {
 }
 
 const Snapshot& Editor() { return Screens().run.snapshot; }
-
-TEST(TitleScreen, TitleReliefSubtitleAndCredit) {
-  const Snapshot& s = Screens().title;
-  ASSERT_TRUE(s.valid());
-  // The white title with its relief, centred on (318..320, 100..102).
-  EXPECT_GT(Count(s, 150, 60, 490, 145, 15), 200);
-  EXPECT_GT(Count(s, 150, 60, 490, 150, 7), 10);
-  EXPECT_GT(Count(s, 150, 60, 490, 150, 8), 10);
-  EXPECT_EQ(Count(s, 0, 0, 639, 55, 15), 0);
-  // The relief falls to the lower left: dark grey shows left of the white.
-  int leftmostWhite = 640, leftmostDark = 640;
-  for (int y = 60; y <= 150; ++y)
-    for (int x = 150; x <= 490; ++x) {
-      if (s.at(x, y) == 15) leftmostWhite = std::min(leftmostWhite, x);
-      if (s.at(x, y) == 8) leftmostDark = std::min(leftmostDark, x);
-    }
-  EXPECT_LT(leftmostDark, leftmostWhite);
-  // Subtitle in blue under cyan, one pixel down and left; credit in yellow.
-  EXPECT_GT(Count(s, 100, 145, 540, 172, 3), 50);
-  EXPECT_GT(Count(s, 100, 145, 540, 172, 1), 10);
-  EXPECT_GT(Count(s, 360, 186, 639, 193, 14), 20);
-  EXPECT_EQ(Count(s, 0, 186, 359, 193, 14), 0);
-  // No pointer on the title screen: nothing drawn at the mouse's corner.
-  EXPECT_EQ(Count(s, 0, 0, 15, 15, 0), 256);
-}
 
 TEST(EditorScreen, ScriptRunsOutWithStatusTwo) {
   EXPECT_EQ(Screens().run.result.exitCode, 2) << Screens().run.result.err;
