@@ -7,13 +7,17 @@
 #include <string>
 
 #include "tests/support/run_program.h"
+#include "tests/support/screen_geometry.h"
+#include "tests/support/script.h"
 #include "tests/support/snapshot.h"
 
 namespace {
 
+using namespace testsupport::screen;
+
 TEST(TitleScreen, TitleReliefSubtitleAndCredit) {
   testsupport::TempDir dir;
-  testsupport::RunScript("snap " + dir.file("title.png") + "\n");
+  testsupport::RunScript(testsupport::Script().Snap(dir.file("title.png")));
   const testsupport::Snapshot s = testsupport::ReadSnapshot(dir.file("title.png"));
   ASSERT_TRUE(s.valid());
   // The white title with its relief, centred on (318..320, 100..102).
@@ -91,7 +95,7 @@ TEST(CommandLine, DoubleDashEndsTheOptionsSoASetNameMayStartWithADash) {
   testsupport::TempDir dir;
   // Tile 1 of the set: every pixel colour 12, so its thumbnail is plain.
   testsupport::WriteWholeFile(dir.file("-X.TIL"), std::string(800, '\xCC'));
-  testsupport::WriteWholeFile(dir.file("go.script"), "key Space\n");
+  testsupport::WriteWholeFile(dir.file("go.script"), testsupport::LeaveTitle);
   testsupport::RunOptions options;
   options.workingDirectory = dir.path();
   const auto run = testsupport::RunProgram(
@@ -99,7 +103,8 @@ TEST(CommandLine, DoubleDashEndsTheOptionsSoASetNameMayStartWithADash) {
   EXPECT_EQ(run.exitCode, 2) << run.err;
   const testsupport::Snapshot end = testsupport::ReadSnapshot(dir.file("end.png"));
   ASSERT_TRUE(end.valid());
-  EXPECT_EQ(testsupport::CountColour(end, 354, 40, 393, 59, 12), 40 * 20) << "slot 1 shows the set's tile";
+  EXPECT_EQ(testsupport::CountColour(end, SlotLeft(1), SlotTop(1) + 20, SlotLeft(1) + 39, SlotTop(1) + 39, 12), 40 * 20)
+      << "slot 1 shows the set's tile";
 }
 
 }  // namespace

@@ -10,9 +10,13 @@
 #include "editor/editor_state.h"
 #include "editor/tile.h"
 #include "platform/graphics.h"
+#include "tests/support/screen_geometry.h"
 #include "ui/pointer.h"
 
 namespace {
+
+using testsupport::screen::ColumnReadout;
+using testsupport::screen::RowReadout;
 
 class EditorCursor : public ::testing::Test {
  protected:
@@ -56,16 +60,19 @@ TEST_F(EditorCursor, SnappingPutsThePointerTipInsideItsCell) {
 TEST_F(EditorCursor, ReadoutIsWrittenOnlyWhenANumberChanges) {
   auto paintOver = [] {
     gfx::SetFillStyle(gfx::FillPattern::Solid, 5);
-    gfx::Bar(283, 270, 306, 278);
-    gfx::Bar(323, 270, 340, 278);
+    for (const testsupport::Rect& number : {ColumnReadout, RowReadout})
+      gfx::Bar(number.x1, number.y1, number.x2, number.y2);
   };
-  auto xPainted = [] { return gfx::GetPixel(283, 270) == 5 && gfx::GetPixel(306, 278) == 5; };
-  auto yPainted = [] { return gfx::GetPixel(323, 270) == 5 && gfx::GetPixel(340, 278) == 5; };
+  auto painted = [](const testsupport::Rect& number) {
+    return gfx::GetPixel(number.x1, number.y1) == 5 && gfx::GetPixel(number.x2, number.y2) == 5;
+  };
+  auto xPainted = [&] { return painted(ColumnReadout); };
+  auto yPainted = [&] { return painted(RowReadout); };
 
   ToggleCursorMark();  // the first position writes both (the caches start at 40)
   EXPECT_EQ(editor.readoutColumn, 0);
   EXPECT_EQ(editor.readoutRow, 0);
-  EXPECT_FALSE(gfx::GetPixel(283, 270) == 5);
+  EXPECT_FALSE(gfx::GetPixel(ColumnReadout.x1, ColumnReadout.y1) == 5);
   paintOver();
   ToggleCursorMark();
   ToggleCursorMark();
