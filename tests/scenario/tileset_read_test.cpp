@@ -131,7 +131,8 @@ TEST(TileSetPanelClicks, EachSlotOwnsTheGapRightOfItAndBelowIt) {
       EXPECT_TRUE(PreviewShowsTile(run.snapshot, slot, slot == 1)) << c.x << "," << c.y;
     } else {
       // An empty slot becomes a black tile with a brown border.
-      EXPECT_EQ(CountColour(run.snapshot, PreviewLeft + 1, PreviewTop + 1, PreviewLeft + 38, PreviewTop + 38, 0), 38 * 38);
+      const testsupport::Rect inside{PreviewArea.x1 + 1, PreviewArea.y1 + 1, PreviewArea.x2 - 1, PreviewArea.y2 - 1};
+      EXPECT_EQ(CountColour(run.snapshot, inside, 0), 38 * 38);
       EXPECT_EQ(CountColour(run.snapshot, PreviewArea, 6), 156);
     }
     // "Image: P.TIL(1)", "(9)" and "(42)".
