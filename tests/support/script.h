@@ -4,6 +4,7 @@
 // language the README describes; RunScript runs the real binary on it and
 // collects its exit, its last snapshot and its sound log.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
