@@ -10,6 +10,7 @@ namespace {
 
 using namespace editortest;
 using testsupport::RunScript;
+using testsupport::Script;
 using testsupport::ScriptOptions;
 using testsupport::TempDir;
 
@@ -22,7 +23,7 @@ ScriptOptions KeyboardOnly() {
 // Pixels of a colour left of the palette and above the tool panel, outside
 // the preview and the canvas.
 int CountBesideTileAndCanvas(const Snapshot& s, int colour) {
-  return Count(s, 0, 0, 262, 240, colour) - Count(s, 2, 21, 41, 60, colour) - Count(s, 51, 21, 251, 221, colour);
+  return Count(s, 0, 0, 262, 240, colour) - Count(s, PreviewArea, colour) - Count(s, CanvasArea, colour);
 }
 
 int CountLines(const std::string& text, const std::string& line) {
@@ -46,17 +47,16 @@ TEST(CursorKeys, EachKeyMovesAsItsRuleSays) {
       {"Ctrl-Home", {0, 0}},
   };
   TempDir dir;
-  std::string script = testsupport::LeaveTitle;
-  for (std::size_t i = 0; i < std::size(steps); ++i)
-    script += std::string("key ") + steps[i].key + "\nsnap " + dir.file("step" + std::to_string(i) + ".png") + "\n";
+  Script script = Script().LeaveTitle();
+  for (std::size_t i = 0; i < std::size(steps); ++i) script.Key(steps[i].key).Snap(dir.file(NumberedPng("step", i)));
   const auto run = RunScript(script, KeyboardOnly());
   EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
   for (std::size_t i = 0; i < std::size(steps); ++i) {
-    const Snapshot s = testsupport::ReadSnapshot(dir.file("step" + std::to_string(i) + ".png"));
+    const Snapshot s = testsupport::ReadSnapshot(dir.file(NumberedPng("step", i)));
     ASSERT_TRUE(s.valid()) << i;
     EXPECT_EQ(FindCursorMark(s), steps[i].expected) << "step " << i << " key " << steps[i].key;
     // One mark only: XOR drawn and erased in pairs leaves no trace behind.
-    EXPECT_EQ(Count(s, 51, 21, 251, 221, 14), 20) << "step " << i << " key " << steps[i].key;
+    EXPECT_EQ(Count(s, CanvasArea, 14), 20) << "step " << i << " key " << steps[i].key;
   }
   // Cursor keys are in the table: not one beep.
   EXPECT_EQ(run.soundLog, "");
@@ -66,21 +66,21 @@ TEST(CursorKeys, EachKeyMovesAsItsRuleSays) {
 // outside the tile, which must change nothing.
 TEST(PlotAtCursor, MirrorModesAndImagesOutsideTheTile) {
   TempDir dir;
-  std::string script = testsupport::LeaveTitle;
-  script += Keys({"4", "M"});  // red, mirror left/right
-  script += Repeat("key Right", 5) + Repeat("key Down", 10) + Keys({"F9", "Space"});   // (5,10)
-  script += Repeat("key Right", 16) + Keys({"F9", "Space"});                            // (21,10)
-  script += Keys({"M", "Alt-M", "Ctrl-Home"});  // mirror top/bottom only
-  script += Repeat("key Right", 7) + Keys({"Down", "F9", "Space"});                     // (7,1)
-  script += Repeat("key Down", 16) + Keys({"F9", "Space"});                             // (7,17)
-  script += Keys({"M"});  // both
-  script += Repeat("key Right", 3) + Repeat("key Up", 7) + Keys({"F9", "Space"});       // (10,10)
-  script += Keys({"Alt-M", "2", "Down", "Down", "Ctrl-Left", "F9", "Space"});           // (0,12), left/right
-  script += Keys({"Right", "Space", "Space", "Space"});                                 // (1..3,12)
-  script += "snap " + dir.file("three.png") + "\n";
-  script += Keys({"M", "Alt-M", "Ctrl-End"}) + Repeat("key Right", 12) + Repeat("key Up", 4);  // (12,35)
-  script += Keys({"Down", "Space", "Space", "Space", "F9", "Space"});                   // (12,36..39)
-  script += Keys({"G", "q", "y"});
+  Script script = Script().LeaveTitle();
+  script.Keys({"4", "M"});                                                  // red, mirror left/right
+  script.Key("Right", 5).Key("Down", 10).Keys({"F9", "Space"});             // (5,10)
+  script.Key("Right", 16).Keys({"F9", "Space"});                            // (21,10)
+  script.Keys({"M", "Alt-M", "Ctrl-Home"});                                 // mirror top/bottom only
+  script.Key("Right", 7).Keys({"Down", "F9", "Space"});                     // (7,1)
+  script.Key("Down", 16).Keys({"F9", "Space"});                             // (7,17)
+  script.Key("M");                                                          // both
+  script.Key("Right", 3).Key("Up", 7).Keys({"F9", "Space"});                // (10,10)
+  script.Keys({"Alt-M", "2", "Down", "Down", "Ctrl-Left", "F9", "Space"});  // (0,12), left/right
+  script.Keys({"Right", "Space", "Space", "Space"});                        // (1..3,12)
+  script.Snap(dir.file("three.png"));
+  script.Keys({"M", "Alt-M", "Ctrl-End"}).Key("Right", 12).Key("Up", 4);    // (12,35)
+  script.Keys({"Down", "Space", "Space", "Space", "F9", "Space"});          // (12,36..39)
+  script.Keys({"G", "q", "y"});
   const auto run = RunScript(script, KeyboardOnly());
   EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
 
@@ -136,13 +136,13 @@ TEST(PlotAtCursor, MirrorModesAndImagesOutsideTheTile) {
 
 TEST(Pencil, PaintsWhileHeldWithGapsAndNotOnToolButtons) {
   TempDir dir;
-  std::string script = testsupport::LeaveTitle;
-  script += "key 4\n";
-  script += "move 60 30\npress left\n";     // cell (1,1)
-  script += "move 100 30\nwait 2\n";         // cell (9,1), still held
-  script += "move 101 31\nrelease\n";
-  script += "move 20 260\npress left\nwait 3\nrelease\n";  // the Pencil's own button
-  script += "move 600 334\n";
+  Script script = Script().LeaveTitle();
+  script.Key("4");
+  script.Move(60, 30).Press();    // cell (1,1)
+  script.Move(100, 30).Wait(2);   // cell (9,1), still held
+  script.Move(101, 31).Release();
+  script.Move(20, 260).Press().Wait(3).Release();  // the Pencil's own button
+  script.Move(600, 334);
   const auto run = RunScript(script);
   EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
   const Snapshot& s = run.snapshot;
@@ -164,11 +164,11 @@ TEST(Pencil, PaintsWhileHeldWithGapsAndNotOnToolButtons) {
 // mark) shows it again with the canvas's ArrowPointer.
 TEST(CursorKeys, BlockedArrowRedrawsNothing) {
   TempDir dir;
-  std::string script = testsupport::LeaveTitle;
-  script += "move 100 70\n";  // snapped to (98,68), over cell (9,9)
-  script += "key -\nsnap " + dir.file("shifted.png") + "\n";
-  script += "key Up\nsnap " + dir.file("blocked.png") + "\n";
-  script += "key Home\nsnap " + dir.file("home.png") + "\n";
+  Script script = Script().LeaveTitle();
+  script.Move(100, 70);  // snapped to (98,68), over cell (9,9)
+  script.Key("-").Snap(dir.file("shifted.png"));
+  script.Key("Up").Snap(dir.file("blocked.png"));
+  script.Key("Home").Snap(dir.file("home.png"));
   const auto run = RunScript(script);
   EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
   struct Case {

@@ -9,6 +9,7 @@ namespace {
 
 using namespace editortest;
 using testsupport::RunScript;
+using testsupport::Script;
 using testsupport::TempDir;
 
 // The glyph of one 8x8 character cell as a mask of its non-black pixels.
@@ -28,14 +29,15 @@ struct Readout {
 // swatch labels, which show the same digits and letters.
 Readout ReadColourReadout(const Snapshot& s) {
   Readout readout;
-  const auto digit = Glyph(s, 323, 264);
+  const int digitLeft = ColourReadout.x1 + 8 * 6;  // after "Color="
+  const auto digit = Glyph(s, digitLeft, ColourReadout.y2);
   for (int i = 0; i < 16; ++i)
-    if (Glyph(s, 275, 37 + 14 * i) == digit) readout.digit = i;
+    if (Glyph(s, SwatchLabelLeft, SwatchLabelBottom(i)) == digit) readout.digit = i;
   // "Col" and the digit: a pointer left on the lowest swatches can cover
   // the characters between them.
-  for (int y = 257; y <= 264; ++y)
-    for (int x = 275; x <= 330; ++x)
-      if ((x <= 298 || x >= 323) && s.at(x, y) != 0) readout.colour = s.at(x, y);
+  for (int y = ColourReadout.y2 - 7; y <= ColourReadout.y2; ++y)
+    for (int x = ColourReadout.x1; x < digitLeft + 8; ++x)
+      if ((x < ColourReadout.x1 + 8 * 3 || x >= digitLeft) && s.at(x, y) != 0) readout.colour = s.at(x, y);
   return readout;
 }
 
@@ -61,10 +63,9 @@ TEST(Colours, KeysSwatchesRightButtonAndReadout) {
       {"key c\n", 12, "c selects 12"},
   };
   TempDir dir;
-  std::string script = testsupport::LeaveTitle;
-  for (std::size_t i = 0; i < std::size(steps); ++i)
-    script += std::string(steps[i].lines) + "snap " + dir.file(NumberedPng("c", i)) + "\n";
-  script += "click 150 150\nmove 600 334\n";  // the pencil, in the colour now current
+  Script script = Script().LeaveTitle();
+  for (std::size_t i = 0; i < std::size(steps); ++i) script.Then(steps[i].lines).Snap(dir.file(NumberedPng("c", i)));
+  script.Click(150, 150).Move(600, 334);  // the pencil, in the colour now current
   const auto run = RunScript(script);
   EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
   for (std::size_t i = 0; i < std::size(steps); ++i) {

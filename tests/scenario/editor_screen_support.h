@@ -1,72 +1,55 @@
 #pragma once
-// Helpers for the editor scenarios: script building, reading the working
-// tile, the undo slots and the canvas out of a snapshot, and finding the
-// cursor mark and the pointer image.
+// Helpers for the editor scenarios: reading the working tile, the undo
+// slots and the canvas out of a snapshot, and finding the cursor mark.
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
+#include <ostream>
 #include <string>
 
+#include "tests/support/blank_tile.h"
+#include "tests/support/screen_geometry.h"
+#include "tests/support/script.h"
 #include "tests/support/snapshot.h"
 
 namespace editortest {
 
+using namespace testsupport::screen;
+using testsupport::At;
+using testsupport::BlankTile;
+using testsupport::BlankTilePixel;
 using testsupport::Snapshot;
+using testsupport::Tile;
 
-// A 40x40 tile, index row * 40 + column.
-using Tile = std::array<int, 1600>;
-
-inline int& At(Tile& tile, int column, int row) { return tile[static_cast<std::size_t>(row * 40 + column)]; }
-inline int At(const Tile& tile, int column, int row) { return tile[static_cast<std::size_t>(row * 40 + column)]; }
-
-// The blank tile: black, a dark edge along the left and bottom of the face,
-// and the light grey face at columns 5..38, rows 1..34.
-inline Tile BlankTile() {
+// The 40x40 screen area whose top-left pixel is (left, top).
+inline Tile TileAt(const Snapshot& s, int left, int top) {
   Tile tile{};
-  auto paint = [&](int colour, int c1, int c2, int r1, int r2) {
-    for (int r = r1; r <= r2; ++r)
-      for (int c = c1; c <= c2; ++c) At(tile, c, r) = colour;
-  };
-  paint(8, 1, 1, 4, 37);
-  paint(8, 2, 2, 3, 36);
-  paint(8, 3, 3, 2, 35);
-  paint(8, 2, 35, 38, 38);
-  paint(8, 3, 36, 37, 37);
-  paint(8, 4, 37, 36, 36);
-  paint(7, 5, 38, 1, 34);
+  for (int r = 0; r < TileSize; ++r)
+    for (int c = 0; c < TileSize; ++c) At(tile, c, r) = s.at(left + c, top + r);
   return tile;
 }
-
-// The 40x40 screen area whose top-left pixel is (2, top): the preview at
-// 21, the undo slots at 71, 121, 171.
-inline Tile TileAt(const Snapshot& s, int top) {
-  Tile tile{};
-  for (int r = 0; r < 40; ++r)
-    for (int c = 0; c < 40; ++c) At(tile, c, r) = s.at(2 + c, top + r);
-  return tile;
-}
-inline Tile Preview(const Snapshot& s) { return TileAt(s, 21); }
-inline Tile UndoSlot(const Snapshot& s, int slot) { return TileAt(s, 71 + 50 * (slot - 1)); }
+inline Tile Preview(const Snapshot& s) { return TileAt(s, PreviewLeft, PreviewTop); }
+inline Tile UndoSlot(const Snapshot& s, int slot) { return TileAt(s, UndoSlotLeft, UndoSlotTop(slot)); }
 
 // Every pixel of every 4x4 canvas cell shows the preview pixel's colour.
 inline ::testing::AssertionResult CanvasShowsPreview(const Snapshot& s) {
-  for (int r = 0; r < 40; ++r)
-    for (int c = 0; c < 40; ++c) {
-      const int colour = s.at(2 + c, 21 + r);
-      for (int dy = 0; dy < 4; ++dy)
-        for (int dx = 0; dx < 4; ++dx)
-          if (s.at(52 + 5 * c + dx, 22 + 5 * r + dy) != colour)
+  for (int r = 0; r < TileSize; ++r)
+    for (int c = 0; c < TileSize; ++c) {
+      const int colour = s.at(PreviewLeft + c, PreviewTop + r);
+      for (int dy = 0; dy < CellSize; ++dy)
+        for (int dx = 0; dx < CellSize; ++dx)
+          if (s.at(CellLeft(c) + dx, CellTop(r) + dy) != colour)
             return ::testing::AssertionFailure()
                    << "cell (" << c << "," << r << ") pixel " << dx << "," << dy << " is "
-                   << s.at(52 + 5 * c + dx, 22 + 5 * r + dy) << ", preview " << colour;
+                   << s.at(CellLeft(c) + dx, CellTop(r) + dy) << ", preview " << colour;
     }
   return ::testing::AssertionSuccess();
 }
 
 inline ::testing::AssertionResult SameTile(const Tile& actual, const Tile& expected) {
-  for (int r = 0; r < 40; ++r)
-    for (int c = 0; c < 40; ++c)
+  for (int r = 0; r < TileSize; ++r)
+    for (int c = 0; c < TileSize; ++c)
       if (At(actual, c, r) != At(expected, c, r))
         return ::testing::AssertionFailure() << "pixel (" << c << "," << r << ") is " << At(actual, c, r)
                                              << ", expected " << At(expected, c, r);
@@ -86,26 +69,14 @@ inline std::ostream& operator<<(std::ostream& out, const Cell& cell) {
 // dark-grey grid, so it is the only yellow on the grid lines.
 inline Cell FindCursorMark(const Snapshot& s) {
   int minX = 1000, minY = 1000;
-  for (int y = 21; y <= 221; ++y)
-    for (int x = 51; x <= 251; ++x)
-      if (((x - 51) % 5 == 0 || (y - 21) % 5 == 0) && s.at(x, y) == 14) {
+  for (int y = CanvasArea.y1; y <= CanvasArea.y2; ++y)
+    for (int x = CanvasArea.x1; x <= CanvasArea.x2; ++x)
+      if (((x - CanvasArea.x1) % CanvasPitch == 0 || (y - CanvasArea.y1) % CanvasPitch == 0) && s.at(x, y) == 14) {
         minX = std::min(minX, x);
         minY = std::min(minY, y);
       }
   if (minX == 1000) return {};
-  return {(minX - 51) / 5, (minY - 21) / 5};
-}
-
-// Script lines.
-inline std::string Repeat(const std::string& line, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += line + "\n";
-  return text;
-}
-inline std::string Keys(std::initializer_list<const char*> names) {
-  std::string text;
-  for (const char* name : names) text += std::string("key ") + name + "\n";
-  return text;
+  return {(minX - CanvasArea.x1) / CanvasPitch, (minY - CanvasArea.y1) / CanvasPitch};
 }
 
 // A snapshot name such as "b3.png". Built by appending: GCC 12 at -O3
@@ -120,6 +91,9 @@ inline std::string NumberedPng(const char* stem, std::size_t number) {
 // The count of pixels of a colour in a rectangle (inclusive).
 inline int Count(const Snapshot& s, int x1, int y1, int x2, int y2, int colour) {
   return testsupport::CountColour(s, x1, y1, x2, y2, colour);
+}
+inline int Count(const Snapshot& s, const testsupport::Rect& r, int colour) {
+  return testsupport::CountColour(s, r, colour);
 }
 
 }  // namespace editortest

@@ -1,5 +1,5 @@
-// The title screen, the editor screen's layout and the blank tile, as the
-// real program draws them at start.
+// The editor screen's layout and the blank tile, as the real program draws
+// them at start.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@ namespace {
 
 using namespace editortest;
 using testsupport::RunScript;
+using testsupport::Script;
 using testsupport::ScriptRun;
 using testsupport::TempDir;
 
 struct StartScreens {
-  Snapshot title;
   Snapshot start;  // the editor screen as the main loop first polls
   ScriptRun run;   // the same with the pointer moved out of the way
 };
@@ -22,9 +22,7 @@ const StartScreens& Screens() {
   static const StartScreens screens = [] {
     TempDir dir;
     StartScreens result;
-    result.run = RunScript("snap " + dir.file("title.png") + "\n" + testsupport::LeaveTitle + "snap " +
-                           dir.file("start.png") + "\nmove 600 334\n");
-    result.title = testsupport::ReadSnapshot(dir.file("title.png"));
+    result.run = RunScript(Script().LeaveTitle().Snap(dir.file("start.png")).Move(600, 334));
     result.start = testsupport::ReadSnapshot(dir.file("start.png"));
     return result;
   }();
@@ -32,31 +30,6 @@ const StartScreens& Screens() {
 }
 
 const Snapshot& Editor() { return Screens().run.snapshot; }
-
-TEST(TitleScreen, TitleReliefSubtitleAndCredit) {
-  const Snapshot& s = Screens().title;
-  ASSERT_TRUE(s.valid());
-  // The white title with its relief, centred on (318..320, 100..102).
-  EXPECT_GT(Count(s, 150, 60, 490, 145, 15), 200);
-  EXPECT_GT(Count(s, 150, 60, 490, 150, 7), 10);
-  EXPECT_GT(Count(s, 150, 60, 490, 150, 8), 10);
-  EXPECT_EQ(Count(s, 0, 0, 639, 55, 15), 0);
-  // The relief falls to the lower left: dark grey shows left of the white.
-  int leftmostWhite = 640, leftmostDark = 640;
-  for (int y = 60; y <= 150; ++y)
-    for (int x = 150; x <= 490; ++x) {
-      if (s.at(x, y) == 15) leftmostWhite = std::min(leftmostWhite, x);
-      if (s.at(x, y) == 8) leftmostDark = std::min(leftmostDark, x);
-    }
-  EXPECT_LT(leftmostDark, leftmostWhite);
-  // Subtitle in blue under cyan, one pixel down and left; credit in yellow.
-  EXPECT_GT(Count(s, 100, 145, 540, 172, 3), 50);
-  EXPECT_GT(Count(s, 100, 145, 540, 172, 1), 10);
-  EXPECT_GT(Count(s, 360, 186, 639, 193, 14), 20);
-  EXPECT_EQ(Count(s, 0, 186, 359, 193, 14), 0);
-  // No pointer on the title screen: nothing drawn at the mouse's corner.
-  EXPECT_EQ(Count(s, 0, 0, 15, 15, 0), 256);
-}
 
 TEST(EditorScreen, ScriptRunsOutWithStatusTwo) {
   EXPECT_EQ(Screens().run.result.exitCode, 2) << Screens().run.result.err;
@@ -84,21 +57,21 @@ TEST(EditorScreen, FramesAndReadoutLabels) {
   EXPECT_GT(Count(s, 267, 271, 282, 278, 9), 10);
   EXPECT_GT(Count(s, 307, 271, 322, 278, 9), 10);
   // The first position writes both readout numbers ("0" and "0").
-  EXPECT_GT(Count(s, 283, 271, 290, 278, 7), 8);
-  EXPECT_GT(Count(s, 323, 271, 330, 278, 7), 8);
+  for (const testsupport::Rect& number : {ColumnReadout, RowReadout})
+    EXPECT_GT(Count(s, number.x1, number.y2 - 7, number.x1 + 7, number.y2, 7), 8) << number.x1;
   // "Color=0" in light grey, since black would not show.
-  EXPECT_GT(Count(s, 275, 257, 331, 264, 7), 40);
+  EXPECT_GT(Count(s, ColourReadout, 7), 40);
 }
 
 TEST(EditorScreen, PaletteSwatchesAndLabels) {
   const Snapshot& s = Editor();
   ASSERT_TRUE(s.valid());
   for (int i = 0; i < 16; ++i) {
-    const int top = 25 + 14 * i;
-    EXPECT_EQ(Count(s, 294, top, 334, top + 13, i), 41 * 14) << "swatch " << i;
-    // The label's glyph ends on row 37 + 14i, in light blue.
-    EXPECT_GT(Count(s, 275, top + 5, 282, top + 12, 9), 5) << "label " << i;
-    EXPECT_EQ(Count(s, 275, top + 13, 282, top + 13, 9), 0) << "label " << i;
+    const int top = SwatchTop(i), bottom = SwatchLabelBottom(i);
+    EXPECT_EQ(Count(s, SwatchLeft, top, SwatchRight, top + 13, i), 41 * 14) << "swatch " << i;
+    // The label's glyph ends on the row 12 below the swatch's top, in light blue.
+    EXPECT_GT(Count(s, SwatchLabelLeft, bottom - 7, SwatchLabelLeft + 7, bottom, 9), 5) << "label " << i;
+    EXPECT_EQ(Count(s, SwatchLabelLeft, bottom + 1, SwatchLabelLeft + 7, bottom + 1, 9), 0) << "label " << i;
   }
 }
 
@@ -137,15 +110,15 @@ TEST(EditorScreen, FortyTwoNumberedSlotOutlines) {
   ASSERT_TRUE(s.valid());
   for (int j = 0; j <= 5; ++j)
     for (int i = 1; i <= 7; ++i) {
-      const int x1 = 354 + 41 * (i - 1), y1 = 20 + 51 * j;
-      SCOPED_TRACE("slot " + std::to_string(7 * j + i));
+      const int slot = 7 * j + i, x1 = SlotLeft(slot), y1 = SlotTop(slot);
+      SCOPED_TRACE("slot " + std::to_string(slot));
       EXPECT_EQ(Count(s, x1, y1, x1 + 39, y1, 6), 40);
       EXPECT_EQ(Count(s, x1, y1 + 39, x1 + 39, y1 + 39, 6), 40);
       EXPECT_EQ(Count(s, x1, y1, x1, y1 + 39, 6), 40);
       EXPECT_EQ(Count(s, x1 + 39, y1, x1 + 39, y1 + 39, 6), 40);
       EXPECT_EQ(Count(s, x1 + 1, y1 + 1, x1 + 38, y1 + 38, 0), 38 * 38);
       // The number in cyan, centred under the slot, bottom row 69 + 51j.
-      const int centre = 333 + 41 * i;
+      const int centre = x1 + 20;
       EXPECT_GT(Count(s, centre - 8, y1 + 42, centre + 8, y1 + 49, 3), 5);
       EXPECT_EQ(Count(s, x1, y1 + 50, x1 + 39, y1 + 50, 3), 0);
     }
@@ -162,17 +135,17 @@ TEST(EditorScreen, ToolPanelButtonsAndPencilSelected) {
   EXPECT_EQ(s.at(245, 284), 8);
   EXPECT_EQ(Count(s, 1, 242, 244, 249, 6), 244 * 8);
   for (int k = 1; k <= 9; ++k) {
-    const int x1 = 10 + 25 * (k - 1), x2 = x1 + 23;
+    const int x1 = ToolButtonLeft(k), x2 = x1 + 23;
     // Button 1 (the Pencil) sunken, the others raised.
     const int outline = k == 1 ? 8 : 15, edge = k == 1 ? 15 : 8;
     SCOPED_TRACE("button " + std::to_string(k));
-    EXPECT_EQ(s.at(x1, 250), outline);
-    EXPECT_EQ(s.at(x1, 273), outline);
-    EXPECT_EQ(s.at(x2 - 1, 250), outline);
-    EXPECT_EQ(s.at(x2, 250), edge);
-    EXPECT_EQ(s.at(x2, 274), edge);
-    EXPECT_EQ(s.at(x1, 274), edge);
-    EXPECT_EQ(s.at(x1 + 1, 251), 7);
+    EXPECT_EQ(s.at(x1, ToolButtonTop), outline);
+    EXPECT_EQ(s.at(x1, ToolButtonBottom - 1), outline);
+    EXPECT_EQ(s.at(x2 - 1, ToolButtonTop), outline);
+    EXPECT_EQ(s.at(x2, ToolButtonTop), edge);
+    EXPECT_EQ(s.at(x2, ToolButtonBottom), edge);
+    EXPECT_EQ(s.at(x1, ToolButtonBottom), edge);
+    EXPECT_EQ(s.at(x1 + 1, ToolButtonTop + 1), 7);
   }
 }
 
@@ -218,13 +191,13 @@ TEST(EditorScreen, BlankTileGridCursorMarkAndEmptyUndoSlots) {
   for (int slot = 1; slot <= 3; ++slot) EXPECT_TRUE(SameTile(UndoSlot(s, slot), Tile{})) << slot;
   // Grid lines in dark grey, the face centre lines in blue.
   for (int k = 0; k <= 40; ++k) {
-    const int line = 51 + 5 * k;
+    const int line = CanvasArea.x1 + CanvasPitch * k, row = CanvasArea.y1 + CanvasPitch * k;
     if (line == 161 || k <= 1) continue;
     EXPECT_EQ(s.at(line, 150), 8) << line;
-    EXPECT_EQ(s.at(150, 21 + 5 * k == 111 ? 116 : 21 + 5 * k), 8) << k;
+    EXPECT_EQ(s.at(150, row == 111 ? 116 : row), 8) << k;
   }
-  EXPECT_EQ(Count(s, 161, 21, 161, 221, 1), 201);
-  EXPECT_EQ(Count(s, 51, 111, 251, 111, 1), 201);
+  EXPECT_EQ(Count(s, 161, CanvasArea.y1, 161, CanvasArea.y2, 1), 201);
+  EXPECT_EQ(Count(s, CanvasArea.x1, 111, CanvasArea.x2, 111, 1), 201);
   // The cursor mark at (0,0): XOR brown over the grid gives yellow, corners
   // included.
   EXPECT_EQ(FindCursorMark(s), (Cell{0, 0}));

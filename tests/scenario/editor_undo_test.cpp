@@ -10,6 +10,7 @@ namespace {
 
 using namespace editortest;
 using testsupport::RunScript;
+using testsupport::Script;
 using testsupport::ScriptOptions;
 using testsupport::TempDir;
 
@@ -49,15 +50,17 @@ History HistoryOf(const Snapshot& s) { return {Preview(s), UndoSlot(s, 1), UndoS
 // A face with a red run along its top row (not at the corner), a blue
 // stroke down, a yellow dot and a cyan dot on the right-hand column, and a
 // green dot outside the face.
-const char* const PatternScript =
-    "key Ctrl-Home\nkey Down\n"
-    "key Right\nkey Right\nkey Right\nkey Right\nkey Right\nkey Right\nkey Right\n"  // (7,1)
-    "key 4\nkey Space\nkey Space\nkey Space\nkey Space\nkey Space\nkey Space\n"      // (7..12,1)
-    "key 1\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n"  // (13,8)
-    "key Space\nkey Space\nkey Space\n"                                             // (13,8..10)
-    "key E\nkey Center\nkey PgDn\nkey PgDn\nkey PgDn\nkey PgDn\nkey PgDn\nkey F9\nkey Space\n"  // (25,25)
-    "key B\nkey Ctrl-Right\nkey Up\nkey Up\nkey Left\nkey F9\nkey Space\n"          // (38,23)
-    "key 2\nkey Ctrl-Left\nkey Left\nkey Down\nkey F9\nkey Space\n";               // (0,24)
+Script Pattern() {
+  Script script;
+  script.Keys({"Ctrl-Home", "Down"}).Key("Right", 7);                      // (7,1)
+  script.Key("4").Key("Space", 6);                                         // (7..12,1)
+  script.Key("1").Key("Down", 7);                                          // (13,8)
+  script.Key("Space", 3);                                                  // (13,8..10)
+  script.Keys({"E", "Center"}).Key("PgDn", 5).Keys({"F9", "Space"});       // (25,25)
+  script.Keys({"B", "Ctrl-Right", "Up", "Up", "Left", "F9", "Space"});     // (38,23)
+  script.Keys({"2", "Ctrl-Left", "Left", "Down", "F9", "Space"});          // (0,24)
+  return script;
+}
 
 TEST(Transforms, EachStepUndoableAndInversesGiveTheFaceBack) {
   struct Step {
@@ -70,11 +73,10 @@ TEST(Transforms, EachStepUndoableAndInversesGiveTheFaceBack) {
       {"-", ShiftRight},      {"+", ShiftLeft},       {"^", ShiftUp},         {"|", ShiftDown},
   };
   TempDir dir;
-  std::string script = std::string(testsupport::LeaveTitle) + PatternScript;
-  script += "snap " + dir.file("start.png") + "\n";
-  for (std::size_t i = 0; i < std::size(steps); ++i)
-    script += std::string("key ") + steps[i].key + "\nsnap " + dir.file(NumberedPng("t", i)) + "\n";
-  script += "key U\nsnap " + dir.file("undo.png") + "\nkey F10\nkey y\n";
+  Script script = Script().LeaveTitle().Then(Pattern());
+  script.Snap(dir.file("start.png"));
+  for (std::size_t i = 0; i < std::size(steps); ++i) script.Key(steps[i].key).Snap(dir.file(NumberedPng("t", i)));
+  script.Key("U").Snap(dir.file("undo.png")).Keys({"F10", "y"});
   ScriptOptions options;
   options.extraArguments = {"--no-mouse"};
   const auto run = RunScript(script, options);
@@ -143,17 +145,16 @@ TEST(Transforms, EachStepUndoableAndInversesGiveTheFaceBack) {
 // on that side, whatever the rest of the line held.
 TEST(Transforms, ShiftRefillTakesTheCornerColour) {
   TempDir dir;
-  std::string script = testsupport::LeaveTitle;
+  Script script = Script().LeaveTitle();
   // Three corners of the face in three colours: (38,1) blue, (5,1) red,
   // (5,34) green.
-  script += "key Ctrl-Home\nkey Down\nkey Ctrl-Right\nkey Left\nkey 1\nkey F9\nkey Space\n";  // (38,1) blue
-  script += "key Ctrl-Left\nkey Right\nkey Right\nkey Right\nkey Right\nkey Right\nkey 4\nkey F9\nkey Space\n";  // (5,1)
-  script += "key Ctrl-End\n" + Repeat("key Up", 5) + Repeat("key Right", 5) + "key 2\nkey F9\nkey Space\n";  // (5,34)
-  script += "snap " + dir.file("s.png") + "\n";
+  script.Keys({"Ctrl-Home", "Down", "Ctrl-Right", "Left", "1", "F9", "Space"});   // (38,1) blue
+  script.Key("Ctrl-Left").Key("Right", 5).Keys({"4", "F9", "Space"});            // (5,1)
+  script.Key("Ctrl-End").Key("Up", 5).Key("Right", 5).Keys({"2", "F9", "Space"});  // (5,34)
+  script.Snap(dir.file("s.png"));
   const char* keys[] = {"-", "+", "^", "|"};
   // After each shift, U brings the pattern back from slot 1.
-  for (int i = 0; i < 4; ++i)
-    script += std::string("key ") + keys[i] + "\nsnap " + dir.file(NumberedPng("k", i)) + "\nkey U\n";
+  for (int i = 0; i < 4; ++i) script.Key(keys[i]).Snap(dir.file(NumberedPng("k", i))).Key("U");
   ScriptOptions options;
   options.extraArguments = {"--no-mouse"};
   const auto run = RunScript(script, options);

@@ -7,14 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/blank_tile.h"
 #include "tests/support/run_program.h"
+#include "tests/support/screen_geometry.h"
+#include "tests/support/script.h"
 #include "tests/support/snapshot.h"
 
 namespace {
 
-using testsupport::LeaveTitle;
+using namespace testsupport::screen;
+using testsupport::BlankTilePixel;
 using testsupport::ReadSnapshot;
 using testsupport::RunScript;
+using testsupport::Script;
 using testsupport::ScriptOptions;
 using testsupport::ScriptRun;
 using testsupport::Snapshot;
@@ -69,22 +74,16 @@ struct Session {
          "make", ORVALE_SOURCE_DIR, dir.path()});
     EXPECT_EQ(made.exitCode, 0) << made.err;
   }
-  ScriptRun Run(const std::string& script, bool mouse = false) const {
+  ScriptRun Run(const Script& script, bool mouse = false) const {
     ScriptOptions options;
     options.workingDirectory = dir.path();
     if (!mouse) options.extraArguments = {"--no-mouse"};
-    return RunScript(std::string(LeaveTitle) + script, options);
+    return RunScript(Script().LeaveTitle().Then(script), options);
   }
 };
 
 // Chooses PIC.PCX (or another) in the file dialog.
-std::string Import(const std::string& name = "PIC.PCX") { return "key p\ntype " + name + "\nkey Enter\n"; }
-
-std::string Repeat(const std::string& line, int times) {
-  std::string lines;
-  for (int i = 0; i < times; ++i) lines += line + "\n";
-  return lines;
-}
+Script Import(const std::string& name = "PIC.PCX") { return Script().Key("p").Type(name).Key("Enter"); }
 
 // What page 1 holds at (x, y) after PIC.PCX: the picture's first 624
 // columns, the page's black beyond them.
@@ -95,14 +94,15 @@ int PageOneAfterPicture(int x, int y) { return x < 624 ? PictureColour(x, y) : 0
 ::testing::AssertionResult FaceHolds(const Snapshot& s, int centreX, int centreY,
                                      int (*page)(int, int) = PageOneAfterPicture) {
   if (!s.valid()) return ::testing::AssertionFailure() << "no snapshot";
-  for (int j = 0; j < 34; ++j)
-    for (int i = 0; i < 34; ++i) {
+  for (int j = 0; j <= FaceLastRow - FaceFirstRow; ++j)
+    for (int i = 0; i <= FaceLastColumn - FaceFirstColumn; ++i) {
       const int x = centreX - 17 + i, y = centreY - 17 + j;
       const bool onScreen = x >= 0 && x < 640 && y >= 0 && y < 350;
       const int expected = onScreen ? page(x, y) : 7;
-      if (s.at(7 + i, 22 + j) != expected)
-        return ::testing::AssertionFailure() << "face pixel (" << i << ", " << j << ") is " << s.at(7 + i, 22 + j)
-                                             << ", page 1 had " << expected << " at (" << x << ", " << y << ")";
+      const int got = s.at(FaceArea.x1 + i, FaceArea.y1 + j);
+      if (got != expected)
+        return ::testing::AssertionFailure() << "face pixel (" << i << ", " << j << ") is " << got << ", page 1 had "
+                                             << expected << " at (" << x << ", " << y << ")";
     }
   return ::testing::AssertionSuccess();
 }
@@ -110,31 +110,29 @@ int PageOneAfterPicture(int x, int y) { return x < 624 ? PictureColour(x, y) : 0
 // The rest of the tile is the blank tile's, and every canvas cell shows
 // its tile pixel.
 ::testing::AssertionResult BlankTileAroundFace(const Snapshot& s, bool checkCanvas) {
-  const struct {
-    int c, r, colour;
-  } edge[] = {{0, 0, 0}, {39, 39, 0}, {4, 0, 0}, {1, 4, 8}, {1, 37, 8}, {3, 2, 8}, {2, 38, 8}, {35, 38, 8},
-              {4, 36, 8}, {37, 36, 8}, {39, 20, 0}, {0, 38, 0}};
-  for (const auto& p : edge)
-    if (s.at(2 + p.c, 21 + p.r) != p.colour)
-      return ::testing::AssertionFailure() << "tile pixel (" << p.c << ", " << p.r << ") is " << s.at(2 + p.c, 21 + p.r);
+  for (int r = 0; r < TileSize; ++r)
+    for (int c = 0; c < TileSize; ++c)
+      if (!InFace(c, r) && s.at(PreviewLeft + c, PreviewTop + r) != BlankTilePixel(c, r))
+        return ::testing::AssertionFailure() << "tile pixel (" << c << ", " << r << ") is "
+                                             << s.at(PreviewLeft + c, PreviewTop + r);
   if (checkCanvas)
-    for (int r = 0; r < 40; ++r)
-      for (int c = 0; c < 40; ++c)
-        if (s.at(53 + 5 * c, 23 + 5 * r) != s.at(2 + c, 21 + r))
+    for (int r = 0; r < TileSize; ++r)
+      for (int c = 0; c < TileSize; ++c)
+        if (s.at(CellLeft(c) + 1, CellTop(r) + 1) != s.at(PreviewLeft + c, PreviewTop + r))
           return ::testing::AssertionFailure() << "canvas cell (" << c << ", " << r << ") differs from the tile";
   return ::testing::AssertionSuccess();
 }
 
-bool SameArea(const Snapshot& a, const Snapshot& b, int x1, int y1, int x2, int y2) {
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x)
+bool SameArea(const Snapshot& a, const Snapshot& b, const testsupport::Rect& area) {
+  for (int y = area.y1; y <= area.y2; ++y)
+    for (int x = area.x1; x <= area.x2; ++x)
       if (a.at(x, y) != b.at(x, y)) return false;
   return true;
 }
 
 TEST(ImportPicture, EnterWithoutMovingTakesTheSquareAroundTheStart) {
   Session session;
-  const auto run = session.Run(Import() + "snap page1.png\nkey Enter\n");
+  const auto run = session.Run(Import().Snap("page1.png").Key("Enter"));
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   EXPECT_TRUE(FaceHolds(run.snapshot, 150, 80));  // (133, 63)-(166, 96)
   EXPECT_TRUE(BlankTileAroundFace(run.snapshot, true));
@@ -165,14 +163,14 @@ TEST(ImportPicture, ArrowKeysStopAtTheScreenEdges) {
       {"", 0, 0},  // filled in below
       {"", 639, 349},
   };
-  const std::string toTopLeft = Repeat("key Left", 160) + Repeat("key Up", 90);
-  const std::string toBottomRight = Repeat("key Right", 500) + Repeat("key Down", 280);
+  const Script toTopLeft = Script().Key("Left", 160).Key("Up", 90);
+  const Script toBottomRight = Script().Key("Right", 500).Key("Down", 280);
   for (bool mouse : {false, true}) {
     for (const auto& corner : corners) {
-      const std::string& keys = corner.centreX == 0 ? toTopLeft : toBottomRight;
+      const Script& keys = corner.centreX == 0 ? toTopLeft : toBottomRight;
       // The last key steps back in: each key moves one pixel from where the frame is.
-      const std::string back = corner.centreX == 0 ? "key Right\n" : "key Left\n";
-      const auto run = session.Run(Import() + keys + back + "key Enter\n", mouse);
+      const char* back = corner.centreX == 0 ? "Right" : "Left";
+      const auto run = session.Run(Import().Then(keys).Keys({back, "Enter"}), mouse);
       ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
       const int x = corner.centreX == 0 ? 1 : 638;
       EXPECT_TRUE(FaceHolds(run.snapshot, x, corner.centreY)) << "mouse " << mouse << " centre " << x;
@@ -183,10 +181,10 @@ TEST(ImportPicture, ArrowKeysStopAtTheScreenEdges) {
 
 TEST(ImportPicture, MouseMovesTheFrameAndOnlyTheLeftButtonAloneTakesIt) {
   Session session;
-  const auto run = session.Run(Import() +
-                                   "move 300 200\npress right\nrelease\npress both\nrelease\npress middle\nrelease\n"
-                                   "move 150 80\npress left\nwait 3\nrelease\nwait 3\n",
-                               true);
+  Script script = Import();
+  script.Move(300, 200).Press("right").Release().Press("both").Release().Press("middle").Release();
+  script.Move(150, 80).Press().Wait(3).Release().Wait(3);
+  const auto run = session.Run(script, true);
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   // Taken where the left button went down, and that press did not reach
   // the editor's canvas beneath it afterwards.
@@ -194,62 +192,62 @@ TEST(ImportPicture, MouseMovesTheFrameAndOnlyTheLeftButtonAloneTakesIt) {
   EXPECT_TRUE(BlankTileAroundFace(run.snapshot, false));
 
   // The mouse stays inside the driver's limits, x 0..624, y 0..334.
-  const auto limited = session.Run(Import() + "move 700 400\npress left\nrelease\n", true);
+  const auto limited = session.Run(Import().Move(700, 400).Press().Release(), true);
   EXPECT_TRUE(FaceHolds(limited.snapshot, 624, 334));
 }
 
 TEST(ImportPicture, PageOneIsNotClearedForASmallerPicture) {
   Session session;
   // SMALL covers (0, 0)-(95, 39); TINY has no picture data at all.
-  const auto small = session.Run(Import() + "key Enter\n" + Import("SMALL.PCX") + Repeat("key Up", 60) +
-                                 Repeat("key Left", 130) + "key Enter\n");
+  const auto small =
+      session.Run(Import().Key("Enter").Then(Import("SMALL.PCX")).Key("Up", 60).Key("Left", 130).Key("Enter"));
   ASSERT_TRUE(small.snapshot.valid()) << small.result.err;
   // Centre (20, 20): x 3..36 and y 3..36 of the small picture, which is
   // 96 pixels wide and shows 80 of them.
   EXPECT_TRUE(FaceHolds(small.snapshot, 20, 20));
-  const auto beside = session.Run(Import() + "key Enter\n" + Import("SMALL.PCX") + "key Enter\n");
+  const auto beside = session.Run(Import().Key("Enter").Then(Import("SMALL.PCX")).Key("Enter"));
   EXPECT_TRUE(FaceHolds(beside.snapshot, 150, 80));
-  const auto tiny = session.Run(Import() + "key Enter\n" + Import("TINY.PCX") + "key Enter\n");
+  const auto tiny = session.Run(Import().Key("Enter").Then(Import("TINY.PCX")).Key("Enter"));
   EXPECT_TRUE(FaceHolds(tiny.snapshot, 150, 80));
-  const auto fresh = session.Run(Import("TINY.PCX") + "key Enter\n");
+  const auto fresh = session.Run(Import("TINY.PCX").Key("Enter"));
   EXPECT_TRUE(FaceHolds(fresh.snapshot, 150, 80, [](int, int) { return 0; }));
 }
 
 TEST(ImportPicture, CancellingOrAFileThatCannotBeReadChangesNothing) {
   Session session;
   // A modified tile: colour 4 plotted at the cursor.
-  const std::string modify = "key 4\nkey Space\n";
+  const Script modify = Script().Keys({"4", "Space"});
   const auto baseline = session.Run(modify);
   ASSERT_TRUE(baseline.snapshot.valid()) << baseline.result.err;
   // Each case runs up to a waiting box or dialog, then Esc.
   const struct {
     const char* what;
     std::string script;
-    int boxX1, boxY1, boxX2, boxY2;  // a box over the editor screen, if any
+    testsupport::Rect box;  // a box over the editor screen, if any
   } cases[] = {
-      {"Esc in the question", "key p\n", 40, 82, 242, 132},
-      {"cancelled dialog", "key p\nkey y\n", 100, 90, 356, 280},
-      {"Esc while choosing", "key p\nkey y\ntype PIC.PCX\nkey Enter\nkey Right\n", 0, 0, 0, 0},
-      {"missing file", "key p\nkey y\ntype NONE.PCX\nkey Enter\n", 100, 100, 326, 143},
-      {"unusable line width", "key p\nkey y\ntype WIDE.PCX\nkey Enter\n", 120, 42, 380, 97},
-      {"256 colours", "key p\nkey y\ntype P256.PCX\nkey Enter\n", 120, 42, 380, 97},
-      {"true colour", "key p\nkey y\ntype TRUE.PCX\nkey Enter\n", 120, 42, 380, 97},
+      {"Esc in the question", "key p\n", {40, 82, 242, 132}},
+      {"cancelled dialog", "key p\nkey y\n", {100, 90, 356, 280}},
+      {"Esc while choosing", "key p\nkey y\ntype PIC.PCX\nkey Enter\nkey Right\n", {0, 0, 0, 0}},
+      {"missing file", "key p\nkey y\ntype NONE.PCX\nkey Enter\n", {100, 100, 326, 143}},
+      {"unusable line width", "key p\nkey y\ntype WIDE.PCX\nkey Enter\n", {120, 42, 380, 97}},
+      {"256 colours", "key p\nkey y\ntype P256.PCX\nkey Enter\n", {120, 42, 380, 97}},
+      {"true colour", "key p\nkey y\ntype TRUE.PCX\nkey Enter\n", {120, 42, 380, 97}},
   };
   for (const auto& c : cases) {
-    const auto shown = session.Run(modify + c.script);
+    const auto shown = session.Run(Script(modify).Then(c.script));
     ASSERT_TRUE(shown.snapshot.valid()) << c.what;
-    if (c.boxX2 > 0) {
-      EXPECT_FALSE(SameArea(shown.snapshot, baseline.snapshot, c.boxX1, c.boxY1, c.boxX2, c.boxY2)) << c.what;
-      EXPECT_TRUE(SameArea(shown.snapshot, baseline.snapshot, 2, 21, 41, 60)) << c.what;
+    if (c.box.x2 > 0) {
+      EXPECT_FALSE(SameArea(shown.snapshot, baseline.snapshot, c.box)) << c.what;
+      EXPECT_TRUE(SameArea(shown.snapshot, baseline.snapshot, PreviewArea)) << c.what;
     } else {
       EXPECT_EQ(shown.snapshot.at(100, 10), PictureColour(100, 10)) << c.what;  // page 1 is shown
     }
-    const auto after = session.Run(modify + c.script + "key Esc\n");
+    const auto after = session.Run(Script(modify).Then(c.script).Key("Esc"));
     ASSERT_TRUE(after.snapshot.valid()) << c.what;
     EXPECT_EQ(after.snapshot.pixels, baseline.snapshot.pixels) << c.what;
     // Still modified: the next import asks again.
-    const auto again = session.Run(modify + c.script + "key Esc\nkey p\n");
-    EXPECT_FALSE(SameArea(again.snapshot, baseline.snapshot, 40, 82, 242, 132)) << c.what;
+    const auto again = session.Run(Script(modify).Then(c.script).Keys({"Esc", "p"}));
+    EXPECT_FALSE(SameArea(again.snapshot, baseline.snapshot, {40, 82, 242, 132})) << c.what;
   }
 }
 
@@ -259,21 +257,23 @@ TEST(ImportPicture, TheImportedTileHasNoNameAndNothingUnsaved) {
   std::string set(800 * 3, '\0');
   for (std::size_t i = 0; i < set.size(); ++i) set[i] = static_cast<char>(i % 251);
   WriteWholeFile(session.dir.file("SET.TIL"), set);
-  const auto fresh = session.Run("");
-  const std::string loadTile = "key r\ntype SET.TIL\nkey Enter\nkey Alt-L\ntype 2\nkey Enter\nkey 4\nkey Space\n";
+  const auto fresh = session.Run(Script());
+  const Script loadTile =
+      Script().Key("r").Type("SET.TIL").Keys({"Enter", "Alt-L"}).Type("2").Keys({"Enter", "4", "Space"});
+  const Script importPicture = Script().Keys({"p", "y"}).Type("PIC.PCX").Keys({"Enter", "Enter"});
   const auto loaded = session.Run(loadTile);
   ASSERT_TRUE(loaded.snapshot.valid()) << loaded.result.err;
-  ASSERT_FALSE(SameArea(loaded.snapshot, fresh.snapshot, 50, 294, 295, 312));
+  ASSERT_FALSE(SameArea(loaded.snapshot, fresh.snapshot, ImageLabel));
 
-  const auto imported = session.Run(loadTile + "key p\nkey y\ntype PIC.PCX\nkey Enter\nkey Enter\n");
+  const auto imported = session.Run(Script(loadTile).Then(importPicture));
   ASSERT_TRUE(imported.snapshot.valid()) << imported.result.err;
   EXPECT_TRUE(FaceHolds(imported.snapshot, 150, 80));
-  EXPECT_TRUE(SameArea(imported.snapshot, fresh.snapshot, 50, 294, 295, 312));  // "<none>"
+  EXPECT_TRUE(SameArea(imported.snapshot, fresh.snapshot, ImageLabel));  // "<none>"
 
   // Load Tile opens its window at once, as it does for a fresh tile.
-  const auto load = session.Run(loadTile + "key p\nkey y\ntype PIC.PCX\nkey Enter\nkey Enter\nkey Alt-L\n");
-  const auto freshLoad = session.Run("key Alt-L\n");
-  EXPECT_TRUE(SameArea(load.snapshot, freshLoad.snapshot, 30, 66, 345, 139));
+  const auto load = session.Run(Script(loadTile).Then(importPicture).Key("Alt-L"));
+  const auto freshLoad = session.Run(Script().Key("Alt-L"));
+  EXPECT_TRUE(SameArea(load.snapshot, freshLoad.snapshot, {30, 66, 345, 139}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/scenario/tileset_fixtures.h"
+#include "tests/support/tileset_fixtures.h"
 #include "tests/support/snapshot.h"
 
 namespace {
@@ -113,7 +113,7 @@ TEST(TileSetReading, ImageLabelOf29CharactersIsShownAnd30LeavesTheAreaBlank) {
   const auto blank = RunScript(script, In(dir, {"--no-mouse", "SUBDIR\\ABCDEFGH.TIL"}));
   ASSERT_TRUE(blank.snapshot.valid());
   EXPECT_TRUE(PreviewShowsTile(blank.snapshot, 12));
-  EXPECT_EQ(CountColour(blank.snapshot, 50, 294, 295, 312, 0), 246 * 19);
+  EXPECT_EQ(CountColour(blank.snapshot, ImageLabel, 0), 246 * 19);
 }
 
 TEST(TileSetPanelClicks, EachSlotOwnsTheGapRightOfItAndBelowIt) {
@@ -124,17 +124,16 @@ TEST(TileSetPanelClicks, EachSlotOwnsTheGapRightOfItAndBelowIt) {
     int slot;
   } cases[] = {{394, 70, 1}, {395, 71, 9}, {354, 20, 1}, {639, 325, 42}};
   for (const auto& c : cases) {
-    const std::string script = std::string(LeaveTitle) + "click " + std::to_string(c.x) + " " +
-                               std::to_string(c.y) + "\nmove 250 330\n";
-    const auto run = RunScript(script, In(dir, {"P"}));
+    const auto run = RunScript(Script().LeaveTitle().Click(c.x, c.y).Move(250, 330), In(dir, {"P"}));
     ASSERT_TRUE(run.snapshot.valid());
     const int slot = c.slot;
     if (slot <= 9) {
       EXPECT_TRUE(PreviewShowsTile(run.snapshot, slot, slot == 1)) << c.x << "," << c.y;
     } else {
       // An empty slot becomes a black tile with a brown border.
-      EXPECT_EQ(CountColour(run.snapshot, 3, 22, 40, 59, 0), 38 * 38);
-      EXPECT_EQ(CountColour(run.snapshot, 2, 21, 41, 60, 6), 156);
+      const testsupport::Rect inside{PreviewArea.x1 + 1, PreviewArea.y1 + 1, PreviewArea.x2 - 1, PreviewArea.y2 - 1};
+      EXPECT_EQ(CountColour(run.snapshot, inside, 0), 38 * 38);
+      EXPECT_EQ(CountColour(run.snapshot, PreviewArea, 6), 156);
     }
     // "Image: P.TIL(1)", "(9)" and "(42)".
     EXPECT_EQ(LabelLength(run.snapshot), slot < 10 ? 15 : 16);
@@ -181,7 +180,7 @@ TEST(TileSetMoveIntoEditor, LoadTileWithoutAValidNumberChangesNothing) {
     const auto run = RunScript(std::string(LeaveTitle) + "key Alt-L\n" + entry, In(dir, {"--no-mouse", "P"}));
     ASSERT_TRUE(run.snapshot.valid());
     EXPECT_FALSE(WindowShown(run.snapshot, 30, 66, 345, 139)) << entry;
-    EXPECT_EQ(run.snapshot.at(2 + 20, 21 + 20), 7) << entry;  // still the blank tile's face
+    EXPECT_EQ(run.snapshot.at(PreviewLeft + 20, PreviewTop + 20), 7) << entry;  // still the blank tile's face
     EXPECT_EQ(LabelLength(run.snapshot), 13) << entry;
   }
   // Without unsaved changes Alt-L asks for the number at once.

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/scenario/tileset_fixtures.h"
+#include "tests/support/tileset_fixtures.h"
 #include "tests/support/run_program.h"
 #include "tests/support/snapshot.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/scenario/tileset_fixtures.h"
+#include "tests/support/tileset_fixtures.h"
 #include "tests/support/snapshot.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/scenario/tileset_fixtures.h"
+#include "tests/support/tileset_fixtures.h"
 #include "tests/support/snapshot.h"
 
 namespace {
@@ -119,9 +119,9 @@ class AuthorNameTest : public ::testing::Test {
     WriteWholeFile(dir_.file("OTHER.TIL"), original_);
   }
   testsupport::ScriptRun Run(const std::string& file, const std::string& entry) {
-    return RunScript(std::string(LeaveTitle) + "key n\n" + (file.empty() ? "" : "type " + file + "\n") +
-                         "key Enter\n" + entry,
-                     In(dir_, {"--no-mouse", "SET"}));
+    Script script = Script().LeaveTitle().Key("n");
+    if (!file.empty()) script.Type(file);
+    return RunScript(script.Key("Enter").Then(entry), In(dir_, {"--no-mouse", "SET"}));
   }
   TempDir dir_;
   const std::string original_ = SetBytes(2, 1, "Old Author");
@@ -138,7 +138,9 @@ TEST_F(AuthorNameTest, TheNameGoesIntoTheFirst21BytesAndThePanelShowsIt) {
   };
   for (const auto& c : cases) {
     SetUp();
-    const auto run = Run("", (c.typed.empty() ? "" : "type " + c.typed + "\n") + "key Enter\nsnap asking.png\nkey y\n");
+    Script entry;
+    if (!c.typed.empty()) entry.Type(c.typed);
+    const auto run = Run("", entry.Key("Enter").Snap("asking.png").Key("y").Text());
     ASSERT_TRUE(run.snapshot.valid());
     const std::string saved = ReadWholeFile(dir_.file("SET.TIL"));
     std::string expected = original_;
@@ -246,7 +248,7 @@ TEST(TileSetDeleting, ATypedPathMeansTheDirectoryListedUnderIt) {
       std::filesystem::create_directory(dir.file(sub));
       WriteWholeFile(dir.file(std::string(sub) + "/A.TIL"), SetBytes(1, 1));
     }
-    RunScript(std::string(LeaveTitle) + "key Alt-D\ntype " + typed + "\nkey Enter\nkey y\n", In(dir, {"--no-mouse"}));
+    RunScript(Script().LeaveTitle().Key("Alt-D").Type(typed).Keys({"Enter", "y"}), In(dir, {"--no-mouse"}));
     EXPECT_FALSE(std::filesystem::exists(dir.file("Sub/A.TIL")));
     EXPECT_TRUE(std::filesystem::exists(dir.file("sub/A.TIL")));
   }
@@ -265,12 +267,11 @@ TEST(TileSetDeleting, AFailedEraseShowsTheErrorAndNoMessage) {
   } cases[] = {{"NOPE"}, {"KEEP"}};
   const int deletedBoxRight = 90 + 8 * 16 + 20;
   for (const auto& c : cases) {
-    const auto run = RunScript(std::string(LeaveTitle) + "key Alt-D\ntype " + c.name + "\nkey Enter\nkey y\n",
-                               In(dir, {"--no-mouse"}));
+    const Script erase = Script().LeaveTitle().Key("Alt-D").Type(c.name).Keys({"Enter", "y"});
+    const auto run = RunScript(erase, In(dir, {"--no-mouse"}));
     ASSERT_TRUE(run.snapshot.valid());
     EXPECT_TRUE(DiskErrorBoxShown(run.snapshot)) << c.name;
-    const auto after = RunScript(std::string(LeaveTitle) + "key Alt-D\ntype " + c.name + "\nkey Enter\nkey y\nkey Space\n",
-                                 In(dir, {"--no-mouse"}));
+    const auto after = RunScript(Script(erase).Key("Space"), In(dir, {"--no-mouse"}));
     EXPECT_FALSE(WindowShown(after.snapshot, 90, 94, deletedBoxRight, 149)) << c.name;
     EXPECT_FALSE(DiskErrorBoxShown(after.snapshot));
   }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/scenario/tileset_fixtures.h"
+#include "tests/support/tileset_fixtures.h"
 #include "tests/support/run_program.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/write_failures.h"
@@ -30,10 +30,10 @@ struct Outcome {
 };
 
 // Runs the editor in `directory` with its writes failing as `failure` says.
-Outcome RunFailing(const std::string& script, const std::string& directory, std::vector<std::string> arguments,
+Outcome RunFailing(const Script& script, const std::string& directory, std::vector<std::string> arguments,
                    const WriteFailure& failure = {}) {
   TempDir scratch;
-  WriteWholeFile(scratch.file("session.script"), script);
+  WriteWholeFile(scratch.file("session.script"), script.Text());
   std::vector<std::string> command = {"--script", scratch.file("session.script"), "--snapshot",
                                       scratch.file("snapshot.png"), "--no-mouse"};
   command.insert(command.end(), arguments.begin(), arguments.end());
@@ -81,17 +81,20 @@ Outcome RunFailing(const std::string& script, const std::string& directory, std:
 // A light red dot makes the tile unsaved; S saves it into `fileName` (Enter
 // alone: the set offered) at tile `tile`; the error box is snapshotted into
 // `snaps` and closed; then Alt-L, which asks first while the tile is unsaved.
-std::string SaveScript(const std::string& fileName, int tile, const TempDir& snaps) {
-  return std::string(LeaveTitle) + "key C\nkey Space\nkey s\n" + (fileName.empty() ? "" : "type " + fileName + "\n") +
-         "key Enter\n" + (tile > 0 ? "type " + std::to_string(tile) + "\nkey Enter\n" : "") + "snap " +
-         snaps.file("error.png") + "\nkey Space\nkey Alt-L\n";
+Script SaveScript(const std::string& fileName, int tile, const TempDir& snaps) {
+  Script script = Script().LeaveTitle().Keys({"C", "Space", "s"});
+  if (!fileName.empty()) script.Type(fileName);
+  script.Key("Enter");
+  if (tile > 0) script.Type(std::to_string(tile)).Key("Enter");
+  return script.Snap(snaps.file("error.png")).Keys({"Space", "Alt-L"});
 }
 
 // Swaps tiles `first` and `second`, snapshots the error box into `snaps`
 // and closes it.
-std::string SwapScript(int first, int second, const TempDir& snaps) {
-  return std::string(LeaveTitle) + "key Alt-S\ntype " + std::to_string(first) + "\nkey Enter\ntype " +
-         std::to_string(second) + "\nkey Enter\nkey y\nsnap " + snaps.file("error.png") + "\nkey Space\n";
+Script SwapScript(int first, int second, const TempDir& snaps) {
+  Script script = Script().LeaveTitle().Key("Alt-S");
+  script.Type(std::to_string(first)).Key("Enter").Type(std::to_string(second)).Keys({"Enter", "y"});
+  return script.Snap(snaps.file("error.png")).Key("Space");
 }
 
 // A file size limit of 33,000 bytes lets 200 bytes of tile 42
@@ -110,7 +113,7 @@ TEST(TileSetWriteFailures, SizeLimitStopsAWriteInsideARecordAndItIsPutBack) {
     TempDir dir, snaps;
     const std::string original = SetBytes(c.records, 1);
     WriteWholeFile(dir.file("SET.TIL"), original);
-    const std::string script = c.swap ? SwapScript(2, 42, snaps) : SaveScript("", 42, snaps);
+    const Script script = c.swap ? SwapScript(2, 42, snaps) : SaveScript("", 42, snaps);
     const auto run = RunFailing(script, dir.path(), {"SET"}, SizeLimit(33000));
     ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
     EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
@@ -227,7 +230,7 @@ TEST(TileSetWriteFailures, FullFileSystemDuringASwapPutsTheFirstRecordBack) {
   EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("FULL/SET.TIL")), original));
   // Both slots show the file again: tile 12, and the hole as a black tile.
   EXPECT_TRUE(SlotShowsTile(run.snapshot, 12, 12));
-  EXPECT_EQ(CountColour(run.snapshot, SlotLeft(7), SlotTop(7), SlotLeft(7) + 39, SlotTop(7) + 39, 0), 1600);
+  EXPECT_EQ(CountColour(run.snapshot, SlotArea(7), 0), 1600);
 }
 
 // Records 1 and 12 written, 2..11 a hole. Tile 6 (4,000..4,799) starts in
@@ -249,7 +252,7 @@ TEST(TileSetWriteFailures, FullFileSystemStopsASaveInsideARecordAndItIsPutBack) 
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   EXPECT_TRUE(WriteErrorShown(ReadSnapshot(snaps.file("error.png"))));
   EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("FULL/SET.TIL")), original));
-  EXPECT_EQ(CountColour(run.snapshot, SlotLeft(6), SlotTop(6), SlotLeft(6) + 39, SlotTop(6) + 39, 0), 1600);
+  EXPECT_EQ(CountColour(run.snapshot, SlotArea(6), 0), 1600);
 }
 
 TEST(TileSetWriteFailures, NewSetWhereNothingCanBeCreatedLeavesThePanelAlone) {

@@ -41,25 +41,6 @@ Snapshot ReadSnapshot(const std::string& path) {
   return snapshot;
 }
 
-ScriptRun RunScript(const std::string& script, const ScriptOptions& options) {
-  TempDir scratch;
-  const std::string scriptPath = scratch.file("session.script");
-  const std::string snapshotPath = scratch.file("snapshot.png");
-  const std::string soundPath = scratch.file("sound.log");
-  WriteWholeFile(scriptPath, script);
-  std::vector<std::string> arguments = {"--script", scriptPath, "--snapshot", snapshotPath,
-                                        "--sound-log", soundPath};
-  arguments.insert(arguments.end(), options.extraArguments.begin(), options.extraArguments.end());
-  RunOptions run;
-  run.workingDirectory = options.workingDirectory.empty() ? scratch.path() : options.workingDirectory;
-  run.environment = options.environment;
-  ScriptRun outcome;
-  outcome.result = RunProgram(ORVALE_BINARY, arguments, run);
-  outcome.snapshot = ReadSnapshot(snapshotPath);
-  outcome.soundLog = ReadWholeFile(soundPath);
-  return outcome;
-}
-
 int CountColour(const Snapshot& s, int x1, int y1, int x2, int y2, int colour) {
   int count = 0;
   for (int y = y1; y <= y2; ++y)

@@ -1,12 +1,10 @@
 #pragma once
-// Reading the editor's snapshots (8-bit indexed PNGs whose pixel values are
-// colour indices) and running scripted sessions of the real binary.
+// Reading the editor's snapshots: 8-bit indexed PNGs whose pixel values are
+// colour indices.
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "tests/support/run_program.h"
 
 namespace testsupport {
 
@@ -22,27 +20,15 @@ struct Snapshot {
 // Empty (invalid) snapshot when the file is missing or not an indexed PNG.
 Snapshot ReadSnapshot(const std::string& path);
 
-struct ScriptRun {
-  RunResult result;
-  Snapshot snapshot;       // the --snapshot at exit
-  std::string soundLog;    // the --sound-log contents
+// A rectangle of screen pixels, both corners included.
+struct Rect {
+  int x1, y1, x2, y2;
 };
-
-struct ScriptOptions {
-  std::vector<std::string> extraArguments;  // e.g. "--no-mouse", a tile set name
-  std::string workingDirectory;             // "" : a fresh temp directory
-  std::vector<std::string> environment;
-};
-
-// Writes `script` to a file, runs orvale with --script, --snapshot and
-// --sound-log in the working directory, and collects the results.
-ScriptRun RunScript(const std::string& script, const ScriptOptions& options = {});
-
-// Script text that leaves the title screen (any key) so the editor screen
-// is up; prepend it to scenario scripts.
-inline const char* const LeaveTitle = "key Space\n";
 
 // Counts the pixels of a rectangle (inclusive) that have the colour.
 int CountColour(const Snapshot& s, int x1, int y1, int x2, int y2, int colour);
+inline int CountColour(const Snapshot& s, const Rect& r, int colour) {
+  return CountColour(s, r.x1, r.y1, r.x2, r.y2, colour);
+}
 
 }  // namespace testsupport

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/scenario/tileset_fixtures.h"
+#include "tests/support/tileset_fixtures.h"
 #include "tests/support/run_program.h"
 
 namespace tilsetfixture {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/script.h"
 #include "tests/support/snapshot.h"
 #include "tests/tilset/tilset_fixtures.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/dos.h"
-#include "tests/scenario/tileset_fixtures.h"
+#include "tests/support/tileset_fixtures.h"
 #include "tests/support/run_program.h"
 #include "tileset/save_tile.h"
 #include "tileset/set_file.h"

@@ -7,12 +7,16 @@
 #include <deque>
 #include <random>
 
+#include "tests/support/blank_tile.h"
+#include "tests/support/screen_geometry.h"
 #include "tools/seed_fill.h"
 
 namespace {
 
-// Screen coordinates of the face in the preview: columns 5..38, rows 1..34.
-constexpr FillWindow Face{7, 40, 22, 55};
+namespace screen = testsupport::screen;
+
+// Screen coordinates of the face in the preview.
+constexpr FillWindow Face{screen::FaceArea.x1, screen::FaceArea.x2, screen::FaceArea.y1, screen::FaceArea.y2};
 
 struct Screen {
   std::array<std::array<int, 64>, 64> pixel{};  // [x][y]
@@ -32,18 +36,12 @@ struct Screen {
   }
 };
 
-// The blank tile as NewTile paints it, placed at the preview (2, 21).
+// The blank tile as NewTile paints it, placed at the preview.
 Screen BlankTile() {
   Screen s;
-  auto tile = [&](int c, int r, int colour) { s.pixel[2 + c][21 + r] = colour; };
-  for (int r = 4; r <= 37; ++r) tile(1, r, 8);
-  for (int r = 3; r <= 36; ++r) tile(2, r, 8);
-  for (int r = 2; r <= 35; ++r) tile(3, r, 8);
-  for (int c = 2; c <= 35; ++c) tile(c, 38, 8);
-  for (int c = 3; c <= 36; ++c) tile(c, 37, 8);
-  for (int c = 4; c <= 37; ++c) tile(c, 36, 8);
-  for (int c = 5; c <= 38; ++c)
-    for (int r = 1; r <= 34; ++r) tile(c, r, 7);
+  for (int r = 0; r < screen::TileSize; ++r)
+    for (int c = 0; c < screen::TileSize; ++c)
+      s.pixel[screen::PreviewLeft + c][screen::PreviewTop + r] = testsupport::BlankTilePixel(c, r);
   return s;
 }
 
@@ -67,7 +65,7 @@ TEST(SeedFill, BlankFaceTurnsExactlyTheFace) {
   SeedFill(s.Surface(), Face, 20, 30, 7, 4);
   for (int x = 0; x < 64; ++x) {
     for (int y = 0; y < 64; ++y) {
-      const bool inFace = x >= 7 && x <= 40 && y >= 22 && y <= 55;
+      const bool inFace = x >= Face.left && x <= Face.right && y >= Face.top && y <= Face.bottom;
       EXPECT_EQ(s.pixel[x][y], inFace ? 4 : before.pixel[x][y]) << x << "," << y;
     }
   }
@@ -154,8 +152,8 @@ TEST(SeedFill, AFullStackIsReportedAndTheFillGoesOn) {
   }
   EXPECT_EQ(s.writesOutsideFace, 0);
   int filled = 0;
-  for (int x = 7; x <= 40; ++x)
-    for (int y = 22; y <= 55; ++y) filled += s.pixel[x][y] == 12;
+  for (int x = Face.left; x <= Face.right; ++x)
+    for (int y = Face.top; y <= Face.bottom; ++y) filled += s.pixel[x][y] == 12;
   EXPECT_GT(filled, 34 * 3);  // it went on past the overflow
 }
 

@@ -1,11 +1,9 @@
-// Host keys to BIOS key codes, typed text to code page 437, and where the
-// screen lies in the window.
+// Host keys to BIOS key codes, and typed text to code page 437.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/display_geometry.h"
 #include "platform/sdl_keys.h"
 
 namespace {
@@ -29,7 +27,7 @@ constexpr Uint16 Ctrl = KMOD_LCTRL;
 constexpr Uint16 Alt = KMOD_LALT;
 constexpr Uint16 Shift = KMOD_LSHIFT;
 
-TEST(MachineKeys, TranslationTable) {
+TEST(SdlKeys, TranslationTable) {
   const KeyCase cases[] = {
       {"F1", SDLK_F1, SDL_SCANCODE_F1, None, Kind::Extended, 0, 59},
       {"F10", SDLK_F10, SDL_SCANCODE_F10, None, Kind::Extended, 0, 68},
@@ -102,7 +100,7 @@ TEST(MachineKeys, TranslationTable) {
   }
 }
 
-TEST(MachineKeys, CommandModifiersKeepTextFromDuplicating) {
+TEST(SdlKeys, CommandModifiersKeepTextFromDuplicating) {
   EXPECT_TRUE(display::CommandModifiers(KMOD_LCTRL));
   EXPECT_TRUE(display::CommandModifiers(KMOD_RCTRL | KMOD_SHIFT));
   EXPECT_TRUE(display::CommandModifiers(KMOD_LALT));
@@ -111,7 +109,7 @@ TEST(MachineKeys, CommandModifiersKeepTextFromDuplicating) {
   EXPECT_FALSE(display::CommandModifiers(KMOD_SHIFT | KMOD_NUM | KMOD_CAPS));
 }
 
-TEST(MachineKeys, TypedTextInCodePage437) {
+TEST(SdlKeys, TypedTextInCodePage437) {
   EXPECT_EQ(display::TextToCodePage437("aZ#7 ~"), "aZ#7 ~");
   EXPECT_EQ(display::TextToCodePage437("\xC3\xA9\xC3\xBC\xC3\x9F"), "\x82\x81\xE1");  // é ü ß
   EXPECT_EQ(display::TextToCodePage437("\xE2\x94\x82\xE2\x88\x9A"), "\xB3\xFB");     // │ √
@@ -120,74 +118,6 @@ TEST(MachineKeys, TypedTextInCodePage437) {
   EXPECT_EQ(display::TextToCodePage437("\xF0\x9F\x98\x80"), "");                      // nor any emoji
   EXPECT_EQ(display::TextToCodePage437("\xFF" "a\xC3"), "a");                         // broken UTF-8
   EXPECT_EQ(display::TextToCodePage437("\xC3" "a"), "a");
-}
-
-TEST(MachineGeometry, ScreenPlacedWithItsShapeAndCentred) {
-  struct Case {
-    int w, h;
-    bool square;
-    display::Placement p;
-  };
-  const Case cases[] = {
-      {640, 480, false, {0, 0, 640, 480}},      {1920, 1080, false, {240, 0, 1440, 1080}},
-      {1000, 1000, false, {0, 125, 1000, 750}}, {640, 350, true, {0, 0, 640, 350}},
-      {1920, 1080, true, {0, 15, 1920, 1050}},  {933, 700, false, {0, 0, 933, 700}},
-      {0, 0, false, {0, 0, 1, 1}},
-  };
-  for (const Case& c : cases) {
-    const display::Placement p = display::PlaceScreen(c.w, c.h, c.square);
-    EXPECT_EQ(p.x, c.p.x) << c.w << "x" << c.h;
-    EXPECT_EQ(p.y, c.p.y) << c.w << "x" << c.h;
-    EXPECT_EQ(p.width, c.p.width) << c.w << "x" << c.h;
-    EXPECT_EQ(p.height, c.p.height) << c.w << "x" << c.h;
-  }
-}
-
-TEST(MachineGeometry, PointerMapsBackToTheSamePixelAtEverySize) {
-  for (bool square : {false, true}) {
-    for (int w = 640; w <= 2600; w += 97) {
-      const display::Placement p = display::PlaceScreen(w, w, square);
-      if (p.width < 640 || p.height < 350) continue;
-      for (int x = 0; x < 640; ++x) {
-        int wx, wy, sx, sy;
-        display::ScreenToWindow(p, x, x % 350, wx, wy);
-        display::WindowToScreen(p, wx, wy, sx, sy);
-        ASSERT_EQ(sx, x) << "width " << w << " square " << square;
-        ASSERT_EQ(sy, x % 350) << "width " << w << " square " << square;
-      }
-    }
-  }
-  // The bars and beyond clamp to the screen's edges.
-  const display::Placement p = display::PlaceScreen(1920, 1080, false);
-  int x, y;
-  display::WindowToScreen(p, 10, -5, x, y);
-  EXPECT_EQ(x, 0);
-  EXPECT_EQ(y, 0);
-  display::WindowToScreen(p, 1900, 5000, x, y);
-  EXPECT_EQ(x, 639);
-  EXPECT_EQ(y, 349);
-  display::WindowToScreen(p, 240 + 720, 540, x, y);  // the middle of the screen
-  EXPECT_EQ(x, 320);
-  EXPECT_EQ(y, 175);
-}
-
-TEST(MachineGeometry, DefaultWindowSizeOnCommonDesktops) {
-  struct Case {
-    int usableW, usableH;
-    bool square;
-    int w, h;
-  };
-  const Case cases[] = {
-      {1920, 1050, false, 933, 700},  {2560, 1400, false, 1400, 1050}, {1366, 728, false, 467, 350},
-      {1920, 1050, true, 1280, 700},  {3840, 2100, false, 2333, 1750}, {0, 0, false, 933, 700},
-      {800, 1200, false, 467, 350},
-  };
-  for (const Case& c : cases) {
-    int w = 0, h = 0;
-    display::DefaultWindowSize(c.usableW, c.usableH, c.square, w, h);
-    EXPECT_EQ(w, c.w) << c.usableW << "x" << c.usableH;
-    EXPECT_EQ(h, c.h) << c.usableW << "x" << c.usableH;
-  }
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/scenario/help_test_support.h"
+#include "tests/support/script.h"
+#include "tests/support/short_named_dir.h"
 #include "tests/support/snapshot.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using testsupport::CountColour;
 using testsupport::ReadSnapshot;
 using testsupport::RunScript;
+using testsupport::Script;
 using testsupport::ScriptOptions;
 using testsupport::ScriptRun;
 using testsupport::Snapshot;
@@ -61,7 +63,7 @@ void RunHelp(HelpSession& session, const char* helpFile, const std::string& scri
   options.workingDirectory = session.dir.path();
   options.extraArguments = std::move(extra);
   options.environment = {"PATH=" + session.dir.file("empty")};
-  session.run = RunScript(std::string(testsupport::LeaveTitle) + script, options);
+  session.run = RunScript(Script().LeaveTitle().Then(script), options);
   ASSERT_EQ(session.run.result.exitCode, 2) << "the script should run out inside the editor\n"
                                             << session.run.result.err;
 }
@@ -363,10 +365,11 @@ TEST(InfoBox, OpensAndClosesOnAnyKeyOrClick) {
     HelpSession session;
     std::vector<std::string> extra;
     if (!c.mouse) extra.push_back("--no-mouse");
-    RunHelp(session, ThreePages,
-        std::string(c.mouse ? "move 600 300\n" : "") + "snap before.png\n" + c.open + "snap box.png\n" + c.close +
-            (c.mouse ? "move 600 300\n" : "") + "snap after.png\n",
-        extra);
+    Script script;
+    if (c.mouse) script.Move(600, 300);
+    script.Snap("before.png").Then(c.open).Snap("box.png").Then(c.close);
+    if (c.mouse) script.Move(600, 300);
+    RunHelp(session, ThreePages, script.Snap("after.png").Text(), extra);
     EXPECT_TRUE(InfoBoxShown(session.snap("box.png"))) << c.open;
     EXPECT_EQ(Differences(session.snap("before.png"), session.snap("after.png"), 100, 42, 394, 200), 0)
         << c.open << c.close;

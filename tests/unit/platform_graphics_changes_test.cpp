@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/graphics_test_support.h"
+#include "tests/unit/platform_graphics_support.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "stats/numbers.h"
 #include "stats/report.h"
 #include "stats/stats_file.h"
-#include "tests/stats/zanstats_fixtures.h"
+#include "tests/stats/stats_fixtures.h"
 
 #include <gtest/gtest.h>
 

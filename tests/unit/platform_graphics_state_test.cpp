@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "setformat/palette.h"
-#include "tests/unit/graphics_test_support.h"
+#include "tests/unit/platform_graphics_support.h"
 
 namespace {
 

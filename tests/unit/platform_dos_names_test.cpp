@@ -19,7 +19,7 @@ struct WildcardCase {
   bool matches;
 };
 
-TEST(MachineDosNames, WildcardsFollowDosRules) {
+TEST(DosNames, WildcardsFollowDosRules) {
   const WildcardCase cases[] = {
       {"TILES.TIL", "*.*", true},     {"README", "*.*", true},
       {".", "*.*", true},             {"..", "*.*", true},
@@ -36,7 +36,7 @@ TEST(MachineDosNames, WildcardsFollowDosRules) {
     EXPECT_EQ(dos::MatchesWildcard(c.name, c.pattern), c.matches) << c.name << " vs " << c.pattern;
 }
 
-TEST(MachineDosNames, ValidShortNames) {
+TEST(DosNames, ValidShortNames) {
   for (const char* good : {"A", "TILES.TIL", "set1.til", "12345678.123", "A~1.B", "{X}.$$$"})
     EXPECT_TRUE(dos::IsValidShortName(good)) << good;
   for (const char* bad : {"", ".bashrc", "123456789.TIL", "A.TILE", "A.B.C", "NAME.", "A B.TIL", "A+B",
@@ -59,7 +59,7 @@ std::string DosNameOf(const std::vector<dos::NamedEntry>& entries, const std::st
   return "(missing)";
 }
 
-TEST(MachineDosNames, AliasesForNamesDosCouldNotHold) {
+TEST(DosNames, AliasesForNamesDosCouldNotHold) {
   const auto named = Named({"readme.txt", "README.TXT", "Read Me.txt", ".bashrc", "a.tar.gz", "bad\xff",
                             "caf\xc3\xa9.til", "ok.til", "verylongname.til", "verylongname2.til"});
   // The name already in upper case keeps it; the others get two letters of
@@ -76,7 +76,7 @@ TEST(MachineDosNames, AliasesForNamesDosCouldNotHold) {
   EXPECT_EQ(DosNameOf(named, "verylongname2.til"), "VE7A74~1.TIL");
 }
 
-TEST(MachineDosNames, AnAliasStaysWhileOtherNamesComeAndGo) {
+TEST(DosNames, AnAliasStaysWhileOtherNamesComeAndGo) {
   // Like a temporary folder where other programs add and remove folders of
   // the same kind of name all the time.
   const std::string mine = "orvale-test-Ab12Cd";
@@ -89,7 +89,7 @@ TEST(MachineDosNames, AnAliasStaysWhileOtherNamesComeAndGo) {
   }
 }
 
-TEST(MachineDosNames, AliasesStepAroundTakenNamesAndStayUniqueInBulk) {
+TEST(DosNames, AliasesStepAroundTakenNamesAndStayUniqueInBulk) {
   const auto named = Named({"VE8E51~1.TIL", "verylongname.til"});
   EXPECT_EQ(DosNameOf(named, "VE8E51~1.TIL"), "VE8E51~1.TIL");
   EXPECT_EQ(DosNameOf(named, "verylongname.til"), "VE8E51~2.TIL");
@@ -114,7 +114,7 @@ TEST(MachineDosNames, AliasesStepAroundTakenNamesAndStayUniqueInBulk) {
 // Lookups name one entry from the few names that can meet it: its group
 // (the first character and the extension of its 8.3 name). Whatever else
 // the directory holds, and in whatever order it comes, the name is the same.
-TEST(MachineDosNames, AnEntrysNameDependsOnItsGroupAlone) {
+TEST(DosNames, AnEntrysNameDependsOnItsGroupAlone) {
   const auto whole = Named({"Sub", "sub", "SUB.TXT", "sub.txt", "My Work", "my work", "MY WORK", "readme.txt",
                             "RE3F9A~1.TXT", "re3f9a~1.txt", "Read Me.txt", ".profile", "PR0000~1", "p", "a.tar.gz",
                             "_", "__", "bad\xff", "caf\xc3\xa9.til", "TILES.TIL", "tiles.til", "Tiles.Til"});
@@ -140,7 +140,7 @@ TEST(MachineDosNames, AnEntrysNameDependsOnItsGroupAlone) {
 // Many names of one kind (the same two letters and digits) count on past
 // "~9", where the digits are cut and kinds meet; host names that look like
 // aliases stand in the way. The names follow the plain rule in any order.
-TEST(MachineDosNames, CountedAliasesFollowThePlainRule) {
+TEST(DosNames, CountedAliasesFollowThePlainRule) {
   std::vector<std::string> hosts = {
       // Twelve names with the digits 9E6C and eleven with 9E6D.
       "picture 430.pcx", "picture 4587.pcx", "picture 21142.pcx", "picture 40093.pcx", "picture 61042.pcx",

@@ -3,7 +3,7 @@
 // that fails (a file size limit, a full disk, a folder where nothing can be
 // created) leaves the old file byte for byte and no stray file beside it.
 
-#include "tests/stats/zanstats_fixtures.h"
+#include "tests/stats/stats_fixtures.h"
 #include "tests/support/write_failures.h"
 
 #include <gtest/gtest.h>

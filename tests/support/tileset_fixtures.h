@@ -8,15 +8,19 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/screen_geometry.h"
+#include "tests/support/script.h"
 #include "tests/support/snapshot.h"
 
 namespace tilesetfixture {
 
+using namespace testsupport::screen;
 using testsupport::CountColour;
 using testsupport::LeaveTitle;
 using testsupport::ReadSnapshot;
 using testsupport::ReadWholeFile;
 using testsupport::RunScript;
+using testsupport::Script;
 using testsupport::ScriptOptions;
 using testsupport::Snapshot;
 using testsupport::TempDir;
@@ -67,9 +71,6 @@ inline ::testing::AssertionResult SameBytes(const std::string& got, const std::s
   return ::testing::AssertionFailure() << "first difference at byte " << i << " (record " << i / 800 + 1 << ")";
 }
 
-inline int SlotLeft(int slot) { return 354 + 41 * ((slot - 1) % 7); }
-inline int SlotTop(int slot) { return 20 + 51 * ((slot - 1) / 7); }
-
 // The 40x40 area at (x, y), called `where` in a failure, shows fixture
 // tile `tag` (for tile 1 read from a file, the first 42 pixels black).
 inline ::testing::AssertionResult AreaShowsTile(const Snapshot& s, int x, int y, const std::string& where, int tag,
@@ -118,7 +119,7 @@ inline ::testing::AssertionResult SlotIsEmpty(const Snapshot& s, int slot) {
 
 // The working tile (the preview at (2, 21)) is fixture tile `tag`.
 inline ::testing::AssertionResult PreviewShowsTile(const Snapshot& s, int tag, bool authorBytesBlack = false) {
-  return AreaShowsTile(s, 2, 21, "preview", tag, authorBytesBlack);
+  return AreaShowsTile(s, PreviewLeft, PreviewTop, "preview", tag, authorBytesBlack);
 }
 
 // The record the 40x40 pixels at (x, y) of the snapshot pack into.
@@ -129,7 +130,7 @@ inline std::string PackedFromSnapshot(const Snapshot& s, int x, int y) {
       record[r * 20 + c / 2] = static_cast<char>((s.at(x + c, y + r) << 4) | s.at(x + c + 1, y + r));
   return record;
 }
-inline std::string PreviewRecord(const Snapshot& s) { return PackedFromSnapshot(s, 2, 21); }
+inline std::string PreviewRecord(const Snapshot& s) { return PackedFromSnapshot(s, PreviewLeft, PreviewTop); }
 
 // A window of the dialogs stands at (x1, y1)-(x2, y2): dark grey border,
 // light grey inside the border.
@@ -144,20 +145,22 @@ inline bool DiskErrorBoxShown(const Snapshot& s) { return WindowShown(s, 100, 10
 // Characters of white text in the author area (from the rightmost white
 // pixel): 13 for "Tile Set By: " and the name's length; 0 when there is none.
 inline int AuthorLength(const Snapshot& s) {
-  for (int x = 639; x >= 360; --x)
-    if (CountColour(s, x, 340, x, 349, 15) > 0) return (x - 360) / 8 + 1;
+  for (int x = AuthorLine.x2; x >= AuthorLine.x1; --x)
+    if (CountColour(s, x, AuthorLine.y1, x, AuthorLine.y2, 15) > 0) return (x - AuthorLine.x1) / 8 + 1;
   return 0;
 }
 // The author area is black all over.
-inline bool AuthorAreaBlank(const Snapshot& s) { return CountColour(s, 360, 340, 639, 349, 0) == 280 * 10; }
+inline bool AuthorAreaBlank(const Snapshot& s) { return CountColour(s, AuthorLine, 0) == 280 * 10; }
 
-// The image label area holds a label (its colour-3 frame starts at (50, 294)).
-inline bool LabelShown(const Snapshot& s) { return s.at(50, 294) == 3 && s.at(50, 312) == 3; }
-// Width of the label's frame: 62 + 8 * length - 50 + 1 pixels along its top.
+// The image label area holds a label (its colour-3 frame starts at its corner).
+inline bool LabelShown(const Snapshot& s) {
+  return s.at(ImageLabel.x1, ImageLabel.y1) == 3 && s.at(ImageLabel.x1, ImageLabel.y2) == 3;
+}
+// Width of the label's frame: 12 + 8 * length + 1 pixels along its top.
 inline int LabelLength(const Snapshot& s) {
-  int right = 50;
-  while (right < 639 && s.at(right + 1, 294) == 3) ++right;
-  return (right - 62) / 8;
+  int right = ImageLabel.x1;
+  while (right < 639 && s.at(right + 1, ImageLabel.y1) == 3) ++right;
+  return (right - ImageLabel.x1 - 12) / 8;
 }
 
 }  // namespace tilesetfixture

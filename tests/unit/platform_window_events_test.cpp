@@ -16,7 +16,7 @@
 
 namespace {
 
-class MachineWindow : public ::testing::Test {
+class WindowEvents : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -92,7 +92,7 @@ class MachineWindow : public ::testing::Test {
   }
 };
 
-TEST_F(MachineWindow, KeysReachTheBufferOnceEach) {
+TEST_F(WindowEvents, KeysReachTheBufferOnceEach) {
   Key(SDLK_a, SDL_SCANCODE_A, KMOD_NONE, "a");
   Key(SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT, "A");
   Key(SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL, "a");       // Ctrl-A is 1, its text is no second key
@@ -105,7 +105,7 @@ TEST_F(MachineWindow, KeysReachTheBufferOnceEach) {
   EXPECT_EQ(Keys(), (std::vector<int>{'a', 'A', 1, 0, 35, 0, 59, 0x82, 0, 76}));
 }
 
-TEST_F(MachineWindow, ClosingTheWindowAsksAsF10Does) {
+TEST_F(WindowEvents, ClosingTheWindowAsksAsF10Does) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
@@ -113,7 +113,7 @@ TEST_F(MachineWindow, ClosingTheWindowAsksAsF10Does) {
   EXPECT_EQ(Keys(), (std::vector<int>{0, 68}));
 }
 
-TEST_F(MachineWindow, PointerInScreenPixelsAndEveryClickSeen) {
+TEST_F(WindowEvents, PointerInScreenPixelsAndEveryClickSeen) {
   Focus();
   int w = 0, h = 0;
   WindowSize(w, h);
@@ -155,7 +155,7 @@ TEST_F(MachineWindow, PointerInScreenPixelsAndEveryClickSeen) {
   EXPECT_EQ(buttons, 1 | 4);
 }
 
-TEST_F(MachineWindow, TheClickThatFocusesTheWindowIsNotPassedOn) {
+TEST_F(WindowEvents, TheClickThatFocusesTheWindowIsNotPassedOn) {
   Window(SDL_WINDOWEVENT_FOCUS_LOST);
   Button(true, SDL_BUTTON_LEFT, 5, 5);
   Window(SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -182,7 +182,7 @@ TEST_F(MachineWindow, TheClickThatFocusesTheWindowIsNotPassedOn) {
   EXPECT_EQ(mouse::CurrentButtons(), 0);
 }
 
-TEST_F(MachineWindow, WithoutAMouseDriverNothingMoves) {
+TEST_F(WindowEvents, WithoutAMouseDriverNothingMoves) {
   mouse::SetInstalled(false);
   Focus();
   Motion(3, 3);

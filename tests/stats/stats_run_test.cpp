@@ -2,7 +2,7 @@
 // leaves behind and how it ends. Paging is off or there is no terminal, so no
 // run waits for a key.
 
-#include "tests/stats/zanstats_fixtures.h"
+#include "tests/stats/stats_fixtures.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

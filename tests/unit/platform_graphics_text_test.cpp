@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/fonts/font8x8.h"
-#include "tests/unit/graphics_test_support.h"
+#include "tests/unit/platform_graphics_support.h"
 
 namespace {
 

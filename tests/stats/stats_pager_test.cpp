@@ -1,7 +1,7 @@
 // Paging of the board lists: rows of ten, the pause after a screenful, and
 // the key that ends it, read from the terminal without echo.
 
-#include "tests/stats/zanstats_fixtures.h"
+#include "tests/stats/stats_fixtures.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

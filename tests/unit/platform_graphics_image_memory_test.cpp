@@ -4,7 +4,7 @@
 #include <climits>
 #include <vector>
 
-#include "tests/unit/graphics_test_support.h"
+#include "tests/unit/platform_graphics_support.h"
 
 namespace {
 

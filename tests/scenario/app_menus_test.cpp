@@ -14,17 +14,19 @@ namespace {
 using namespace editortest;
 using testsupport::ReadSnapshot;
 using testsupport::RunScript;
+using testsupport::Script;
 using testsupport::ScriptOptions;
 using testsupport::TempDir;
 
 const ScriptOptions NoMouse{{"--no-mouse"}, "", {}};
 
 // A few red pixels right of the centre, so that flips and shifts show.
-const std::string Drawing = "key 4\nkey Center\nkey Right\nkey Space\nkey Space\nkey Down\nkey Space\n";
+Script Drawing() { return Script().Keys({"4", "Center", "Right", "Space", "Space", "Down", "Space"}); }
 
-std::string Snap(const TempDir& dir, const std::string& name) { return "snap " + dir.file(name) + "\n"; }
+// The editor with the drawing made.
+Script Drawn() { return Script().LeaveTitle().Then(Drawing()); }
 
-TEST(UiMenus, QuitAsksFirst) {
+TEST(Menus, QuitAsksFirst) {
   struct Case {
     const char* script;
     int exitCode;  // 0: quit; 2: still running when the script ran out
@@ -47,22 +49,22 @@ TEST(UiMenus, QuitAsksFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    const auto run = RunScript(std::string(testsupport::LeaveTitle) + c.script, c.noMouse ? NoMouse : ScriptOptions{});
+    const auto run = RunScript(Script().LeaveTitle().Then(c.script), c.noMouse ? NoMouse : ScriptOptions{});
     EXPECT_EQ(run.result.exitCode, c.exitCode) << run.result.err;
   }
 }
 
-TEST(UiMenus, QuitAndClearBoxesSayWhetherTheTileIsSaved) {
+TEST(Menus, QuitAndClearBoxesSayWhetherTheTileIsSaved) {
   TempDir dir;
-  std::string script = testsupport::LeaveTitle;
-  script += "move 600 334\n" + Snap(dir, "start.png");
-  script += "key Q\n" + Snap(dir, "quit.png") + "key n\n";
-  script += "key X\n" + Snap(dir, "clear.png") + "key n\n";
-  script += Drawing + "move 600 334\n" + Snap(dir, "drawn.png");
-  script += "key Q\n" + Snap(dir, "quit2.png") + "key n\n";
-  script += "key x\n" + Snap(dir, "clear2.png") + "key n\n";
-  script += "move 600 334\n" + Snap(dir, "kept.png");
-  script += "key X\nkey y\nmove 600 334\n";
+  Script script = Script().LeaveTitle();
+  script.Move(600, 334).Snap(dir.file("start.png"));
+  script.Key("Q").Snap(dir.file("quit.png")).Key("n");
+  script.Key("X").Snap(dir.file("clear.png")).Key("n");
+  script.Then(Drawing()).Move(600, 334).Snap(dir.file("drawn.png"));
+  script.Key("Q").Snap(dir.file("quit2.png")).Key("n");
+  script.Key("x").Snap(dir.file("clear2.png")).Key("n");
+  script.Move(600, 334).Snap(dir.file("kept.png"));
+  script.Keys({"X", "y"}).Move(600, 334);
   const auto run = RunScript(script);
   EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
 
@@ -94,7 +96,7 @@ TEST(UiMenus, QuitAndClearBoxesSayWhetherTheTileIsSaved) {
   EXPECT_TRUE(SameTile(Preview(run.snapshot), BlankTile()));
 }
 
-TEST(UiMenus, OpenFromKeysAltKeysAndTheMenuBar) {
+TEST(Menus, OpenFromKeysAltKeysAndTheMenuBar) {
   struct Case {
     const char* opener;
     int x;      // the panel's left edge
@@ -109,11 +111,11 @@ TEST(UiMenus, OpenFromKeysAltKeysAndTheMenuBar) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.opener);
     TempDir dir;
-    std::string script = testsupport::LeaveTitle;
+    Script script = Script().LeaveTitle();
     // The menu polls first while it waits for the buttons to be up, before
     // it puts the pointer on its last item: the snapshot waits a little.
-    script += "move 600 334\n" + Snap(dir, "before.png") + c.opener + "\nwait 2\n" + Snap(dir, "open.png");
-    script += "key Esc\nmove 600 334\n";
+    script.Move(600, 334).Snap(dir.file("before.png")).Line(c.opener).Wait(2).Snap(dir.file("open.png"));
+    script.Key("Esc").Move(600, 334);
     const auto run = RunScript(script);
     EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
     const Snapshot open = ReadSnapshot(dir.file("open.png"));
@@ -134,11 +136,11 @@ TEST(UiMenus, OpenFromKeysAltKeysAndTheMenuBar) {
   }
 }
 
-TEST(UiMenus, WithoutAMouseTheArrowKeysSteerTheForcedPointer) {
+TEST(Menus, WithoutAMouseTheArrowKeysSteerTheForcedPointer) {
   TempDir dir;
-  std::string script = testsupport::LeaveTitle;
-  script += Snap(dir, "before.png") + "key F3\n" + Snap(dir, "open.png") + "key Up\n" + Snap(dir, "up.png");
-  script += "key Esc\n";
+  Script script = Script().LeaveTitle();
+  script.Snap(dir.file("before.png")).Key("F3").Snap(dir.file("open.png")).Key("Up").Snap(dir.file("up.png"));
+  script.Key("Esc");
   const auto run = RunScript(script, NoMouse);
   EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
   const Snapshot open = ReadSnapshot(dir.file("open.png"));
@@ -154,48 +156,46 @@ TEST(UiMenus, WithoutAMouseTheArrowKeysSteerTheForcedPointer) {
   EXPECT_EQ(run.snapshot.pixels, before.pixels);
 }
 
-TEST(UiMenus, EditItemsDoWhatTheirKeysDo) {
+TEST(Menus, EditItemsDoWhatTheirKeysDo) {
   struct Case {
     const char* item;
     const char* key;
   };
   const Case cases[] = {{"1", "<"}, {"2", ">"}, {"3", "@"}, {"4", "-"},
                         {"5", "+"}, {"6", "^"}, {"7", "|"}, {"8", "U"}};
-  const std::string start = std::string(testsupport::LeaveTitle) + Drawing;
-  const auto plain = RunScript(start, NoMouse);
+  const auto plain = RunScript(Drawn(), NoMouse);
   ASSERT_TRUE(plain.snapshot.valid());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    const auto byMenu = RunScript(start + "key F4\nkey " + c.item + "\n", NoMouse);
-    const auto byKey = RunScript(start + "key " + c.key + "\n", NoMouse);
+    const auto byMenu = RunScript(Drawn().Keys({"F4", c.item}), NoMouse);
+    const auto byKey = RunScript(Drawn().Key(c.key), NoMouse);
     ASSERT_TRUE(byMenu.snapshot.valid() && byKey.snapshot.valid());
     EXPECT_EQ(byMenu.snapshot.pixels, byKey.snapshot.pixels);
     EXPECT_FALSE(SameTile(Preview(byMenu.snapshot), Preview(plain.snapshot)));
   }
   // "Abort", Esc and a digit beyond the items do nothing.
   for (const char* item : {"9", "Esc", "0"}) {
-    const auto run = RunScript(start + "key F4\nkey " + item + "\n", NoMouse);
+    const auto run = RunScript(Drawn().Keys({"F4", item}), NoMouse);
     ASSERT_TRUE(run.snapshot.valid());
     EXPECT_EQ(run.snapshot.pixels, plain.snapshot.pixels) << item;
   }
 }
 
-TEST(UiMenus, EditItemByMouseClicks) {
+TEST(Menus, EditItemByMouseClicks) {
   // Item 1 of the Edit menu lies at x 176..397, y 41..55.
-  const std::string start = std::string(testsupport::LeaveTitle) + Drawing;
-  const auto byMenu = RunScript(start + "move 190 6\nclick 190 6\nmove 200 48\nclick 200 48\nmove 600 334\n");
-  const auto byKey = RunScript(start + "key <\nmove 600 334\n");
+  const auto byMenu = RunScript(Drawn().Move(190, 6).Click(190, 6).Move(200, 48).Click(200, 48).Move(600, 334));
+  const auto byKey = RunScript(Drawn().Key("<").Move(600, 334));
   ASSERT_TRUE(byMenu.snapshot.valid() && byKey.snapshot.valid());
   EXPECT_TRUE(SameTile(Preview(byMenu.snapshot), Preview(byKey.snapshot)));
   EXPECT_EQ(byMenu.soundLog, "click\n");
 }
 
-TEST(UiMenus, OptionsItemsToggleTheModesWithCheckMarks) {
+TEST(Menus, OptionsItemsToggleTheModesWithCheckMarks) {
   // Snap is on at start: item 1 carries the mark, right after its text.
   TempDir dir;
-  std::string script = testsupport::LeaveTitle;
-  script += "key F5\n" + Snap(dir, "on.png") + "key 1\nkey F5\n" + Snap(dir, "off.png") + "key Esc\n";
-  script += "key Alt-O\nkey 2\nkey F5\n" + Snap(dir, "mirror.png") + "key 4\n";
+  Script script = Script().LeaveTitle();
+  script.Key("F5").Snap(dir.file("on.png")).Keys({"1", "F5"}).Snap(dir.file("off.png")).Key("Esc");
+  script.Keys({"Alt-O", "2", "F5"}).Snap(dir.file("mirror.png")).Key("4");
   const auto run = RunScript(script, NoMouse);
   EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
   const Snapshot on = ReadSnapshot(dir.file("on.png"));
@@ -210,25 +210,23 @@ TEST(UiMenus, OptionsItemsToggleTheModesWithCheckMarks) {
   EXPECT_GT(Count(mirror, mark2, 66, mark2 + 7, 73, 1), 0);
 
   // A mode set from the menu acts as the same mode set by its key.
-  const auto neither = RunScript(std::string(testsupport::LeaveTitle) + Drawing, NoMouse);
+  const auto neither = RunScript(Drawn(), NoMouse);
   ASSERT_TRUE(neither.snapshot.valid());
   for (const auto& [item, key] : {std::pair{"2", "M"}, std::pair{"3", "Alt-M"}}) {
     SCOPED_TRACE(key);
-    const std::string start = std::string(testsupport::LeaveTitle);
-    const auto byMenu = RunScript(start + "key F5\nkey " + item + "\n" + Drawing, NoMouse);
-    const auto byKey = RunScript(start + "key " + key + "\n" + Drawing, NoMouse);
+    const auto byMenu = RunScript(Script().LeaveTitle().Keys({"F5", item}).Then(Drawing()), NoMouse);
+    const auto byKey = RunScript(Script().LeaveTitle().Key(key).Then(Drawing()), NoMouse);
     ASSERT_TRUE(byMenu.snapshot.valid() && byKey.snapshot.valid());
     EXPECT_TRUE(SameTile(Preview(byMenu.snapshot), Preview(byKey.snapshot)));
     EXPECT_FALSE(SameTile(Preview(byMenu.snapshot), Preview(neither.snapshot)));
   }
 }
 
-TEST(UiMenus, FileMenuNewAsksFirst) {
-  const std::string start = std::string(testsupport::LeaveTitle) + Drawing;
-  const auto no = RunScript(start + "key F3\nkey 1\nkey n\n", NoMouse);
-  const auto yes = RunScript(start + "key F3\nkey 1\nkey y\n", NoMouse);
-  const auto abort = RunScript(start + "key F3\nkey 9\n", NoMouse);
-  const auto drawn = RunScript(start, NoMouse);
+TEST(Menus, FileMenuNewAsksFirst) {
+  const auto no = RunScript(Drawn().Keys({"F3", "1", "n"}), NoMouse);
+  const auto yes = RunScript(Drawn().Keys({"F3", "1", "y"}), NoMouse);
+  const auto abort = RunScript(Drawn().Keys({"F3", "9"}), NoMouse);
+  const auto drawn = RunScript(Drawn(), NoMouse);
   ASSERT_TRUE(no.snapshot.valid() && yes.snapshot.valid() && abort.snapshot.valid() && drawn.snapshot.valid());
   EXPECT_EQ(no.snapshot.pixels, drawn.snapshot.pixels);
   EXPECT_EQ(abort.snapshot.pixels, drawn.snapshot.pixels);

@@ -53,7 +53,7 @@ class ShortTempDir {
 };
 
 // Each test runs inside a fresh directory as the process's current one.
-class MachineDos : public ::testing::Test {
+class DosFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     char buffer[PATH_MAX];
@@ -93,7 +93,7 @@ std::vector<std::string> Names(const std::vector<dos::FindEntry>& entries) {
   return names;
 }
 
-TEST_F(MachineDos, NamesAreFoundWithoutRegardToCase) {
+TEST_F(DosFiles, NamesAreFoundWithoutRegardToCase) {
   fs::create_directory(Host("Sub"));
   WriteWholeFile(Host("Tiles.til"), "tiles");
   WriteWholeFile(Host("Sub/Inner.pcx"), "inner");
@@ -110,7 +110,7 @@ TEST_F(MachineDos, NamesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(ReadAll(absolute, error), "inner") << absolute;
 }
 
-TEST_F(MachineDos, HostNamesDosCouldNotHoldAreListedAndOpenedUnderAliases) {
+TEST_F(DosFiles, HostNamesDosCouldNotHoldAreListedAndOpenedUnderAliases) {
   WriteWholeFile(Host("my long name.til"), "long");
   WriteWholeFile(Host("bad\xff.til"), "bytes");
   WriteWholeFile(Host("PLAIN.TIL"), "plain");
@@ -129,7 +129,7 @@ TEST_F(MachineDos, HostNamesDosCouldNotHoldAreListedAndOpenedUnderAliases) {
 // in byte order, is listed as itself and the others under aliases. A name
 // given in any case means the entry listed under it, never another entry
 // whose host name has exactly the letters typed.
-TEST_F(MachineDos, EveryNameMeansTheEntryListedUnderIt) {
+TEST_F(DosFiles, EveryNameMeansTheEntryListedUnderIt) {
   for (const char* dir : {"Sub", "sub"}) fs::create_directory(Host(dir));
   WriteWholeFile(Host("Sub/A.TIL"), "in Sub");
   WriteWholeFile(Host("sub/A.TIL"), "in sub");
@@ -170,7 +170,7 @@ TEST_F(MachineDos, EveryNameMeansTheEntryListedUnderIt) {
 
 // In a big directory names are found by trying their spellings rather than
 // by reading the directory; the answers are the same.
-TEST_F(MachineDos, NamesInABigDirectoryMeanTheEntriesListedUnderThem) {
+TEST_F(DosFiles, NamesInABigDirectoryMeanTheEntriesListedUnderThem) {
   fs::create_directory(Host("BIG"));
   for (int i = 0; i < 4000; ++i) WriteWholeFile(Host("BIG/filler " + std::to_string(i)), "");
   for (const char* dir : {"BIG/Sub", "BIG/sub", "BIG/Work"}) fs::create_directory(Host(dir));
@@ -190,7 +190,7 @@ TEST_F(MachineDos, NamesInABigDirectoryMeanTheEntriesListedUnderThem) {
 
 // Host directories (beside the program, along PATH) named the DOS way lead
 // back to themselves.
-TEST_F(MachineDos, HostDirectoriesInDosForm) {
+TEST_F(DosFiles, HostDirectoriesInDosForm) {
   for (const char* dir : {"Sub", "sub"}) fs::create_directory(Host(dir));
   const std::string here = dos::CurrentDosDirectory();
   EXPECT_EQ(dos::DosNameOfHostDirectory(dir_.path()), here);
@@ -205,7 +205,7 @@ TEST_F(MachineDos, HostDirectoriesInDosForm) {
 
 // A directory entered through a link stays below the link: its DOS path is
 // the one walked, and ".." leads back beside the link, as in a shell.
-TEST_F(MachineDos, ThroughALinkTheCurrentDirectoryIsTheWalkedPath) {
+TEST_F(DosFiles, ThroughALinkTheCurrentDirectoryIsTheWalkedPath) {
   fs::create_directories(Host("REAL/INNER"));
   fs::create_directory(Host("WALK"));
   ASSERT_EQ(symlink("../REAL/INNER", Host("WALK/LINK").c_str()), 0);
@@ -228,7 +228,7 @@ TEST_F(MachineDos, ThroughALinkTheCurrentDirectoryIsTheWalkedPath) {
   EXPECT_EQ(dos::CurrentDosDirectory(), start + "\\REAL");
 }
 
-TEST_F(MachineDos, ErrorCodes) {
+TEST_F(DosFiles, ErrorCodes) {
   fs::create_directory(Host("DIR"));
   WriteWholeFile(Host("FILE.TIL"), "x");
   struct Case {
@@ -267,7 +267,7 @@ TEST_F(MachineDos, ErrorCodes) {
   EXPECT_EQ(dos::Write(file, "y", 1), dos::ErrAccessDenied);
 }
 
-TEST_F(MachineDos, ReadOnlyFilesAreRefusedForWritingAndErasing) {
+TEST_F(DosFiles, ReadOnlyFilesAreRefusedForWritingAndErasing) {
   WriteWholeFile(Host("LOCKED.TIL"), "keep");
   ASSERT_EQ(chmod(Host("LOCKED.TIL").c_str(), 0444), 0);
   dos::File file;
@@ -294,7 +294,7 @@ int InChild(Body body) {
 
 // The kernel's own refusals, which root never meets: as an ordinary user a
 // file without write permission for it and an unreadable directory.
-TEST_F(MachineDos, KernelRefusalsReachTheCallerAsDosCodes) {
+TEST_F(DosFiles, KernelRefusalsReachTheCallerAsDosCodes) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
   const passwd* nobody = getpwnam("nobody");
   if (!nobody) GTEST_SKIP() << "no user 'nobody' on this machine";
@@ -321,7 +321,7 @@ TEST_F(MachineDos, KernelRefusalsReachTheCallerAsDosCodes) {
 }
 
 // A file system mounted read-only: root meets EROFS like everyone else.
-TEST_F(MachineDos, ReadOnlyFileSystemRefusesWriting) {
+TEST_F(DosFiles, ReadOnlyFileSystemRefusesWriting) {
   fs::create_directory(Host("RO"));
   const std::string mountPoint = Host("RO");
   const int status = InChild([&] {
@@ -341,7 +341,7 @@ TEST_F(MachineDos, ReadOnlyFileSystemRefusesWriting) {
   EXPECT_EQ(status, 0);
 }
 
-TEST_F(MachineDos, CreateWriteSeekSizeAndNewNamesInDosForm) {
+TEST_F(DosFiles, CreateWriteSeekSizeAndNewNamesInDosForm) {
   dos::File file;
   ASSERT_EQ(dos::Create("new.til", file), 0);
   EXPECT_TRUE(fs::exists(Host("NEW.TIL")));
@@ -366,7 +366,7 @@ TEST_F(MachineDos, CreateWriteSeekSizeAndNewNamesInDosForm) {
   EXPECT_FALSE(fs::exists(Host("OLD.TIL")));
 }
 
-TEST_F(MachineDos, SearchFiltersByAttributeAndShowsDotEntriesBelowTheRoot) {
+TEST_F(DosFiles, SearchFiltersByAttributeAndShowsDotEntriesBelowTheRoot) {
   WriteWholeFile(Host("A.TIL"), "a");
   WriteWholeFile(Host("b.pcx"), "bb");
   WriteWholeFile(Host(".hidden.til"), "h");
@@ -402,7 +402,7 @@ TEST_F(MachineDos, SearchFiltersByAttributeAndShowsDotEntriesBelowTheRoot) {
   EXPECT_EQ(dos::ChangeDirectory("LOOP"), dos::ErrPathNotFound);
 }
 
-TEST_F(MachineDos, SearchCanStopEarlyInALargeDirectory) {
+TEST_F(DosFiles, SearchCanStopEarlyInALargeDirectory) {
   fs::create_directory(Host("MANY"));
   for (int i = 0; i < 10000; ++i) WriteWholeFile(Host("MANY/tile-set-" + std::to_string(i) + ".til"), "");
   dos::Search search;
@@ -421,7 +421,7 @@ TEST_F(MachineDos, SearchCanStopEarlyInALargeDirectory) {
   EXPECT_EQ(error, 0);
 }
 
-TEST_F(MachineDos, DrivesAndTheCurrentDirectory) {
+TEST_F(DosFiles, DrivesAndTheCurrentDirectory) {
   fs::create_directories(Host("Tiles/Sets"));
   const std::string start = dos::GetCurrentDirectory(dos::GetCurrentDrive());
   EXPECT_EQ(dos::GetCurrentDrive(), 2);
@@ -450,7 +450,7 @@ TEST_F(MachineDos, DrivesAndTheCurrentDirectory) {
   EXPECT_EQ(dos::ChangeDirectory("A:\\"), dos::ErrInvalidDrive);
 }
 
-TEST_F(MachineDos, TextFilesLineByLine) {
+TEST_F(DosFiles, TextFilesLineByLine) {
   WriteWholeFile(Host("TEXT.HLP"), "one\r\ntwo\n\n" + std::string(300, 'x') + "\r\nlast\x1a" + "ignored\n");
   dos::File file;
   ASSERT_EQ(dos::Open("TEXT.HLP", dos::Access::Read, file), 0);
@@ -479,7 +479,7 @@ TEST_F(MachineDos, TextFilesLineByLine) {
   EXPECT_FALSE(dos::ReadLine(file, line));
 }
 
-TEST_F(MachineDos, PathInDosFormAndTheSearchAlongIt) {
+TEST_F(DosFiles, PathInDosFormAndTheSearchAlongIt) {
   fs::create_directories(Host("Help Files"));
   WriteWholeFile(Host("Help Files/orvale.hlp"), "1\n");
   const char* saved = std::getenv("PATH");

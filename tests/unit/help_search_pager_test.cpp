@@ -17,7 +17,7 @@
 #include "help/help_viewer.h"
 #include "platform/dos.h"
 #include "platform/text_lines.h"
-#include "tests/scenario/help_test_support.h"
+#include "tests/support/short_named_dir.h"
 #include "tests/support/run_program.h"
 
 namespace {

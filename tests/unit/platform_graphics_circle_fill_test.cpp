@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "tests/unit/graphics_test_support.h"
+#include "tests/unit/platform_graphics_support.h"
 
 namespace {
 

@@ -9,26 +9,27 @@ namespace {
 
 using namespace editortest;
 using testsupport::RunScript;
+using testsupport::Script;
 using testsupport::TempDir;
 
 TEST(MainLoop, QuitKeysAndTheQuitTitleEndWithExitCodeZero) {
   // Each asks first; "y" answers yes.
   for (const char* line : {"key q", "key Q", "key F10", "key Alt-Q", "click 380 5"}) {
-    const auto run = RunScript(std::string(testsupport::LeaveTitle) + line + "\nkey y\nkey 4\n");
+    const auto run = RunScript(Script().LeaveTitle().Line(line).Keys({"y", "4"}));
     EXPECT_EQ(run.result.exitCode, 0) << line << ": " << run.result.err;
     // The snapshot is written on the way out, before anything after the key.
     ASSERT_TRUE(run.snapshot.valid()) << line;
-    EXPECT_GT(Count(run.snapshot, 275, 257, 331, 264, 7), 40) << line;  // still "Color=0"
+    EXPECT_GT(Count(run.snapshot, ColourReadout, 7), 40) << line;  // still "Color=0"
     EXPECT_EQ(run.soundLog, "") << line;
   }
 }
 
 TEST(MainLoop, MenuBarGapsDoNothing) {
   TempDir dir;
-  std::string script = testsupport::LeaveTitle;
-  script += "move 600 334\nsnap " + dir.file("before.png") + "\n";
-  for (const char* x : {"50", "51", "298", "299"}) script += std::string("click ") + x + " 5\n";
-  script += "move 600 334\nsnap " + dir.file("after.png") + "\n";
+  Script script = Script().LeaveTitle();
+  script.Move(600, 334).Snap(dir.file("before.png"));
+  for (const int x : {50, 51, 298, 299}) script.Click(x, 5);
+  script.Move(600, 334).Snap(dir.file("after.png"));
   const auto run = RunScript(script);
   EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
   const Snapshot before = testsupport::ReadSnapshot(dir.file("before.png"));
@@ -51,9 +52,9 @@ TEST(MainLoop, ToolButtonsSelectAndSetTheCanvasPointer) {
       {"click 190 260", 8, Fill},        {"click 220 260", 9, Pencil},    {"click 20 260", 1, Arrow},
   };
   TempDir dir;
-  std::string script = testsupport::LeaveTitle;
+  Script script = Script().LeaveTitle();
   for (std::size_t i = 0; i < std::size(cases); ++i)
-    script += std::string(cases[i].click) + "\nmove 150 150\nsnap " + dir.file(NumberedPng("b", i)) + "\n";
+    script.Line(cases[i].click).Move(150, 150).Snap(dir.file(NumberedPng("b", i)));
   const auto run = RunScript(script);
   EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -61,9 +62,9 @@ TEST(MainLoop, ToolButtonsSelectAndSetTheCanvasPointer) {
     ASSERT_TRUE(s.valid()) << i;
     SCOPED_TRACE(cases[i].click);
     for (int k = 1; k <= 9; ++k) {
-      const int x1 = 10 + 25 * (k - 1);
-      EXPECT_EQ(s.at(x1, 250), k == cases[i].button ? 8 : 15) << "button " << k;
-      EXPECT_EQ(s.at(x1 + 23, 250), k == cases[i].button ? 15 : 8) << "button " << k;
+      const int x1 = ToolButtonLeft(k);
+      EXPECT_EQ(s.at(x1, ToolButtonTop), k == cases[i].button ? 8 : 15) << "button " << k;
+      EXPECT_EQ(s.at(x1 + 23, ToolButtonTop), k == cases[i].button ? 15 : 8) << "button " << k;
     }
     // The pointer stands at (148,148), snapped; its row 1 tells the image:
     // ArrowPointer "88", FillPointer "fff", PencilPointer "87767".
@@ -80,15 +81,15 @@ TEST(MainLoop, ToolButtonsSelectAndSetTheCanvasPointer) {
 
 TEST(MainLoop, ChordOnCanvasMovesTheCursorAndUndoSlotsRestore) {
   TempDir dir;
-  std::string script = testsupport::LeaveTitle;
-  script += "click 120 80 both\nsnap " + dir.file("chord.png") + "\n";  // cell (13,11)
+  Script script = Script().LeaveTitle();
+  script.Click(120, 80, "both").Snap(dir.file("chord.png"));  // cell (13,11)
   // Three states A, A+B, A+B+C; the Pencil's button snapshots the first two.
-  script += "key 4\nkey Center\nkey F9\nkey Space\nclick 20 260\n";
-  script += "key PgDn\nkey F9\nkey Space\nclick 20 260\n";
-  script += "key PgDn\nkey F9\nkey Space\nmove 600 334\nsnap " + dir.file("drawn.png") + "\n";
-  script += "click 20 140\nmove 600 334\nsnap " + dir.file("slot2.png") + "\n";
-  script += "click 20 190\nmove 600 334\nsnap " + dir.file("slot3.png") + "\n";
-  script += "click 20 90\nmove 600 334\nsnap " + dir.file("slot1.png") + "\n";
+  script.Keys({"4", "Center", "F9", "Space"}).Click(20, 260);
+  script.Keys({"PgDn", "F9", "Space"}).Click(20, 260);
+  script.Keys({"PgDn", "F9", "Space"}).Move(600, 334).Snap(dir.file("drawn.png"));
+  script.Click(20, 140).Move(600, 334).Snap(dir.file("slot2.png"));
+  script.Click(20, 190).Move(600, 334).Snap(dir.file("slot3.png"));
+  script.Click(20, 90).Move(600, 334).Snap(dir.file("slot1.png"));
   const auto run = RunScript(script);
   EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(MachineNoDisplay, NoInvisibleFallbackWindow) {
+TEST(NoDisplay, NoInvisibleFallbackWindow) {
   std::error_code ignored;
   if (std::filesystem::exists("/dev/dri", ignored))
     GTEST_SKIP() << "this machine has a graphics device: SDL could show a screen on the console";

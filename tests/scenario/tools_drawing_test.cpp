@@ -8,85 +8,63 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/blank_tile.h"
+#include "tests/support/screen_geometry.h"
+#include "tests/support/script.h"
 #include "tests/support/snapshot.h"
 
 namespace {
 
+using namespace testsupport::screen;
+using testsupport::BlankTilePixel;
 using testsupport::ReadSnapshot;
 using testsupport::RunScript;
+using testsupport::Script;
 using testsupport::ScriptOptions;
 using testsupport::Snapshot;
 using testsupport::TempDir;
 
-// Tool buttons, by the x of their middle (all at y 262).
-constexpr int PencilButton = 22;
-constexpr int LineButton = 47;
-constexpr int EllipseButton = 72;
-constexpr int BoxButton = 97;
-constexpr int FilledEllipseButton = 122;
-constexpr int FilledBoxButton = 147;
-constexpr int RecolourButton = 172;
-constexpr int FillButton = 197;
-constexpr int TextButton = 222;
+enum ToolButton {
+  PencilButton = 1,
+  LineButton,
+  EllipseButton,
+  BoxButton,
+  FilledEllipseButton,
+  FilledBoxButton,
+  RecolourButton,
+  FillButton,
+  TextButton,
+};
 
 // With snapping on, a raw position here snaps into tile column c / row r
-// for the shape tools, the pencil and the fill alike.
-int SnapX(int c) { return 55 + 5 * c; }
-int SnapY(int r) { return 25 + 5 * r; }
+// for the shape tools, the pencil and the fill alike: the cell's last
+// pixel.
+int SnapX(int c) { return CellLeft(c) + 3; }
+int SnapY(int r) { return CellTop(r) + 3; }
 // With snapping off, the shape tools' own mapping: (x - 50) div 5.
-int RawX(int c) { return 53 + 5 * c; }
-int RawY(int r) { return 23 + 5 * r; }
+int RawX(int c) { return CellLeft(c) + 1; }
+int RawY(int r) { return CellTop(r) + 1; }
 
 // Where the pointer is parked before every snapshot that is compared with
 // the starting screen: over the tool buttons, which are excluded anyway.
-constexpr const char* Park = "move 12 252\n";
+constexpr int ParkX = 12;
+constexpr int ParkY = 252;
 
-struct Script {
-  std::string text = testsupport::LeaveTitle;
-  Script& operator<<(const std::string& line) {
-    text += line + "\n";
-    return *this;
-  }
-  Script& Key(const std::string& name, int times = 1) {
-    for (int i = 0; i < times; ++i) text += "key " + name + "\n";
-    return *this;
-  }
-  Script& Click(int x, int y) { return *this << "click " + std::to_string(x) + " " + std::to_string(y); }
-  Script& Tool(int buttonX) { return Click(buttonX, 262); }
-  Script& Move(int x, int y) { return *this << "move " + std::to_string(x) + " " + std::to_string(y); }
-  // Press at the first point, pass through the others, release at the last.
-  Script& Drag(const std::vector<std::pair<int, int>>& points) {
-    Move(points.front().first, points.front().second);
-    *this << "press left";
-    for (std::size_t i = 1; i < points.size(); ++i) Move(points[i].first, points[i].second);
-    return *this << "release";
-  }
-  Script& Snap(const TempDir& dir, const std::string& name) {
-    return *this << "snap " + dir.file(name + ".png");
-  }
-  // A fresh blank tile, which also clears the unsaved-changes flag.
-  Script& NewTile() { return Key("x").Key("y"); }
-  // Opens the quit question, snapshots it and answers no.
-  Script& AskQuit(const TempDir& dir, const std::string& name) {
-    return Key("q").Snap(dir, name).Key("n");
-  }
-  // Moves the keyboard cursor to (c, r).
-  Script& Cursor(int c, int r) { return Key("Ctrl-Home").Key("Down", r).Key("Right", c); }
-};
+std::string Png(const TempDir& dir, const std::string& name) { return dir.file(name + ".png"); }
 
-int Tile(const Snapshot& s, int c, int r) { return s.at(2 + c, 21 + r); }
-int UndoSlot(const Snapshot& s, int slot, int c, int r) { return s.at(2 + c, 71 + 50 * (slot - 1) + r); }
-
-// The blank tile as the editor makes it: black ground, a dark grey edge
-// along the left and bottom of the face, and the light grey face.
-int BlankTile(int c, int r) {
-  if (c >= 5 && c <= 38 && r >= 1 && r <= 34) return 7;
-  if ((c == 1 && r >= 4 && r <= 37) || (c == 2 && r >= 3 && r <= 36) ||
-      (c == 3 && r >= 2 && r <= 35) || (r == 38 && c >= 2 && c <= 35) ||
-      (r == 37 && c >= 3 && c <= 36) || (r == 36 && c >= 4 && c <= 37))
-    return 8;
-  return 0;
+// A click in the middle of a tool button.
+Script Tool(int button) { return Script().Click(ToolButtonLeft(button) + 12, ToolButtonTop + 12); }
+// A fresh blank tile, which also clears the unsaved-changes flag.
+Script NewTile() { return Script().Keys({"x", "y"}); }
+// Opens the quit question, snapshots it and answers no.
+Script AskQuit(const TempDir& dir, const std::string& name) {
+  return Script().Key("q").Snap(Png(dir, name)).Key("n");
 }
+// Moves the keyboard cursor to (c, r).
+Script Cursor(int c, int r) { return Script().Key("Ctrl-Home").Key("Down", r).Key("Right", c); }
+
+int Tile(const Snapshot& s, int c, int r) { return s.at(PreviewLeft + c, PreviewTop + r); }
+int UndoSlot(const Snapshot& s, int slot, int c, int r) { return s.at(UndoSlotLeft + c, UndoSlotTop(slot) + r); }
 
 // Tile pixels that differ from `expected` (c, r) -> colour, as "c,r=colour" words.
 template <typename Expected>
@@ -104,7 +82,7 @@ std::string UndoSlotDifferences(const Snapshot& s, int slot) {
   std::string differences;
   for (int c = 0; c < 40; ++c)
     for (int r = 0; r < 40; ++r)
-      if (UndoSlot(s, slot, c, r) != BlankTile(c, r))
+      if (UndoSlot(s, slot, c, r) != BlankTilePixel(c, r))
         differences += " " + std::to_string(c) + "," + std::to_string(r);
   return differences;
 }
@@ -114,8 +92,8 @@ int CanvasMismatches(const Snapshot& s) {
   int mismatches = 0;
   for (int c = 0; c < 40; ++c)
     for (int r = 0; r < 40; ++r)
-      for (int y = 22 + 5 * r; y <= 25 + 5 * r; ++y)
-        for (int x = 52 + 5 * c; x <= 55 + 5 * c; ++x)
+      for (int y = CellTop(r); y < CellTop(r) + CellSize; ++y)
+        for (int x = CellLeft(c); x < CellLeft(c) + CellSize; ++x)
           if (s.at(x, y) != Tile(s, c, r)) ++mismatches;
   return mismatches;
 }
@@ -124,22 +102,21 @@ int CanvasMismatches(const Snapshot& s) {
 // the readouts that differ from the starting screen: what a rubber band or
 // a shape running off the tile would leave behind.
 int StrayPixels(const Snapshot& now, const Snapshot& start) {
-  struct Box {
-    int x1, y1, x2, y2;
-  };
-  const Box excluded[] = {
-      {2, 21, 41, 60},      // preview
-      {2, 71, 41, 210},     // undo slots
-      {51, 21, 251, 221},   // canvas grid and cells
-      {10, 250, 234, 274},  // tool buttons (and the parked pointer)
-      {275, 256, 331, 264}, // colour readout
-      {283, 270, 340, 278}, // X/Y readout
+  const testsupport::Rect excluded[] = {
+      PreviewArea,
+      UndoSlotsArea,
+      CanvasArea,       // the grid and its cells
+      ToolButtonsArea,  // and the parked pointer
+      ColourReadout,
+      ColumnReadout,
+      RowReadout,
   };
   int stray = 0;
   for (int y = 0; y < 350; ++y) {
     for (int x = 0; x < 640; ++x) {
       bool skip = false;
-      for (const Box& b : excluded) skip = skip || (x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2);
+      for (const testsupport::Rect& b : excluded)
+        skip = skip || (x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2);
       if (!skip && now.at(x, y) != start.at(x, y)) ++stray;
     }
   }
@@ -158,7 +135,7 @@ int QuitBoxLines(const Snapshot& s) {
 }
 
 Snapshot Load(const TempDir& dir, const std::string& name) {
-  Snapshot s = ReadSnapshot(dir.file(name + ".png"));
+  Snapshot s = ReadSnapshot(Png(dir, name));
   EXPECT_TRUE(s.valid()) << name;
   return s;
 }
@@ -172,36 +149,36 @@ ScriptOptions In(const TempDir& dir, bool noMouse = false) {
 
 TEST(ToolScenario, EveryShapeOfOnePixelTakesAnUndoStepAndMarksTheTile) {
   TempDir dir;
-  Script script;
-  script.Key("4").AskQuit(dir, "quit_before");
+  Script script = Script().LeaveTitle();
+  script.Key("4").Then(AskQuit(dir, "quit_before"));
   const int buttons[] = {LineButton, BoxButton, EllipseButton, FilledBoxButton, FilledEllipseButton};
   for (int i = 0; i < 5; ++i) {
     // Press and release without moving on cell (12, 10).
-    script.Tool(buttons[i]).Click(SnapX(12), SnapY(10)) << Park;
-    script.Snap(dir, "shape" + std::to_string(i));
-    script.AskQuit(dir, "quit" + std::to_string(i)).NewTile();
+    script.Then(Tool(buttons[i])).Click(SnapX(12), SnapY(10)).Move(ParkX, ParkY);
+    script.Snap(Png(dir, "shape" + std::to_string(i)));
+    script.Then(AskQuit(dir, "quit" + std::to_string(i))).Then(NewTile());
   }
   // A light grey line on the light grey face changes no pixel, yet counts.
-  script.Key("7").Tool(LineButton).Drag({{SnapX(8), SnapY(5)}, {SnapX(30), SnapY(20)}}) << Park;
-  script.Snap(dir, "unchanged").AskQuit(dir, "quit_unchanged");
+  script.Key("7").Then(Tool(LineButton)).Drag({{SnapX(8), SnapY(5)}, {SnapX(30), SnapY(20)}}).Move(ParkX, ParkY);
+  script.Snap(Png(dir, "unchanged")).Then(AskQuit(dir, "quit_unchanged"));
   // And it takes its undo step: a red pencil dot first (no step of its
   // own), then the line; slot 1 then holds the tile with the dot.
-  script.Key("4").Tool(PencilButton).Click(SnapX(12), SnapY(10)).Key("7").Tool(LineButton);
-  script.Drag({{SnapX(8), SnapY(5)}, {SnapX(30), SnapY(20)}}) << Park;
-  const auto run = RunScript(script.text, In(dir));
+  script.Key("4").Then(Tool(PencilButton)).Click(SnapX(12), SnapY(10)).Key("7").Then(Tool(LineButton));
+  script.Drag({{SnapX(8), SnapY(5)}, {SnapX(30), SnapY(20)}}).Move(ParkX, ParkY);
+  const auto run = RunScript(script, In(dir));
   ASSERT_EQ(run.result.exitCode, 2) << run.result.err;
 
   EXPECT_EQ(QuitBoxLines(Load(dir, "quit_before")), 1);
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE("tool button " + std::to_string(buttons[i]));
     const Snapshot shape = Load(dir, "shape" + std::to_string(i));
-    EXPECT_EQ(TileDifferences(shape, [](int c, int r) { return c == 12 && r == 10 ? 4 : BlankTile(c, r); }), "");
+    EXPECT_EQ(TileDifferences(shape, [](int c, int r) { return c == 12 && r == 10 ? 4 : BlankTilePixel(c, r); }), "");
     EXPECT_EQ(CanvasMismatches(shape), 0);
     EXPECT_EQ(UndoSlotDifferences(shape, 1), "");  // the blank tile before the shape
     EXPECT_EQ(QuitBoxLines(Load(dir, "quit" + std::to_string(i))), 2);
   }
   const Snapshot unchanged = Load(dir, "unchanged");
-  EXPECT_EQ(TileDifferences(unchanged, BlankTile), "");
+  EXPECT_EQ(TileDifferences(unchanged, BlankTilePixel), "");
   EXPECT_EQ(UndoSlotDifferences(unchanged, 1), "");
   EXPECT_EQ(QuitBoxLines(Load(dir, "quit_unchanged")), 2);
   EXPECT_EQ(UndoSlot(run.snapshot, 1, 12, 10), 4);
@@ -210,23 +187,23 @@ TEST(ToolScenario, EveryShapeOfOnePixelTakesAnUndoStepAndMarksTheTile) {
 
 TEST(ToolScenario, LinesAndBoxesWithSnappedEndsLeaveNoTrace) {
   TempDir dir;
-  Script script;
-  script.Key("4") << Park;
-  script.Snap(dir, "start");
-  script.Tool(LineButton);
+  Script script = Script().LeaveTitle();
+  script.Key("4").Move(ParkX, ParkY);
+  script.Snap(Png(dir, "start"));
+  script.Then(Tool(LineButton));
   // Released at raw x 55 and 59: both snap into column 0.
   script.Drag({{SnapX(19), SnapY(7)}, {200, 150}, {253, 224}, {120, 80}, {55, SnapY(7)}});
   script.Drag({{SnapX(19), SnapY(9)}, {59, 100}, {59, SnapY(9) + 4}});
   // Outline boxes of 5x4 pixels dragged in the four directions.
-  script.Tool(BoxButton);
+  script.Then(Tool(BoxButton));
   script.Drag({{SnapX(6), SnapY(12)}, {253, 224}, {SnapX(10), SnapY(15)}});
   script.Drag({{SnapX(18), SnapY(15)}, {60, 30}, {SnapX(14), SnapY(12)}});
   script.Drag({{SnapX(26), SnapY(12)}, {SnapX(22), SnapY(15)}});
   script.Drag({{SnapX(30), SnapY(15)}, {SnapX(34), SnapY(12)}});
-  script.Tool(FilledBoxButton);
+  script.Then(Tool(FilledBoxButton));
   script.Drag({{SnapX(10), SnapY(23)}, {SnapX(6), SnapY(20)}});
-  script << Park;
-  const auto run = RunScript(script.text, In(dir));
+  script.Move(ParkX, ParkY);
+  const auto run = RunScript(script, In(dir));
   ASSERT_EQ(run.result.exitCode, 2) << run.result.err;
 
   const Snapshot s = run.snapshot;
@@ -242,7 +219,7 @@ TEST(ToolScenario, LinesAndBoxesWithSnappedEndsLeaveNoTrace) {
               for (int c1 : {6, 14, 22, 30})
                 if (onOutline(c, r, c1, 12, c1 + 4, 15)) return 4;
               if (inBox(c, r, 6, 20, 10, 23)) return 4;
-              return BlankTile(c, r);
+              return BlankTilePixel(c, r);
             }),
             "");
   EXPECT_EQ(CanvasMismatches(s), 0);
@@ -251,26 +228,26 @@ TEST(ToolScenario, LinesAndBoxesWithSnappedEndsLeaveNoTrace) {
 
 TEST(ToolScenario, EllipsesKeepTheAspectAndUnsnappedShapesStayInsideTheTile) {
   TempDir dir;
-  Script script;
-  script.Key("4").Key("#") << Park;  // snapping off: the presses are exact
-  script.Snap(dir, "start");
-  script.Tool(EllipseButton);
+  Script script = Script().LeaveTitle();
+  script.Key("4").Key("#").Move(ParkX, ParkY);  // snapping off: the presses are exact
+  script.Snap(Png(dir, "start"));
+  script.Then(Tool(EllipseButton));
   // 50 pixels right of the centre, after a wide swing of the dots.
   script.Drag({{150, 100}, {249, 219}, {51, 21}, {249, 21}, {200, 100}});
-  script << Park;
-  script.Snap(dir, "wide").NewTile();
+  script.Move(ParkX, ParkY);
+  script.Snap(Png(dir, "wide")).Then(NewTile());
   // From y 100 straight down to y 150.
   script.Drag({{150, 100}, {150, 150}});
-  script << Park;
-  script.Snap(dir, "tall").NewTile();
+  script.Move(ParkX, ParkY);
+  script.Snap(Png(dir, "tall")).Then(NewTile());
   // Filled, centred on column 2: clipped at the tile's left edge.
-  script.Tool(FilledEllipseButton);
+  script.Then(Tool(FilledEllipseButton));
   script.Drag({{RawX(2), RawY(18)}, {RawX(2) + 50, RawY(18)}});
   // An unsnapped line may end on the canvas's frame and beyond, at tile
   // column and row 40: neither its band nor the line shows there.
-  script.Tool(LineButton).Drag({{RawX(30), RawY(30)}, {253, 224}});
-  script << Park;
-  const auto run = RunScript(script.text, In(dir));
+  script.Then(Tool(LineButton)).Drag({{RawX(30), RawY(30)}, {253, 224}});
+  script.Move(ParkX, ParkY);
+  const auto run = RunScript(script, In(dir));
   ASSERT_EQ(run.result.exitCode, 2) << run.result.err;
   const Snapshot start = Load(dir, "start");
 
@@ -291,7 +268,7 @@ TEST(ToolScenario, EllipsesKeepTheAspectAndUnsnappedShapesStayInsideTheTile) {
   for (auto [c, r] : {std::pair{0, 18}, {1, 18}, {2, 12}, {2, 24}, {5, 18}, {12, 18}, {0, 15}})
     EXPECT_EQ(Tile(clipped, c, r), 4) << c << "," << r;
   for (auto [c, r] : {std::pair{13, 18}, {2, 10}, {2, 26}, {0, 5}, {20, 18}})
-    EXPECT_EQ(Tile(clipped, c, r), BlankTile(c, r)) << c << "," << r;
+    EXPECT_EQ(Tile(clipped, c, r), BlankTilePixel(c, r)) << c << "," << r;
   for (int k = 30; k <= 39; ++k) EXPECT_EQ(Tile(clipped, k, k), 4) << k;
   EXPECT_EQ(CanvasMismatches(clipped), 0);
   EXPECT_EQ(StrayPixels(clipped, start), 0);  // the preview's frame is untouched
@@ -305,10 +282,10 @@ TEST(ToolScenario, ThePointerComesBackWhereTheMouseIsWhenADragEnds) {
   for (const int tool : {LineButton, EllipseButton, BoxButton}) {
     for (const auto& [x, y] : {std::pair{150, 150}, std::pair{252, 120}}) {
       TempDir dir;
-      Script script;
-      script.Tool(tool).Drag({{100, 100}, {130, 120}, {x, y}}).Snap(dir, "released") << "wait 5";
-      script.Snap(dir, "settled");
-      const auto run = RunScript(script.text, In(dir));
+      Script script = Script().LeaveTitle();
+      script.Then(Tool(tool)).Drag({{100, 100}, {130, 120}, {x, y}}).Snap(Png(dir, "released")).Wait(5);
+      script.Snap(Png(dir, "settled"));
+      const auto run = RunScript(script, In(dir));
       ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
       const Snapshot released = Load(dir, "released");
       const Snapshot settled = Load(dir, "settled");
@@ -321,27 +298,27 @@ TEST(ToolScenario, ThePointerComesBackWhereTheMouseIsWhenADragEnds) {
 
 TEST(ToolScenario, RecolourPicksOnTheScreenAndMarksTheTile) {
   TempDir dir;
-  Script script;
+  Script script = Script().LeaveTitle();
   // Red pixels with the pencil: two inside the rectangle, one outside.
   script.Key("4").Click(SnapX(12), SnapY(10)).Click(SnapX(14), SnapY(12)).Click(SnapX(30), SnapY(10));
   // Light grey becomes blue in columns 10..16, rows 8..14: the palette's
   // swatch 7, then swatch 1.
-  script.Tool(RecolourButton).Drag({{SnapX(10), SnapY(8)}, {SnapX(16), SnapY(14)}});
+  script.Then(Tool(RecolourButton)).Drag({{SnapX(10), SnapY(8)}, {SnapX(16), SnapY(14)}});
   script.Click(314, 130).Click(314, 45);
   // Dragged the other way; the old colour is picked on the grid line left
   // of cell (12, 10), which reads that red cell; the new one is yellow.
   script.Drag({{SnapX(16), SnapY(14)}, {SnapX(10), SnapY(8)}});
-  script.Click(51 + 5 * 12, 23 + 5 * 10).Click(314, 228);
+  script.Click(CellLeft(12) - 1, CellTop(10) + 1).Click(314, 228);
   // A word stamped by clicking the canvas with the Text tool. The word box
   // reads only the keyboard, so the button is let go after the word.
-  script.Tool(TextButton).Move(SnapX(8), SnapY(28)) << "press left";
-  script.Key("I").Key("Enter") << "release";
-  script << Park;
-  script.Snap(dir, "recoloured").NewTile();
+  script.Then(Tool(TextButton)).Move(SnapX(8), SnapY(28)).Press();
+  script.Key("I").Key("Enter").Release();
+  script.Move(ParkX, ParkY);
+  script.Snap(Png(dir, "recoloured")).Then(NewTile());
   // The same colour for old and new changes nothing but marks the tile.
-  script.Tool(RecolourButton).Drag({{SnapX(10), SnapY(8)}, {SnapX(16), SnapY(14)}});
-  script.Click(314, 130).Click(314, 130).Snap(dir, "same").AskQuit(dir, "quit");
-  const auto run = RunScript(script.text, In(dir));
+  script.Then(Tool(RecolourButton)).Drag({{SnapX(10), SnapY(8)}, {SnapX(16), SnapY(14)}});
+  script.Click(314, 130).Click(314, 130).Snap(Png(dir, "same")).Then(AskQuit(dir, "quit"));
+  const auto run = RunScript(script, In(dir));
   ASSERT_EQ(run.result.exitCode, 2) << run.result.err;
 
   // Light grey turned blue inside the rectangle, corners included; the red
@@ -353,41 +330,41 @@ TEST(ToolScenario, RecolourPicksOnTheScreenAndMarksTheTile) {
               if (c == 30 && r == 10) return 4;
               if (c >= 10 && c <= 16 && r >= 8 && r <= 14) return 1;
               if (c >= 8 && c <= 10 && r >= 28 && r <= 32) return (r == 28 || r == 32 || c == 9) ? 4 : 7;
-              return BlankTile(c, r);
+              return BlankTilePixel(c, r);
             }),
             "");
   EXPECT_EQ(CanvasMismatches(s), 0);
 
   const Snapshot same = Load(dir, "same");
-  EXPECT_EQ(TileDifferences(same, BlankTile), "");
+  EXPECT_EQ(TileDifferences(same, BlankTilePixel), "");
   EXPECT_EQ(UndoSlotDifferences(same, 1), "");
   EXPECT_EQ(QuitBoxLines(Load(dir, "quit")), 2);
 }
 
 TEST(ToolScenario, FillFromTheKeyboardStaysOnTheFace) {
   TempDir dir;
-  Script script;
+  Script script = Script().LeaveTitle();
   // On column 3, the tile's edge: nothing happens, not even an undo step.
-  script.Cursor(3, 0).Key("4").Key("z").Snap(dir, "edge").AskQuit(dir, "quit_edge");
+  script.Then(Cursor(3, 0)).Key("4").Key("z").Snap(Png(dir, "edge")).Then(AskQuit(dir, "quit_edge"));
   // The blank face from its centre.
-  script.Key("Center").Key("z").Snap(dir, "face");
+  script.Key("Center").Key("z").Snap(Png(dir, "face"));
   // Again: the seed already has the current colour.
-  script.Key("z").Snap(dir, "again").AskQuit(dir, "quit_again");
+  script.Key("z").Snap(Png(dir, "again")).Then(AskQuit(dir, "quit_again"));
   // Two green pixels touching at a corner; the fill takes only one.
-  script.Key("2").Cursor(0, 0).Key("PgDn", 10).Key("Space").Key("Space").Key("Home", 2);
+  script.Key("2").Then(Cursor(0, 0)).Key("PgDn", 10).Key("Space").Key("Space").Key("Home", 2);
   script.Key("5").Key("z");
   // Black face next to the black ground, then filled again: the ground
   // around the face keeps its colour.
   script.Key("0").Key("Center").Key("z").Key("9").Key("z");
-  const auto run = RunScript(script.text, In(dir, true));
+  const auto run = RunScript(script, In(dir, true));
   ASSERT_EQ(run.result.exitCode, 2) << run.result.err;
 
   const Snapshot edge = Load(dir, "edge");
-  EXPECT_EQ(TileDifferences(edge, BlankTile), "");
-  EXPECT_EQ(testsupport::CountColour(edge, 2, 71, 41, 110, 0), 1600);  // slot 1 still empty
+  EXPECT_EQ(TileDifferences(edge, BlankTilePixel), "");
+  EXPECT_EQ(testsupport::CountColour(edge, UndoSlotArea(1), 0), 1600);  // slot 1 still empty
   EXPECT_EQ(QuitBoxLines(Load(dir, "quit_edge")), 1);
 
-  const auto face = [](int c, int r) { return c >= 5 && c <= 38 && r >= 1 && r <= 34 ? 4 : BlankTile(c, r); };
+  const auto face = [](int c, int r) { return InFace(c, r) ? 4 : BlankTilePixel(c, r); };
   const Snapshot filled = Load(dir, "face");
   EXPECT_EQ(TileDifferences(filled, face), "");
   EXPECT_EQ(UndoSlotDifferences(filled, 1), "");
@@ -403,8 +380,8 @@ TEST(ToolScenario, FillFromTheKeyboardStaysOnTheFace) {
   EXPECT_EQ(TileDifferences(s, [](int c, int r) {
               if (c == 10 && r == 10) return 5;
               if (c == 11 && r == 11) return 2;
-              if (c >= 5 && c <= 38 && r >= 1 && r <= 34) return 9;
-              return BlankTile(c, r);
+              if (InFace(c, r)) return 9;
+              return BlankTilePixel(c, r);
             }),
             "");
   EXPECT_EQ(CanvasMismatches(s), 0);
@@ -412,80 +389,80 @@ TEST(ToolScenario, FillFromTheKeyboardStaysOnTheFace) {
 
 TEST(ToolScenario, FillWithTheMouseAndAStackThatRunsFull) {
   TempDir dir;
-  Script script;
+  Script script = Script().LeaveTitle();
   // Blue single-pixel walls on every odd column of every even row of the
   // face: one connected area whose spans pile up past the fill's stack.
   script.Key("1");
   for (int r = 2; r <= 34; r += 2) {
-    script.Cursor(5, r);
+    script.Then(Cursor(5, r));
     for (int c = 5; c <= 37; c += 2) script.Key("Space").Key("Right");
   }
-  script.Key("c").Cursor(6, 1).Key("z") << Park;
-  script.Snap(dir, "overflow");
+  script.Key("c").Then(Cursor(6, 1)).Key("z").Move(ParkX, ParkY);
+  script.Snap(Png(dir, "overflow"));
   // The Fill tool on a cell of the current colour: nothing, no undo step.
-  script.NewTile().Tool(FillButton).Key("7").Click(SnapX(20), SnapY(20)) << Park;
-  script.Snap(dir, "refill").AskQuit(dir, "quit_same");
-  script.Key("6").Click(SnapX(20), SnapY(20)) << Park;
-  const auto run = RunScript(script.text, In(dir));
+  script.Then(NewTile()).Then(Tool(FillButton)).Key("7").Click(SnapX(20), SnapY(20)).Move(ParkX, ParkY);
+  script.Snap(Png(dir, "refill")).Then(AskQuit(dir, "quit_same"));
+  script.Key("6").Click(SnapX(20), SnapY(20)).Move(ParkX, ParkY);
+  const auto run = RunScript(script, In(dir));
   ASSERT_EQ(run.result.exitCode, 2) << run.result.err;
 
   const Snapshot full = Load(dir, "overflow");
   // "STACK OVERFLOW" in red over the canvas: the canvas rebuild paints the
   // cells again, so its pixels remain on the grid lines.
   EXPECT_GT(testsupport::CountColour(full, 150, 23, 262, 30, 4), 0);
-  EXPECT_GT(testsupport::CountColour(full, 7, 22, 40, 55, 12), 34 * 3);
+  EXPECT_GT(testsupport::CountColour(full, FaceArea, 12), 34 * 3);
   EXPECT_EQ(TileDifferences(full, [&](int c, int r) {
               const int now = Tile(full, c, r);
-              if (c >= 5 && c <= 38 && r >= 1 && r <= 34) {
+              if (InFace(c, r)) {
                 if (c % 2 == 1 && r % 2 == 0 && c <= 37) return 1;
                 return now == 12 ? 12 : 7;
               }
-              return BlankTile(c, r);
+              return BlankTilePixel(c, r);
             }),
             "");
 
   const Snapshot refill = Load(dir, "refill");
-  EXPECT_EQ(TileDifferences(refill, BlankTile), "");
+  EXPECT_EQ(TileDifferences(refill, BlankTilePixel), "");
   EXPECT_EQ(UndoSlot(refill, 1, 5, 2), 1);  // still the walls, from before the last fill
   EXPECT_EQ(QuitBoxLines(Load(dir, "quit_same")), 1);
   const Snapshot s = run.snapshot;
-  EXPECT_EQ(TileDifferences(s, [](int c, int r) { return c >= 5 && c <= 38 && r >= 1 && r <= 34 ? 6 : BlankTile(c, r); }), "");
+  EXPECT_EQ(TileDifferences(s, [](int c, int r) { return InFace(c, r) ? 6 : BlankTilePixel(c, r); }), "");
   EXPECT_EQ(UndoSlotDifferences(s, 1), "");
 }
 
 TEST(ToolScenario, WordsFromTheKeyboardAndTheTextMenu) {
   TempDir dir;
-  Script script;
+  Script script = Script().LeaveTitle();
   // The menu with the start options, and with the border off.
-  script.Key("F6").Snap(dir, "menu_start").Key("Esc");
-  script.Key("t").Key("Alt-T").Snap(dir, "menu_noborder").Key("Esc").Key("t");
+  script.Key("F6").Snap(Png(dir, "menu_start")).Key("Esc");
+  script.Key("t").Key("Alt-T").Snap(Png(dir, "menu_noborder")).Key("Esc").Key("t");
   script.Key("4");
   // Column 5 with the border on is refused; with it off, accepted.
-  script.Cursor(5, 2).Key("l").Snap(dir, "too_far_left").Key("Enter");
+  script.Then(Cursor(5, 2)).Key("l").Snap(Png(dir, "too_far_left")).Key("Enter");
   script.Key("t").Key("l").Key("H").Key("I").Key("Enter").Key("t");
   // Lower case prints capitals.
-  script.Cursor(6, 8).Key("l").Key("h").Key("i").Key("Enter");
+  script.Then(Cursor(6, 8)).Key("l").Key("h").Key("i").Key("Enter");
   // Right justified at column 20, then a centred I.
-  script.Key("F6").Key("2").Cursor(20, 14).Key("l") << "type HI";
+  script.Key("F6").Key("2").Then(Cursor(20, 14)).Key("l").Type("HI");
   script.Key("Enter");
-  script.Key("F6").Key("3").Cursor(30, 20).Key("l").Key("I").Key("Enter");
+  script.Key("F6").Key("3").Then(Cursor(30, 20)).Key("l").Key("I").Key("Enter");
   // TILES squeezed to fit from column 18 (left, small, border on).
-  script.Key("F6").Key("1").Cursor(18, 26).Key("l") << "type TILES";
+  script.Key("F6").Key("1").Then(Cursor(18, 26)).Key("l").Type("TILES");
   script.Key("Enter");
   // The large font on row 36: rows below the tile are dropped.
-  script.Key("F6").Key("5").Cursor(10, 36).Key("l").Key("H").Key("Enter").Key("F6").Key("4");
+  script.Key("F6").Key("5").Then(Cursor(10, 36)).Key("l").Key("H").Key("Enter").Key("F6").Key("4");
   // Row 0 with the border off.
-  script.Key("t").Cursor(10, 0).Key("l").Snap(dir, "too_high").Key("Enter").Key("t");
-  script.Snap(dir, "words");
+  script.Key("t").Then(Cursor(10, 0)).Key("l").Snap(Png(dir, "too_high")).Key("Enter").Key("t");
+  script.Snap(Png(dir, "words"));
   // Twenty Ms centred never fit.
-  script.NewTile().Key("F6").Key("3").Cursor(10, 10).Key("l") << "type MMMMMMMMMMMMMMMMMMMM";
-  script.Key("Enter").Snap(dir, "too_wide").Key("Enter");
-  script.AskQuit(dir, "quit_too_wide");
+  script.Then(NewTile()).Key("F6").Key("3").Then(Cursor(10, 10)).Key("l").Type("MMMMMMMMMMMMMMMMMMMM");
+  script.Key("Enter").Snap(Png(dir, "too_wide")).Key("Enter");
+  script.Then(AskQuit(dir, "quit_too_wide"));
   // Esc in the word box: an undo step, the tile unchanged and unmarked.
-  script.Key("l").Key("Esc").AskQuit(dir, "quit_esc");
+  script.Key("l").Key("Esc").Then(AskQuit(dir, "quit_esc"));
   // An empty word: nothing drawn, but the tile is marked.
-  script.Key("l").Key("Enter").Snap(dir, "empty").AskQuit(dir, "quit_empty");
-  const auto run = RunScript(script.text, In(dir, true));
+  script.Key("l").Key("Enter").Snap(Png(dir, "empty")).Then(AskQuit(dir, "quit_empty"));
+  const auto run = RunScript(script, In(dir, true));
   ASSERT_EQ(run.result.exitCode, 2) << run.result.err;
 
   // Check marks: Left Justify and Small Font are marked, Right Justify and
@@ -537,12 +514,13 @@ TEST(ToolScenario, WordsFromTheKeyboardAndTheTextMenu) {
     for (const Placed& w : words)
       if (glyphPixel(w.art, c - w.c, r - w.r) && c >= w.c && r >= w.r) return 4;
     if (r >= 26 && r <= 30 && c >= 18 && c <= 37) return Tile(s, c, r);  // TILES, below
-    return BlankTile(c, r);
+    return BlankTilePixel(c, r);
   };
   EXPECT_EQ(TileDifferences(s, expected), "");
   std::vector<int> tilesColumns;
   for (int c = 0; c < 40; ++c)
-    if (testsupport::CountColour(s, 2 + c, 21 + 26, 2 + c, 21 + 30, 4) > 0) tilesColumns.push_back(c);
+    if (testsupport::CountColour(s, PreviewLeft + c, PreviewTop + 26, PreviewLeft + c, PreviewTop + 30, 4) > 0)
+      tilesColumns.push_back(c);
   EXPECT_EQ(tilesColumns, (std::vector<int>{18, 19, 20, 22, 24, 25, 26, 27, 29, 30, 31, 32, 34, 35, 36, 37}));
   EXPECT_EQ(CanvasMismatches(s), 0);
 
@@ -551,12 +529,12 @@ TEST(ToolScenario, WordsFromTheKeyboardAndTheTextMenu) {
   EXPECT_GT(testsupport::CountColour(wide, 298, 75, 321, 82, 4), 0);
   EXPECT_GT(testsupport::CountColour(wide, 130, 85, 290, 92, 4), 0);
   EXPECT_GT(testsupport::CountColour(wide, 130, 100, 298, 107, 1), 0);
-  EXPECT_EQ(TileDifferences(wide, BlankTile), "");
+  EXPECT_EQ(TileDifferences(wide, BlankTilePixel), "");
   EXPECT_EQ(QuitBoxLines(Load(dir, "quit_too_wide")), 1);
   EXPECT_EQ(QuitBoxLines(Load(dir, "quit_esc")), 1);
 
   const Snapshot empty = Load(dir, "empty");
-  EXPECT_EQ(TileDifferences(empty, BlankTile), "");
+  EXPECT_EQ(TileDifferences(empty, BlankTilePixel), "");
   EXPECT_EQ(UndoSlotDifferences(empty, 1), "");
   EXPECT_EQ(QuitBoxLines(Load(dir, "quit_empty")), 2);
 }
