@@ -15,6 +15,7 @@ struct NamedKey {
   std::uint8_t scan;
 };
 
+// clang-format off
 constexpr NamedKey NamedKeys[] = {
     {"Enter", KeyEnter, 0},           {"Esc", KeyEsc, 0},
     {"Backspace", KeyBackspace, 0},   {"Tab", KeyTab, 0},
@@ -32,6 +33,7 @@ constexpr NamedKey NamedKeys[] = {
     {"Ctrl-Home", 0, ScanCtrlHome},   {"Ctrl-End", 0, ScanCtrlEnd},
     {"Ctrl-PgUp", 0, ScanCtrlPgUp},   {"Ctrl-PgDn", 0, ScanCtrlPgDn},
 };
+// clang-format on
 
 bool ParseNumber(std::string_view text, int& value) {
   if (text.empty()) return false;

@@ -25,6 +25,7 @@ struct NamedScan {
 };
 
 // Key positions other than letters, digits and function keys.
+// clang-format off
 constexpr NamedScan PositionScans[] = {
     {"Escape", ScanEsc},
     {"Minus", ScanMinus},
@@ -59,6 +60,7 @@ constexpr NamedScan PositionScans[] = {
     {"Numpad0", ScanInsert},
     {"NumpadDecimal", ScanDelete},
 };
+// clang-format on
 
 // The cursor block and the keypad without Num Lock: plain, Ctrl, Alt codes
 // (0: that combination gives nothing).
@@ -67,6 +69,7 @@ struct Navigation {
   std::uint8_t plain, ctrl, alt;
 };
 
+// clang-format off
 constexpr Navigation CursorBlock[] = {
     {"Home", ScanHome, ScanCtrlHome, ScanAltHome},
     {"ArrowUp", ScanUp, ScanCtrlUp, ScanAltUp},
@@ -79,9 +82,11 @@ constexpr Navigation CursorBlock[] = {
     {"Insert", ScanInsert, ScanCtrlInsert, ScanAltInsert},
     {"Delete", ScanDelete, ScanCtrlDelete, ScanAltDelete},
 };
+// clang-format on
 
 // The keypad's own codes; its 5 (Clear without Num Lock) has no twin in the
 // cursor block.
+// clang-format off
 constexpr Navigation Keypad[] = {
     {"Home", ScanHome, ScanCtrlHome, 0},
     {"ArrowUp", ScanUp, ScanCtrlUp, 0},
@@ -95,6 +100,7 @@ constexpr Navigation Keypad[] = {
     {"Insert", ScanInsert, ScanCtrlInsert, 0},
     {"Delete", ScanDelete, ScanCtrlDelete, 0},
 };
+// clang-format on
 
 template <std::size_t N>
 const Navigation* Find(const Navigation (&table)[N], std::string_view key) {

@@ -15,6 +15,7 @@ struct GlyphArt {
 
 constexpr int CodeCount = LastGlyphCode - FirstGlyphCode + 1;
 
+// clang-format off
 constexpr std::array<GlyphArt, CodeCount> SmallArt{{
     {'!', {"#/#/#/./#", "#/#/#/./#", "#/#/#/./#"}},
     {'"', {"#.#/#.#/.../.../...", "#.#/#.#/.../.../...", "#.#/#.#/.../.../..."}},
@@ -80,7 +81,9 @@ constexpr std::array<GlyphArt, CodeCount> SmallArt{{
     {'^', {".#./#.#/.../.../...", ".#./#.#/.../.../...", ".#./#.#/.../.../..."}},
     {'_', {"...../...../...../...../#####", "..../..../..../..../####", ".../.../.../.../###"}},
 }};
+// clang-format on
 
+// clang-format off
 constexpr std::array<GlyphArt, CodeCount> LargeArt{{
     {'!', {"#/#/#/#/#/./#", "#/#/#/#/#/./#", "#/#/#/#/#/./#"}},
     {'"', {"#.#/#.#/#.#/.../.../.../...", "#.#/#.#/#.#/.../.../.../...", "#.#/#.#/#.#/.../.../.../..."}},
@@ -146,6 +149,7 @@ constexpr std::array<GlyphArt, CodeCount> LargeArt{{
     {'^', {"..#../.#.#./#...#/...../...../...../.....", ".#./#.#/.../.../.../.../...", ".#./#.#/.../.../.../.../..."}},
     {'_', {"...../...../...../...../...../...../#####", "..../..../..../..../..../..../####", ".../.../.../.../.../.../###"}},
 }};
+// clang-format on
 
 // A malformed drawing (wrong row count, ragged or too wide rows, a stray
 // character) throws, which stops the build: the tables below are constants.

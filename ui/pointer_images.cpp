@@ -10,6 +10,7 @@ namespace {
 
 using ImageRows = std::array<const char*, 16>;
 
+// clang-format off
 constexpr std::array<ImageRows, 6> ImageTexts = {{
     // HandPointer
     {"...88888........", "..8f8f8f8.......", "..87878788......", "..8f8f8f8f8.....",
@@ -42,6 +43,7 @@ constexpr std::array<ImageRows, 6> ImageTexts = {{
      ".1e1.1e1eee1eee1", ".111.11111111111", "................", "................",
      "................", "................", "................", "................"},
 }};
+// clang-format on
 
 constexpr bool AllRowsSixteenWide() {
   for (const ImageRows& rows : ImageTexts)

@@ -17,6 +17,7 @@ TEST(MainRegions, BordersOfEveryRegion) {
   struct Case {
     int x, y, expected;
   };
+  // clang-format off
   const Case cases[] = {
       // palette swatches; the inner frame lies outside
       {294, 25, 1}, {334, 248, 1}, {293, 25, 0}, {335, 100, 0}, {300, 24, 0}, {300, 249, 0},
@@ -36,6 +37,7 @@ TEST(MainRegions, BordersOfEveryRegion) {
       // tile set panel
       {354, 20, 21}, {639, 325, 21}, {353, 100, 0}, {400, 19, 0}, {400, 326, 0},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(HitRegion(c.x, c.y, MainRegionCount, MainRegionTable), c.expected) << c.x << "," << c.y;
 }
@@ -59,11 +61,13 @@ TEST_F(RegionPointer, ShowPointerForRegionPicksTheImage) {
     Tool tool;
     PointerShape shape;
   };
+  // clang-format off
   const Case cases[] = {
       {100, 100, Tool::Pencil, ArrowPointer}, {100, 100, Tool::Fill, FillPointer},
       {100, 100, Tool::Text, PencilPointer},  {100, 100, Tool::Box, ArrowPointer},
       {300, 100, Tool::Fill, PointingPointer}, {260, 100, Tool::Fill, HandPointer},
   };
+  // clang-format on
   for (const Case& c : cases) {
     editor.currentTool = c.tool;
     pointer.previousPointer.x = c.x;

@@ -20,6 +20,7 @@ struct WildcardCase {
 };
 
 TEST(DosNames, WildcardsFollowDosRules) {
+  // clang-format off
   const WildcardCase cases[] = {
       {"TILES.TIL", "*.*", true},     {"README", "*.*", true},
       {".", "*.*", true},             {"..", "*.*", true},
@@ -32,6 +33,7 @@ TEST(DosNames, WildcardsFollowDosRules) {
       {"SET10.TIL", "SET1.TIL", false}, {"SET1.TIL", "SET1", false},
       {"MYLONG~1.TIL", "*.TIL", true}, {"SET1.TIL", "", false},
   };
+  // clang-format on
   for (const WildcardCase& c : cases)
     EXPECT_EQ(dos::MatchesWildcard(c.name, c.pattern), c.matches) << c.name << " vs " << c.pattern;
 }

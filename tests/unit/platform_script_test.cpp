@@ -19,6 +19,7 @@ TEST(ScriptKeyNames, NamesGiveDosCodes) {
     int character;
     int scan;
   };
+  // clang-format off
   const Case cases[] = {
       {"a", 'a', 0},        {"#", '#', 0},          {"7", '7', 0},          {"Enter", 13, 0},
       {"Esc", 27, 0},       {"Backspace", 8, 0},    {"Tab", 9, 0},          {"Space", 32, 0},
@@ -31,6 +32,7 @@ TEST(ScriptKeyNames, NamesGiveDosCodes) {
       {"Alt-L", 0, 38},     {"Alt-S", 0, 31},       {"Alt-D", 0, 32},       {"Alt-M", 0, 50},
       {"Alt-A", 0, 30},     {"Alt-Z", 0, 44},
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto key = script::KeyByName(c.name);
     ASSERT_TRUE(key.has_value()) << c.name;
