@@ -9,10 +9,10 @@
 #include "app/main_loop.h"
 #include "editor/editor_state.h"
 #include "editor/tile.h"
-#include "platform/key_codes.h"
 #include "help/help_viewer.h"
 #include "help/info_box.h"
 #include "import/import_picture.h"
+#include "platform/key_codes.h"
 #include "tileset/author_delete.h"
 #include "tileset/move_tile.h"
 #include "tileset/panel.h"
@@ -97,7 +97,6 @@ KeyCommand Find(std::span<const KeyBinding> table, std::uint8_t code) {
 }
 
 }  // namespace
-
 
 KeyCommand FindPlainKeyCommand(std::uint8_t upperKey) { return Find(PlainKeys, upperKey); }
 KeyCommand FindExtendedKeyCommand(std::uint8_t scanCode) { return Find(ExtendedKeys, scanCode); }

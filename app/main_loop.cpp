@@ -4,16 +4,16 @@
 
 #include "app/main_loop.h"
 
-#include "editor/colours.h"
 #include "app/key_tables.h"
+#include "editor/colours.h"
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "editor/region_table.h"
 #include "editor/tile.h"
 #include "platform/ascii.h"
 #include "platform/keyboard.h"
 #include "platform/session.h"
 #include "ui/feedback.h"
+#include "ui/pointer.h"
 
 namespace {
 
@@ -86,8 +86,7 @@ void MainLoopPass() {
 
   // The pencil paints on every pass while the left button is held, moved
   // or not; a fast stroke therefore leaves gaps.
-  if (pointer.pointerState.buttons == 1 && editor.currentTool == Tool::Pencil &&
-      MainRegionAt(x, y) == RegionCanvas)
+  if (pointer.pointerState.buttons == 1 && editor.currentTool == Tool::Pencil && MainRegionAt(x, y) == RegionCanvas)
     PencilPlot();
 
   HandleButtons();

@@ -1,11 +1,10 @@
 // What a new press does in each region of the main screen.
 
-#include "editor/colours.h"
 #include "app/main_loop.h"
-#include "editor/tool_buttons.h"
-#include "ui/pointer.h"
+#include "editor/colours.h"
 #include "editor/region_table.h"
 #include "editor/tile.h"
+#include "editor/tool_buttons.h"
 #include "editor/undo.h"
 #include "help/help_viewer.h"
 #include "help/info_box.h"
@@ -14,6 +13,7 @@
 #include "tools/fill.h"
 #include "tools/shapes.h"
 #include "tools/text_stamp.h"
+#include "ui/pointer.h"
 
 void DispatchCanvasClick() {
   const int column = CanvasColumnAt(pointer.previousPointer.x);

@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "editor/colours.h"
-#include "editor/editor_state.h"
 #include "app/main_loop.h"
 #include "app/program_state.h"
-#include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "app/startup.h"
+#include "editor/colours.h"
 #include "editor/editor_screen.h"
-#include "editor/tool_buttons.h"
+#include "editor/editor_state.h"
+#include "editor/region_pointer.h"
 #include "editor/tile.h"
+#include "editor/tool_buttons.h"
 #include "platform/colour_names.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/session.h"
 #include "tileset/panel.h"
+#include "ui/pointer.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The title screen shown while the user gets ready.
 
-#include "ui/pointer.h"
 #include "app/startup.h"
 #include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "ui/feedback.h"
+#include "ui/pointer.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include "editor/colours.h"
-#include "editor/editor_state.h"
 #include "app/main_loop.h"
 #include "app/program_state.h"
-#include "ui/pointer.h"
 #include "app/startup.h"
+#include "editor/colours.h"
+#include "editor/editor_state.h"
 #include "editor/tile.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
+#include "ui/pointer.h"
 
 namespace {
 

@@ -51,13 +51,18 @@ class BenchTree {
     char pattern[] = "/tmp/orvale-bench-XXXXXX";
     if (!mkdtemp(pattern)) std::abort();
     root_ = pattern;
-    Fill(root_ / "long", [](int i) { return "tile set " + std::to_string(10000 + i) + ".til"; }, BigFolderEntries);
-    Fill(root_ / "short", [](int i) {
-      char name[16];
-      std::snprintf(name, sizeof name, "T%07d.TIL", i);
-      return std::string(name);
-    }, BigFolderEntries);
-    Fill(root_ / "small", [](int i) { return "tile set " + std::to_string(i) + ".til"; }, 20);
+    Fill(
+        root_ / "long", [](int i) { return "tile set " + std::to_string(10000 + i) + ".til"; }, BigFolderEntries);
+    Fill(
+        root_ / "short",
+        [](int i) {
+          char name[16];
+          std::snprintf(name, sizeof name, "T%07d.TIL", i);
+          return std::string(name);
+        },
+        BigFolderEntries);
+    Fill(
+        root_ / "small", [](int i) { return "tile set " + std::to_string(i) + ".til"; }, 20);
     for (const char* parent : {"long", "short", "small"}) fs::create_directory(root_ / parent / "work");
     for (const char* parent : {"long", "small"}) fs::create_directory(root_ / parent / "My Work");
     std::FILE* script = std::fopen((root_ / "empty.script").c_str(), "w");

@@ -35,8 +35,8 @@ static int ShowsAPicture(Display* d, Window w) {
   unsigned long first = 0;
   int seen = 0, picture = 0;
   for (int i = 0; i < rows && !picture; ++i) {
-    XImage* line = XGetImage(d, w, 0, (int)((long)a.height * (2 * i + 1) / (2 * rows)), (unsigned)a.width, 1,
-                             AllPlanes, ZPixmap);
+    XImage* line =
+        XGetImage(d, w, 0, (int)((long)a.height * (2 * i + 1) / (2 * rows)), (unsigned)a.width, 1, AllPlanes, ZPixmap);
     if (!line) return 0;
     for (int x = 0; x < a.width; ++x) {
       const unsigned long p = XGetPixel(line, x, 0);

@@ -51,19 +51,13 @@ void TextLines(benchmark::State& state, gfx::TextFont font, int size) {
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 
-void BM_TextLinesDefaultFont(benchmark::State& state) {
-  TextLines(state, gfx::TextFont::Default, 1);
-}
+void BM_TextLinesDefaultFont(benchmark::State& state) { TextLines(state, gfx::TextFont::Default, 1); }
 BENCHMARK(BM_TextLinesDefaultFont)->Unit(benchmark::kMillisecond);
 
-void BM_TextLinesTriplexSize2(benchmark::State& state) {
-  TextLines(state, gfx::TextFont::Triplex, 2);
-}
+void BM_TextLinesTriplexSize2(benchmark::State& state) { TextLines(state, gfx::TextFont::Triplex, 2); }
 BENCHMARK(BM_TextLinesTriplexSize2)->Unit(benchmark::kMillisecond);
 
-void BM_TextLinesTriplexSize4(benchmark::State& state) {
-  TextLines(state, gfx::TextFont::Triplex, 4);
-}
+void BM_TextLinesTriplexSize4(benchmark::State& state) { TextLines(state, gfx::TextFont::Triplex, 4); }
 BENCHMARK(BM_TextLinesTriplexSize4)->Unit(benchmark::kMillisecond);
 
 void BM_GetPutImage40x40(benchmark::State& state) {

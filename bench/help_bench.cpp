@@ -27,7 +27,8 @@ struct GeneratedHelpFile {
   std::filesystem::path directory;
   std::filesystem::path path;
   GeneratedHelpFile() {
-    directory = std::filesystem::temp_directory_path() / ("orvale-help-bench-" + std::to_string(std::random_device{}()));
+    directory =
+        std::filesystem::temp_directory_path() / ("orvale-help-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(directory);
     path = directory / "orvale.hlp";
     std::ofstream out(path, std::ios::binary);

@@ -5,10 +5,10 @@
 
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "platform/colour_names.h"
 #include "platform/graphics.h"
+#include "ui/pointer.h"
 
 namespace {
 
@@ -75,8 +75,7 @@ void TrackPointerOnCanvas(PointerShape shape, int& x, int& y) {
     y = y - y % 5 - 2;
     if (x < 52) x = 53;
     if (y < 22) y = 23;
-    if (x != pointer.previousPointer.x || y != pointer.previousPointer.y)
-      MovePointer(x, y, shape);
+    if (x != pointer.previousPointer.x || y != pointer.previousPointer.y) MovePointer(x, y, shape);
   } else {
     MovePointer(x, y, shape);
   }

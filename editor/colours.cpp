@@ -7,9 +7,9 @@
 
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "platform/colour_names.h"
 #include "platform/graphics.h"
+#include "ui/pointer.h"
 
 void InstallPalette() {
   for (int i = 0; i < TileColourCount; ++i) gfx::SetPalette(i, PaletteTable[static_cast<std::size_t>(i)]);

@@ -5,10 +5,10 @@
 
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "platform/key_codes.h"
 #include "platform/speaker.h"
+#include "ui/pointer.h"
 
 namespace {
 
@@ -52,29 +52,14 @@ bool StepCursor(int scanCode, CellPosition& cell) {
       row = std::min(row + 1, Last);
       column = std::min(column + 1, Last);
       return true;
-    case ScanCentre:
-      cell = {20, 20};
-      return true;
-    case ScanCtrlHome:
-      cell = {0, 0};
-      return true;
-    case ScanCtrlPgUp:
-      cell = {Last, 0};
-      return true;
-    case ScanCtrlEnd:
-      cell = {0, Last};
-      return true;
-    case ScanCtrlPgDn:
-      cell = {Last, Last};
-      return true;
-    case ScanCtrlLeft:
-      column = 0;
-      return true;
-    case ScanCtrlRight:
-      column = Last;
-      return true;
-    default:
-      return false;
+    case ScanCentre: cell = {20, 20}; return true;
+    case ScanCtrlHome: cell = {0, 0}; return true;
+    case ScanCtrlPgUp: cell = {Last, 0}; return true;
+    case ScanCtrlEnd: cell = {0, Last}; return true;
+    case ScanCtrlPgDn: cell = {Last, Last}; return true;
+    case ScanCtrlLeft: column = 0; return true;
+    case ScanCtrlRight: column = Last; return true;
+    default: return false;
   }
 }
 

@@ -11,9 +11,7 @@
 
 namespace {
 
-void LeftBottom() {
-  gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
-}
+void LeftBottom() { gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom); }
 
 void DrawFrames() {
   gfx::SetColour(LightGrey);
@@ -80,7 +78,7 @@ void DrawToolIcons() {
   gfx::Circle(122, 262, 9);           // FilledEllipse
   gfx::SetFillStyle(gfx::FillPattern::Solid, Blue);
   gfx::FloodFill(122, 262, Blue);
-  gfx::Bar(139, 254, 154, 270);       // FilledBox
+  gfx::Bar(139, 254, 154, 270);  // FilledBox
 
   // Recolour: a box cut along its diagonal, green below and red above.
   gfx::SetColour(Black);

@@ -28,23 +28,23 @@ struct CellPosition {
 };
 
 struct EditorState {
-  int startDrive = 0;                  // the drive current at start and
-  dos::DirectoryMark startDirectory;   //   its directory, both restored at exit
+  int startDrive = 0;                 // the drive current at start and
+  dos::DirectoryMark startDirectory;  //   its directory, both restored at exit
   int screenMaxX = 639;
   int screenMaxY = 349;
   unsigned aspectX = 7750;
   unsigned aspectY = 10000;
-  int currentColour = Black;           // what every plot and tool draws with
-  int previousColour = White;          // the colour before the last choice
-  CellPosition cursorCell;             // the keyboard cursor (CursorCell)
+  int currentColour = Black;   // what every plot and tool draws with
+  int previousColour = White;  // the colour before the last choice
+  CellPosition cursorCell;     // the keyboard cursor (CursorCell)
   Tool currentTool = Tool::Pencil;
   bool snapCursor = true;
   bool mirrorLeftRight = false;
   bool mirrorTopBottom = false;
-  bool tileModified = false;           // guards unsaved work
-  int readoutColumn = 40;              // numbers last written in the X/Y
-  int readoutRow = 40;                 //   readout; 40 = nothing shown yet
-  std::uint8_t lastExtendedKey = 0;    // second code of the last extended key
+  bool tileModified = false;         // guards unsaved work
+  int readoutColumn = 40;            // numbers last written in the X/Y
+  int readoutRow = 40;               //   readout; 40 = nothing shown yet
+  std::uint8_t lastExtendedKey = 0;  // second code of the last extended key
 };
 
 extern EditorState editor;

@@ -4,17 +4,15 @@
 #include "editor/tile.h"
 
 #include "editor/editor_state.h"
+#include "editor/image_label.h"
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "platform/colour_names.h"
 #include "platform/graphics.h"
-#include "editor/image_label.h"
+#include "ui/pointer.h"
 
 namespace {
 
-bool InsideTile(int column, int row) {
-  return column >= 0 && column < TileSize && row >= 0 && row < TileSize;
-}
+bool InsideTile(int column, int row) { return column >= 0 && column < TileSize && row >= 0 && row < TileSize; }
 
 void PaintCell(int column, int row, int colour) {
   const int x = CanvasCellLeft + CanvasPitch * column;

@@ -2,9 +2,9 @@
 
 #include "editor/tool_buttons.h"
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "platform/colour_names.h"
 #include "platform/graphics.h"
+#include "ui/pointer.h"
 
 namespace {
 

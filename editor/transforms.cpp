@@ -4,16 +4,14 @@
 
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
 #include "platform/graphics.h"
+#include "ui/pointer.h"
 
 namespace {
 
-int UndoSlotOnePixel(int column, int row) {
-  return gfx::GetPixel(PreviewLeft + column, UndoSlotTop(1) + row);
-}
+int UndoSlotOnePixel(int column, int row) { return gfx::GetPixel(PreviewLeft + column, UndoSlotTop(1) + row); }
 
 void FillFaceColumn(int column, int colour) {
   for (int row = FaceFirstRow; row <= FaceLastRow; ++row) PutTilePixel(column, row, colour);

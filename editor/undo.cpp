@@ -4,9 +4,9 @@
 #include "editor/undo.h"
 
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "platform/graphics.h"
+#include "ui/pointer.h"
 
 namespace {
 

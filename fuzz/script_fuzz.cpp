@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (step.path.empty() || step.page < -1 || step.page > 1) std::abort();
         break;
       case script::StepKind::Key:
-      case script::StepKind::Move:
-        break;
+      case script::StepKind::Move: break;
     }
   }
   return 0;

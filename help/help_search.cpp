@@ -39,6 +39,5 @@ std::string InstalledDataDirectory(std::string_view programDirectory) {
 
 std::string FindHelpFile() {
   const std::string programDirectory = program_location::ProgramDirectory();
-  return SearchHelpFile(dos::GetEnvironment("PATH"), programDirectory,
-                        InstalledDataDirectory(programDirectory));
+  return SearchHelpFile(dos::GetEnvironment("PATH"), programDirectory, InstalledDataDirectory(programDirectory));
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "help/help_file.h"
 #include "help/help_limits.h"
 #include "help/help_pager.h"
@@ -14,6 +13,7 @@
 #include "platform/key_codes.h"
 #include "ui/boxes.h"
 #include "ui/feedback.h"
+#include "ui/pointer.h"
 #include "ui/window.h"
 
 namespace {

@@ -13,5 +13,4 @@ using TextMeasure = int (*)(std::string_view text);
 // `paragraph` runs to its end mark (or to its end). Every line but the last
 // has no trailing space and is meant to be justified to `width`; the last
 // line keeps its final character (normally the space that ends the text).
-std::vector<std::string> WrapHelpParagraph(std::string_view paragraph, int width,
-                                           TextMeasure measure = gfx::TextWidth);
+std::vector<std::string> WrapHelpParagraph(std::string_view paragraph, int width, TextMeasure measure = gfx::TextWidth);

@@ -1,9 +1,9 @@
 #include "help/info_box.h"
 
-#include "ui/pointer.h"
 #include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "ui/feedback.h"
+#include "ui/pointer.h"
 #include "ui/window.h"
 
 namespace {

@@ -8,7 +8,6 @@
 
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "import/pcx_reader.h"
 #include "platform/colour_names.h"
@@ -20,6 +19,7 @@
 #include "tools/shapes.h"
 #include "ui/feedback.h"
 #include "ui/file_dialog.h"
+#include "ui/pointer.h"
 
 namespace {
 
@@ -75,10 +75,18 @@ bool ChooseRegion(int& centreX, int& centreY, bool& buttonHeld) {
       if (key == 0) {
         // Each step is taken from the frame centre.
         switch (keyboard::ReadKey()) {
-          case ScanUp: if (centreY > 0) candidateY = centreY - 1; break;
-          case ScanDown: if (centreY < gfx::ScreenHeight - 1) candidateY = centreY + 1; break;
-          case ScanLeft: if (centreX > 0) candidateX = centreX - 1; break;
-          case ScanRight: if (centreX < gfx::ScreenWidth - 1) candidateX = centreX + 1; break;
+          case ScanUp:
+            if (centreY > 0) candidateY = centreY - 1;
+            break;
+          case ScanDown:
+            if (centreY < gfx::ScreenHeight - 1) candidateY = centreY + 1;
+            break;
+          case ScanLeft:
+            if (centreX > 0) candidateX = centreX - 1;
+            break;
+          case ScanRight:
+            if (centreX < gfx::ScreenWidth - 1) candidateX = centreX + 1;
+            break;
           default: break;
         }
         SetMousePosition(candidateX, candidateY);
@@ -161,8 +169,8 @@ void ImportPicture() {
     NewTile();  // blank tile, label "<none>", tileModified false
     HidePointer();
     if (!capture.image.pixels.empty())
-      gfx::PutImage(PreviewLeft + FaceFirstColumn + capture.faceX,
-                    PreviewTop + FaceFirstRow + capture.faceY, capture.image);
+      gfx::PutImage(PreviewLeft + FaceFirstColumn + capture.faceX, PreviewTop + FaceFirstRow + capture.faceY,
+                    capture.image);
     RedrawCanvasFromPreview();
     tileSet.currentSetName.clear();
     tileSet.lastTileNumber = 0;

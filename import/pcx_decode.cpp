@@ -146,8 +146,7 @@ bool PcxDescribesAnotherKind(std::span<const std::uint8_t> file) {
   return bitsPerPixel == 8 || bitsPerPixel == 24;
 }
 
-std::uint8_t DecodePcxLines(std::span<const std::uint8_t> file, int byteColumn, int row,
-                            const PcxLineSink& sink) {
+std::uint8_t DecodePcxLines(std::span<const std::uint8_t> file, int byteColumn, int row, const PcxLineSink& sink) {
   if (file.size() <= PcxHeaderSize) return PcxDecoded;
   if (PcxDescribesAnotherKind(file)) return PcxUnreadable;
   const int bytesPerLine = PcxBytesPerLine(file);

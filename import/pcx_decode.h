@@ -63,5 +63,4 @@ bool PcxDescribesAnotherKind(std::span<const std::uint8_t> file);
 // without its value byte ends the decoding with its line unwritten. A file
 // of 128 bytes or less has nothing to decode and writes nothing.
 // DecodePcxImage (pcx_reader.h) runs it onto display page 1.
-std::uint8_t DecodePcxLines(std::span<const std::uint8_t> file, int byteColumn, int row,
-                            const PcxLineSink& sink);
+std::uint8_t DecodePcxLines(std::span<const std::uint8_t> file, int byteColumn, int row, const PcxLineSink& sink);

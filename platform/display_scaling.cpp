@@ -62,16 +62,16 @@ WindowRect WindowArea(const ScreenScale& scale, const gfx::ScreenRect& area) {
   return {scale.placement.x + x0, scale.placement.y + y0, x1 - x0, y1 - y0};
 }
 
-WindowRect DrawScaled(const ScreenScale& scale, const std::uint8_t* page,
-                      const std::array<std::uint32_t, 16>& colours, const gfx::ScreenRect& area,
-                      PixelTarget target) {
+WindowRect DrawScaled(const ScreenScale& scale, const std::uint8_t* page, const std::array<std::uint32_t, 16>& colours,
+                      const gfx::ScreenRect& area, PixelTarget target) {
   const WindowRect drawn = WindowArea(scale, area);
   if (drawn.width == 0) return drawn;
   const int left = std::max(area.left, 0);
   const int right = std::min(area.right, gfx::ScreenWidth - 1);
   auto windowRow = [&](int y) {
     return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(target.pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * target.pitch) + drawn.x;
+                                            static_cast<std::ptrdiff_t>(y) * target.pitch) +
+           drawn.x;
   };
   int lastSource = -1;
   for (int y = drawn.y; y < drawn.y + drawn.height; ++y) {
@@ -85,15 +85,15 @@ WindowRect DrawScaled(const ScreenScale& scale, const std::uint8_t* page,
     lastSource = sourceY;
     const std::uint8_t* in = page + static_cast<std::ptrdiff_t>(sourceY) * gfx::ScreenWidth;
     for (int x = left; x <= right; ++x) {
-      const int count = scale.firstColumn[static_cast<std::size_t>(x + 1)] - scale.firstColumn[static_cast<std::size_t>(x)];
+      const int count =
+          scale.firstColumn[static_cast<std::size_t>(x + 1)] - scale.firstColumn[static_cast<std::size_t>(x)];
       out = std::fill_n(out, count, colours[in[x] & 15]);
     }
   }
   return drawn;
 }
 
-void FillBars(const Placement& placement, int windowWidth, int windowHeight, std::uint32_t colour,
-              PixelTarget target) {
+void FillBars(const Placement& placement, int windowWidth, int windowHeight, std::uint32_t colour, PixelTarget target) {
   const Placement& p = placement;
   FillRect(target, 0, 0, windowWidth, p.y, colour);
   FillRect(target, 0, p.y + p.height, windowWidth, windowHeight - p.y - p.height, colour);

@@ -58,12 +58,10 @@ struct PixelTarget {
 
 // Draws a screen rectangle of `page` (640 colour indices a row) into the
 // window, every index through `colours`; returns the window pixels drawn.
-WindowRect DrawScaled(const ScreenScale& scale, const std::uint8_t* page,
-                      const std::array<std::uint32_t, 16>& colours, const gfx::ScreenRect& area,
-                      PixelTarget target);
+WindowRect DrawScaled(const ScreenScale& scale, const std::uint8_t* page, const std::array<std::uint32_t, 16>& colours,
+                      const gfx::ScreenRect& area, PixelTarget target);
 
 // Fills the window outside the placed screen (the bars of the letterbox).
-void FillBars(const Placement& placement, int windowWidth, int windowHeight, std::uint32_t colour,
-              PixelTarget target);
+void FillBars(const Placement& placement, int windowWidth, int windowHeight, std::uint32_t colour, PixelTarget target);
 
 }  // namespace display

@@ -88,7 +88,7 @@ bool ReadLine(File& file, std::string& line, std::size_t maxLength = 255);
 
 // Directory search (functions 4Eh / 4Fh).
 struct FindEntry {
-  std::string name;          // 8.3 name in upper case, or its alias
+  std::string name;  // 8.3 name in upper case, or its alias
   std::uint8_t attributes = 0;
   std::int64_t size = 0;
 };

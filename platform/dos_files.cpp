@@ -99,8 +99,7 @@ int Create(std::string_view name, File& file) {
   Close(file);
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
-  if (r.lastComponent.empty() || r.lastComponent == "." || r.lastComponent == "..")
-    return ErrAccessDenied;
+  if (r.lastComponent.empty() || r.lastComponent == "." || r.lastComponent == "..") return ErrAccessDenied;
   std::string path = r.hostPath;
   if (r.exists) {
     struct stat st;

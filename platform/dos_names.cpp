@@ -86,7 +86,8 @@ NameHash HashOf(std::string_view host) {
 // length of the stem shows in the length of the alias). Never 0.
 std::uint64_t KindOfAlias(const AliasStem& stem, const NameHash& hash) {
   std::uint64_t kind = std::uint64_t{1} << 60;
-  for (std::size_t i = 0; i < stem.baseLength; ++i) kind |= std::uint64_t{static_cast<unsigned char>(stem.base[i])} << (8 * i);
+  for (std::size_t i = 0; i < stem.baseLength; ++i)
+    kind |= std::uint64_t{static_cast<unsigned char>(stem.base[i])} << (8 * i);
   kind |= std::uint64_t{hash.value} << 16;
   for (std::size_t i = 0; i < stem.extensionLength; ++i)
     kind |= std::uint64_t{static_cast<unsigned char>(stem.extension[i])} << (32 + 8 * i);
@@ -251,9 +252,7 @@ std::string CanonicalShortName(std::string_view name) {
   return out;
 }
 
-std::string AliasOf(std::string_view host, unsigned number) {
-  return MakeAlias(StemOf(host), HashOf(host), number);
-}
+std::string AliasOf(std::string_view host, unsigned number) { return MakeAlias(StemOf(host), HashOf(host), number); }
 
 NameGroup GroupOfHostName(std::string_view host) {
   const AliasStem stem = StemOf(host);
@@ -369,7 +368,8 @@ void AssignShortNames(std::vector<NamedEntry>& entries) {
     if (end == run + 1 && !isStanding(entries[sorted[run].index].dos)) continue;  // keeps its "~1"
     same.clear();
     for (std::size_t j = run; j < end; ++j) same.push_back(sorted[j].index);
-    std::sort(same.begin(), same.end(), [&](std::uint32_t a, std::uint32_t b) { return entries[a].host < entries[b].host; });
+    std::sort(same.begin(), same.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return entries[a].host < entries[b].host; });
     unsigned number = 1;
     for (std::uint32_t k : same) {
       std::string alias = AliasOfKind(kind, number);
@@ -381,7 +381,8 @@ void AssignShortNames(std::vector<NamedEntry>& entries) {
     }
   }
   if (!cutDigits) return;
-  std::sort(counted.begin(), counted.end(), [&](std::uint32_t a, std::uint32_t b) { return entries[a].host < entries[b].host; });
+  std::sort(counted.begin(), counted.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return entries[a].host < entries[b].host; });
   std::vector<std::string> given(counted.size());
   NameTable taken(counted.size());
   for (std::size_t j = 0; j < counted.size(); ++j) {

@@ -31,8 +31,8 @@ namespace dos {
 enum class HostKind : std::uint8_t { Unknown, File, Directory, Other, Missing };
 
 struct NamedEntry {
-  std::string host;     // the name on the host
-  std::string dos;      // the 8.3 name or the alias it is shown under
+  std::string host;  // the name on the host
+  std::string dos;   // the 8.3 name or the alias it is shown under
   HostKind kind = HostKind::Unknown;
 };
 
@@ -96,7 +96,7 @@ struct ResolvedName {
   std::string lastComponent;  // as given ("" when the name ends in "\")
   std::string hostPath;       // the whole host path when the last component exists
   bool exists = false;
-  bool atRoot = false;        // hostDirectory is the root of drive C:
+  bool atRoot = false;  // hostDirectory is the root of drive C:
 };
 
 // Walks every component but the last (which may hold wildcards or be new).
@@ -122,7 +122,7 @@ std::string JoinHost(const std::string& directory, std::string_view name);
 // The error code for an errno of an open, create or erase.
 int ErrorFromErrno(int error);
 
-inline constexpr int HostDrive = 2;  // C:
+inline constexpr int HostDrive = 2;   // C:
 inline constexpr int DriveCount = 3;  // A:, B: (nothing behind them) and C:
 
 }  // namespace dos

@@ -41,9 +41,9 @@ struct Listed {
 
 struct FolderState {
   std::string hostDirectory;
-  bool atRoot = false;               // no "." and ".." at the root
-  std::vector<NamedEntry> entries;   // in the order the host read them
-  std::vector<Listed> listed;        // one for each entry, in the same order
+  bool atRoot = false;              // no "." and ".." at the root
+  std::vector<NamedEntry> entries;  // in the order the host read them
+  std::vector<Listed> listed;       // one for each entry, in the same order
 };
 
 struct FindState {
@@ -77,9 +77,12 @@ bool IsHidden(const std::string& host) { return host.size() > 1 && host[0] == '.
 
 std::uint8_t AttributesOf(HostKind kind, bool hidden) {
   std::uint8_t attributes = 0;
-  if (kind == HostKind::Directory) attributes |= AttrDirectory;
-  else if (kind == HostKind::File) attributes |= AttrArchive;
-  else attributes |= AttrSystem;
+  if (kind == HostKind::Directory)
+    attributes |= AttrDirectory;
+  else if (kind == HostKind::File)
+    attributes |= AttrArchive;
+  else
+    attributes |= AttrSystem;
   if (hidden) attributes |= AttrHidden;
   return attributes;
 }

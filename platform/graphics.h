@@ -21,7 +21,7 @@ namespace gfx {
 inline constexpr int ScreenWidth = 640;
 inline constexpr int ScreenHeight = 350;
 inline constexpr int PageCount = 2;
-inline constexpr int BytesPerPlaneRow = ScreenWidth / 8;            // 80
+inline constexpr int BytesPerPlaneRow = ScreenWidth / 8;                   // 80
 inline constexpr int PlaneBytesPerPage = BytesPerPlaneRow * ScreenHeight;  // 28,000
 
 // Result codes of a graphics start, with their classic meanings.
@@ -78,8 +78,8 @@ bool GraphicsActive();
 int GraphicsResult();
 std::string GraphicsErrorMessage(int code);
 
-int MaxX();  // 639
-int MaxY();  // 349
+int MaxX();                                     // 639
+int MaxY();                                     // 349
 void GetAspectRatio(unsigned& x, unsigned& y);  // 7750, 10000
 
 // --- palette and state ---------------------------------------------------
@@ -97,8 +97,8 @@ void SetWriteMode(WriteMode mode);  // XOR applies to lines and rectangles
 WriteMode GetWriteMode();
 
 // --- drawing -------------------------------------------------------------
-void Bar(int x1, int y1, int x2, int y2);     // fill, no outline
-void Bar3D(int x1, int y1, int x2, int y2);   // depth 0: fill, then outline
+void Bar(int x1, int y1, int x2, int y2);    // fill, no outline
+void Bar3D(int x1, int y1, int x2, int y2);  // depth 0: fill, then outline
 void Rectangle(int x1, int y1, int x2, int y2);
 void Line(int x1, int y1, int x2, int y2);
 void LineRel(int dx, int dy);

@@ -24,8 +24,7 @@ std::int64_t Area(const ScreenRect& r) {
 }
 
 ScreenRect Union(const ScreenRect& a, const ScreenRect& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 // Joining costs nothing when the union holds no pixel outside the two.
@@ -94,8 +93,8 @@ void PageChanged(int page, std::int64_t left, std::int64_t top, std::int64_t rig
   right = std::min<std::int64_t>({right, within.right, ScreenWidth - 1});
   bottom = std::min<std::int64_t>({bottom, within.bottom, ScreenHeight - 1});
   if (left > right || top > bottom) return;
-  Mark(state.visualChanges, {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
-                             static_cast<int>(bottom)});
+  Mark(state.visualChanges,
+       {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)});
 }
 
 void EverythingChanged() {

@@ -27,8 +27,7 @@ using Wide = unsigned __int128;
 
 // The largest v >= 0 with v - 1/2 below (tiesUp: not above) sqrt(n / d).
 std::int64_t NearestRoot(Wide n, Wide d, bool tiesUp) {
-  const long double estimate =
-      std::sqrt(static_cast<long double>(n) / static_cast<long double>(d));
+  const long double estimate = std::sqrt(static_cast<long double>(n) / static_cast<long double>(d));
   auto v = static_cast<std::int64_t>(estimate + 0.5L);
   auto fits = [&](std::int64_t candidate) {
     if (candidate <= 0) return true;
@@ -52,9 +51,7 @@ struct Ellipse {
     return NearestRoot(b2 * (a2 - static_cast<Wide>(x) * x), a2, false);
   }
   // The walk steps down at most one row per column.
-  std::int64_t WalkRow(std::int64_t x) const {
-    return x == 0 ? FlatRow(0) : std::max(FlatRow(x), FlatRow(x - 1) - 1);
-  }
+  std::int64_t WalkRow(std::int64_t x) const { return x == 0 ? FlatRow(0) : std::max(FlatRow(x), FlatRow(x - 1) - 1); }
   // Column of the steep part at row y (0 <= y <= b).
   std::int64_t SteepColumn(std::int64_t y) const {
     const Wide a2 = static_cast<Wide>(a) * a;
@@ -92,8 +89,7 @@ void Circle(int x, int y, int radius) {
   const std::int64_t cx = detail::PageX(x);
   const std::int64_t cy = detail::PageY(y);
   const detail::ClipRect clip = detail::DrawingClip();
-  const Plotter plot{detail::ActivePixels(), clip,
-                     static_cast<std::uint8_t>(detail::State().colour)};
+  const Plotter plot{detail::ActivePixels(), clip, static_cast<std::uint8_t>(detail::State().colour)};
   const Ellipse ellipse{radius, static_cast<std::int64_t>(radius) * 7750 / 10000};
   detail::ActivePageChanged(cx - ellipse.a, cy - ellipse.b, cx + ellipse.a, cy + ellipse.b, clip);
 
@@ -127,8 +123,7 @@ void Circle(int x, int y, int radius) {
     });
   }
   ForOffsetsInRange(cy, turnY, clip.top, clip.bottom, [&](std::int64_t dy, int side) {
-    const std::int64_t dx =
-        std::min(std::max(turnX, ellipse.SteepColumn(dy)), turnX + (turnY - dy));
+    const std::int64_t dx = std::min(std::max(turnX, ellipse.SteepColumn(dy)), turnX + (turnY - dy));
     plot(cx - dx, cy + side * dy);
     plot(cx + dx, cy + side * dy);
   });

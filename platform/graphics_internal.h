@@ -28,9 +28,9 @@ struct GraphicsState {
   int textSize = 1;
   HorizontalJustify horizontal = HorizontalJustify::Left;
   VerticalJustify vertical = VerticalJustify::Top;
-  ClipRect viewport;        // where coordinates start, in page coordinates
-  bool clip = true;         // drawing limited to the viewport
-  int currentX = 0;         // current position, relative to the viewport
+  ClipRect viewport;  // where coordinates start, in page coordinates
+  bool clip = true;   // drawing limited to the viewport
+  int currentX = 0;   // current position, relative to the viewport
   int currentY = 0;
   int activePage = 0;
   int visualPage = 0;
@@ -73,14 +73,13 @@ void FillSpan(int y, int x1, int x2);
 
 // A clipped one-pixel-wide line in page coordinates; with `xorMode` each
 // pixel of the line is XORed exactly once.
-void DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-              std::uint8_t colour, bool xorMode, const ClipRect& clip);
+void DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::uint8_t colour, bool xorMode,
+              const ClipRect& clip);
 
 // Nearest integer to v * numerator / denominator, halves away from zero.
 inline int ScaleRound(int v, int numerator, int denominator) {
   const int twice = 2 * v * numerator;
-  return twice >= 0 ? (twice + denominator) / (2 * denominator)
-                    : -((-twice + denominator) / (2 * denominator));
+  return twice >= 0 ? (twice + denominator) / (2 * denominator) : -((-twice + denominator) / (2 * denominator));
 }
 
 }  // namespace gfx::detail

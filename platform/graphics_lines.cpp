@@ -22,8 +22,8 @@ namespace {
 // Steps along the major axis from `start` (page coordinate) by `step`
 // (+1 or -1) for `length` + 1 pixels; returns the first and last step
 // numbers whose major coordinate lies in [low, high], or first > last.
-void MajorRange(std::int64_t start, int step, std::int64_t length, int low, int high,
-                std::int64_t& first, std::int64_t& last) {
+void MajorRange(std::int64_t start, int step, std::int64_t length, int low, int high, std::int64_t& first,
+                std::int64_t& last) {
   if (step > 0) {
     first = low - start;
     last = high - start;
@@ -35,16 +35,15 @@ void MajorRange(std::int64_t start, int step, std::int64_t length, int low, int 
   last = std::min<std::int64_t>(last, length);
 }
 
-inline void PutLinePixel(std::uint8_t* page, std::int64_t x, std::int64_t y, std::uint8_t colour,
-                         bool xorMode) {
+inline void PutLinePixel(std::uint8_t* page, std::int64_t x, std::int64_t y, std::uint8_t colour, bool xorMode) {
   std::uint8_t& pixel = page[y * ScreenWidth + x];
   pixel = xorMode ? static_cast<std::uint8_t>(pixel ^ colour) : colour;
 }
 
 }  // namespace
 
-void DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-              std::uint8_t colour, bool xorMode, const ClipRect& clip) {
+void DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::uint8_t colour, bool xorMode,
+              const ClipRect& clip) {
   std::uint8_t* page = ActivePixels();
   // Always walk in the positive direction of the major axis, so a line
   // and its reverse cover the same pixels.
@@ -103,7 +102,8 @@ bool XorMode() { return detail::State().writeMode == WriteMode::Xor; }
 std::uint8_t Colour() { return static_cast<std::uint8_t>(detail::State().colour); }
 
 int ClampToInt(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -85,8 +85,7 @@ void DrawPackedTile(int page, int x, int y, const std::uint8_t* record) {
       const std::int64_t px = static_cast<std::int64_t>(x) + column;
       if (px < 0 || px >= ScreenWidth) continue;
       const std::uint8_t pair = record[row * BytesPerRow + column / 2];
-      pixels[py * ScreenWidth + px] =
-          static_cast<std::uint8_t>(column % 2 == 0 ? pair >> 4 : pair & 0x0F);
+      pixels[py * ScreenWidth + px] = static_cast<std::uint8_t>(column % 2 == 0 ? pair >> 4 : pair & 0x0F);
     }
   }
   detail::PageChanged(page, x, y, static_cast<std::int64_t>(x) + Size - 1, static_cast<std::int64_t>(y) + Size - 1);

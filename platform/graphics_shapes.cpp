@@ -14,12 +14,8 @@ void FillSpan(int y, int x1, int x2) {
   const GraphicsState& state = State();
   const auto colour = static_cast<std::uint8_t>(state.fillColour);
   switch (state.fillPattern) {
-    case FillPattern::Empty:
-      std::fill(row + x1, row + x2 + 1, std::uint8_t{0});
-      break;
-    case FillPattern::Solid:
-      std::fill(row + x1, row + x2 + 1, colour);
-      break;
+    case FillPattern::Empty: std::fill(row + x1, row + x2 + 1, std::uint8_t{0}); break;
+    case FillPattern::Solid: std::fill(row + x1, row + x2 + 1, colour); break;
     case FillPattern::Interleave: {
       // 8x8 pattern with rows CC and 33 alternating; a 1 bit takes the fill
       // colour, a 0 bit colour 0. Anchored to the page, so neighbouring
@@ -52,9 +48,7 @@ void FillRectangle(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void Bar(int x1, int y1, int x2, int y2) {
-  FillRectangle(x1, y1, x2, y2);
-}
+void Bar(int x1, int y1, int x2, int y2) { FillRectangle(x1, y1, x2, y2); }
 
 void Bar3D(int x1, int y1, int x2, int y2) {
   // Depth 0: the front face only, filled, then outlined like Rectangle.

@@ -18,8 +18,7 @@ using Page = std::array<std::uint8_t, ScreenWidth * ScreenHeight>;
 std::array<Page, PageCount> pages{};
 
 // The registers as the adapter's BIOS sets them for this mode.
-constexpr std::array<std::uint8_t, 16> DefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
-                                                         56, 57, 58, 59, 60, 61, 62, 63};
+constexpr std::array<std::uint8_t, 16> DefaultPalette = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
 detail::GraphicsState StartState() {
   detail::GraphicsState state;
@@ -59,8 +58,7 @@ int RegisterDisplayDriver() {
 
 int RegisterTriplexFont() {
   for (const fonts::StrokeGlyph& glyph : fonts::TriplexGlyphs) {
-    if (glyph.right < glyph.left ||
-        static_cast<std::size_t>(glyph.first) + glyph.count > fonts::TriplexPointCount) {
+    if (glyph.right < glyph.left || static_cast<std::size_t>(glyph.first) + glyph.count > fonts::TriplexPointCount) {
       state.result = GrInvalidFont;
       return GrInvalidFont;
     }

@@ -32,12 +32,10 @@ struct Ratio {
 
 // Pixels per font unit of the stroked font for sizes 1..10, as the old
 // library scaled it: size 4 draws one unit per pixel.
-constexpr std::array<Ratio, 10> TriplexScale = {{
-    {3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3}, {5, 3}, {2, 1}, {8, 3}, {3, 1}, {10, 3}}};
+constexpr std::array<Ratio, 10> TriplexScale = {
+    {{3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3}, {5, 3}, {2, 1}, {8, 3}, {3, 1}, {10, 3}}};
 
-Ratio CurrentScale() {
-  return TriplexScale[static_cast<std::size_t>(detail::State().textSize - 1)];
-}
+Ratio CurrentScale() { return TriplexScale[static_cast<std::size_t>(detail::State().textSize - 1)]; }
 
 int Scaled(int units) {
   const Ratio scale = CurrentScale();
@@ -72,8 +70,8 @@ std::int64_t TextTop(std::int64_t y, int height) {
   return y;
 }
 
-void FillBlock(std::uint8_t* page, const detail::ClipRect& clip, std::int64_t x, std::int64_t y,
-               int size, std::uint8_t colour) {
+void FillBlock(std::uint8_t* page, const detail::ClipRect& clip, std::int64_t x, std::int64_t y, int size,
+               std::uint8_t colour) {
   const std::int64_t left = std::max<std::int64_t>(x, clip.left);
   const std::int64_t right = std::min<std::int64_t>(x + size - 1, clip.right);
   const std::int64_t top = std::max<std::int64_t>(y, clip.top);
@@ -142,8 +140,7 @@ StrokeExtent DrawTriplexText(std::int64_t left, std::int64_t baseline, std::stri
         // A stroke reaching the edge of its cell (the underscore, or any
         // glyph after rounding at small sizes) stays inside the cell, so
         // the text keeps within its width.
-        const std::int64_t x =
-            penX + std::clamp(Scaled(point.x - glyph->left), 0, std::max(advance - 1, 0));
+        const std::int64_t x = penX + std::clamp(Scaled(point.x - glyph->left), 0, std::max(advance - 1, 0));
         const std::int64_t y = baseline + Scaled(point.y - fonts::TriplexBaseline);
         if (penDown) detail::DrawLine(lastX, lastY, x, y, colour, false, clip);
         extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x),
@@ -206,9 +203,7 @@ int TextHeight(std::string_view) {
   return 8 * state.textSize;
 }
 
-void OutTextXY(int x, int y, std::string_view text) {
-  DrawText(detail::PageX(x), detail::PageY(y), text);
-}
+void OutTextXY(int x, int y, std::string_view text) { DrawText(detail::PageX(x), detail::PageY(y), text); }
 
 void OutText(std::string_view text) {
   detail::GraphicsState& state = detail::State();

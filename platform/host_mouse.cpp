@@ -79,8 +79,10 @@ void FocusLost() {
 }
 
 void Arrive(const Event& event, double now) {
-  if (!state.deferred.empty() || MustWait(event, now)) Defer(event);
-  else Handle(event);
+  if (!state.deferred.empty() || MustWait(event, now))
+    Defer(event);
+  else
+    Handle(event);
 }
 
 int DeliverDue(double now) {

@@ -53,8 +53,8 @@ void Read(int& buttons, int& x, int& y) {
   buttons = driver.buttons;
   x = driver.x;
   y = driver.y;
-  const bool same = !driver.changeUnread && x == driver.lastReadX && y == driver.lastReadY &&
-                    buttons == driver.lastReadButtons;
+  const bool same =
+      !driver.changeUnread && x == driver.lastReadX && y == driver.lastReadY && buttons == driver.lastReadButtons;
   driver.changeUnread = false;
   driver.lastReadX = x;
   driver.lastReadY = y;

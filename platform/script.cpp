@@ -42,10 +42,9 @@ bool PreviousTakenUp() {
 // a mouse step while a box reads only the keyboard: say so and end the run
 // instead of spinning for ever.
 [[noreturn]] void Stalled() {
-  const char* what = keyOutstanding ? "the key is never read from the keyboard"
-                                    : "the mouse change is never read";
-  std::fprintf(stderr, "%s:%d: script stalled: %s (%d polls without progress)\n", scriptPath.c_str(),
-               outstandingLine, what, MaxPollsWithoutProgress);
+  const char* what = keyOutstanding ? "the key is never read from the keyboard" : "the mouse change is never read";
+  std::fprintf(stderr, "%s:%d: script stalled: %s (%d polls without progress)\n", scriptPath.c_str(), outstandingLine,
+               what, MaxPollsWithoutProgress);
   session::Exit(StalledExitStatus);
 }
 
@@ -80,9 +79,7 @@ bool ApplyNext() {
   // Without a mouse driver nobody reads mouse changes: they pass unseen.
   if (mouseStep && !mouse::Installed()) return true;
   switch (step.kind) {
-    case StepKind::Key:
-      PushKey(step.character, step.scan, step.line);
-      return false;
+    case StepKind::Key: PushKey(step.character, step.scan, step.line); return false;
     case StepKind::Move:
       mouse::HostMoved(step.x, step.y);
       ChangeMouse(step.line);
@@ -101,11 +98,8 @@ bool ApplyNext() {
       if (step.count == 0) return true;
       waitRemaining = step.count - 1;
       return false;
-    case StepKind::Snap:
-      session::WriteSnapshot(step.path, step.page);
-      return true;
-    case StepKind::Type:
-      break;
+    case StepKind::Snap: session::WriteSnapshot(step.path, step.page); return true;
+    case StepKind::Type: break;
   }
   return false;
 }

@@ -154,8 +154,7 @@ bool ParseLine(std::string_view line, std::vector<Step>& steps) {
     Step step;
     step.kind = StepKind::Snap;
     step.path = std::string(words[1]);
-    if (words.size() == 3 && (!ParseNumber(words[2], step.page) || step.page < 0 || step.page > 1))
-      return false;
+    if (words.size() == 3 && (!ParseNumber(words[2], step.page) || step.page < 0 || step.page > 1)) return false;
     steps.push_back(step);
     return true;
   }
@@ -176,8 +175,7 @@ ParseError LineTooLong(int lineNumber, std::string_view line) {
 }
 
 std::optional<KeyCode> KeyByName(std::string_view name) {
-  if (name.size() == 1 && name[0] > 32 && name[0] < 127)
-    return KeyCode{static_cast<std::uint8_t>(name[0]), 0};
+  if (name.size() == 1 && name[0] > 32 && name[0] < 127) return KeyCode{static_cast<std::uint8_t>(name[0]), 0};
   for (const NamedKey& key : NamedKeys)
     if (key.name == name) return KeyCode{key.character, key.scan};
   if (name.size() == 5 && name.substr(0, 4) == "Alt-" && std::isupper(static_cast<unsigned char>(name[4])))

@@ -19,13 +19,13 @@ struct Step {
   int line = 0;                // the script line it came from
   std::uint8_t character = 0;  // Key: 0 means extended with `scan`
   std::uint8_t scan = 0;
-  std::string text;            // Type: the characters, one plain key each
-  int x = 0;                   // Move
+  std::string text;  // Type: the characters, one plain key each
+  int x = 0;         // Move
   int y = 0;
-  int buttons = 0;             // Buttons
-  int count = 0;               // Wait
-  std::string path;            // Snap
-  int page = -1;               // Snap: -1 the visual page
+  int buttons = 0;   // Buttons
+  int count = 0;     // Wait
+  std::string path;  // Snap
+  int page = -1;     // Snap: -1 the visual page
 };
 
 // The longest script line taken, in bytes; a longer one is an error.

@@ -19,9 +19,9 @@ constexpr std::int16_t Level = 5000;  // about -16 dB: a beep, not a blast
 constexpr int ClickMilliseconds = 2;
 
 struct Voice {
-  std::uint32_t step = 0;    // phase increment per sample; 0 = silent
+  std::uint32_t step = 0;  // phase increment per sample; 0 = silent
   std::uint32_t phase = 0;
-  int clickSamples = 0;      // samples of the pulse still to play
+  int clickSamples = 0;  // samples of the pulse still to play
 };
 
 struct Device {

@@ -30,12 +30,12 @@
 
 #include "platform/display.h"
 #include "platform/display_geometry.h"
+#include "platform/frame_timing.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/sdl_audio.h"
-#include "platform/frame_timing.h"
 #include "platform/sdl_keys.h"
 #include "platform/sdl_present.h"
 
@@ -233,8 +233,10 @@ void Defer(const SDL_Event& e) {
 // Hands a host event to the keyboard or the mouse, or holds a mouse event
 // back until the driver's last change has been read.
 void Take(const SDL_Event& e) {
-  if (IsMouseEvent(e) && (!state->deferred.empty() || MustWait(e))) Defer(e);
-  else HandleEvent(e);
+  if (IsMouseEvent(e) && (!state->deferred.empty() || MustWait(e)))
+    Defer(e);
+  else
+    HandleEvent(e);
   if (state) state->eventsSinceWait = true;
 }
 
@@ -274,16 +276,17 @@ void AvoidSoftwareOpenGl() {
 // does not exist: the desktop services SDL wanted from it are not there
 // either way.
 void NoBusAutolaunch() {
-  if (!SDL_getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 0);
+  if (!SDL_getenv("DBUS_SESSION_BUS_ADDRESS"))
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 0);
 }
 
 // The program's icon on the window's frame and in the task bar. SDL copies
 // the pixels, so the surface only wraps them for the call.
 void SetIcon(SDL_Window* window, const Settings& settings) {
   if (!settings.icon || settings.iconSide <= 0) return;
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(settings.icon),
-                                                         settings.iconSide, settings.iconSide, 32,
-                                                         settings.iconSide * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(settings.icon), settings.iconSide,
+                                         settings.iconSide, 32, settings.iconSide * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!icon) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);

@@ -36,7 +36,8 @@ void ConvertIntoTexture(SDL_Texture* texture, const std::uint8_t* page, const st
   int pitch = 0;
   if (SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) return;
   for (int y = 0; y < area.h; ++y) {
-    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+    auto* out =
+        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
     const std::uint8_t* in = page + static_cast<std::ptrdiff_t>(r.top + y) * gfx::ScreenWidth + r.left;
     for (int x = 0; x < area.w; ++x) out[x] = colours[in[x] & 15];
   }
@@ -46,7 +47,8 @@ void ConvertIntoTexture(SDL_Texture* texture, const std::uint8_t* page, const st
 void PresentWithRenderer(Presenter& p, const gfx::VisualChanges& changes, bool redrawAll) {
   std::array<std::uint32_t, 16> colours;
   for (int i = 0; i < 16; ++i)
-    colours[static_cast<std::size_t>(i)] = 0xFF000000u | p.egaColour[static_cast<std::size_t>(gfx::PaletteValue(i) & 63)];
+    colours[static_cast<std::size_t>(i)] =
+        0xFF000000u | p.egaColour[static_cast<std::size_t>(gfx::PaletteValue(i) & 63)];
   const std::uint8_t* page = gfx::PagePixels(gfx::VisualPage());
   if (redrawAll) {
     ConvertIntoTexture(p.texture.get(), page, colours, WholeScreen);
@@ -123,8 +125,10 @@ bool OpenPresenter(Presenter& p, SDL_Window* window, bool squarePixels, bool ren
 void PresentChanges(Presenter& p, bool redrawAll) {
   const gfx::VisualChanges changes = gfx::TakeVisualChanges();
   redrawAll = redrawAll || changes.everything;
-  if (p.renderer) PresentWithRenderer(p, changes, redrawAll);
-  else PresentToSurface(p, changes, redrawAll);
+  if (p.renderer)
+    PresentWithRenderer(p, changes, redrawAll);
+  else
+    PresentToSurface(p, changes, redrawAll);
 }
 
 }  // namespace display

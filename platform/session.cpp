@@ -49,9 +49,12 @@ Options ParseOptions(int argc, char** argv) {
         return options;
       }
       const std::string value = argv[++i];
-      if (word == "--script") options.scriptPath = value;
-      else if (word == "--snapshot") options.snapshotPath = value;
-      else options.soundLogPath = value;
+      if (word == "--script")
+        options.scriptPath = value;
+      else if (word == "--snapshot")
+        options.snapshotPath = value;
+      else
+        options.soundLogPath = value;
     } else if (word == "--no-mouse") {
       options.noMouse = true;
     } else if (word == "--no-aspect") {

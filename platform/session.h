@@ -10,18 +10,18 @@
 namespace session {
 
 struct Options {
-  std::string scriptPath;       // --script FILE: no window, input from FILE
-  std::string snapshotPath;     // --snapshot FILE.png: visual page at exit
-  std::string soundLogPath;     // --sound-log FILE
-  bool noMouse = false;         // --no-mouse
-  bool noAspect = false;        // --no-aspect: square pixels in the window
-  bool showHelp = false;        // --help
-  bool showVersion = false;     // --version
+  std::string scriptPath;              // --script FILE: no window, input from FILE
+  std::string snapshotPath;            // --snapshot FILE.png: visual page at exit
+  std::string soundLogPath;            // --sound-log FILE
+  bool noMouse = false;                // --no-mouse
+  bool noAspect = false;               // --no-aspect: square pixels in the window
+  bool showHelp = false;               // --help
+  bool showVersion = false;            // --version
   std::vector<std::string> arguments;  // what remains for the program itself
   // The window's icon, set by the program: rows of 0xAARRGGBB pixels.
   std::vector<std::uint32_t> windowIcon;
   int windowIconSide = 0;
-  std::string error;            // set when an option is unknown or lacks its value
+  std::string error;  // set when an option is unknown or lacks its value
 };
 
 // Splits the port's options from the program's own arguments. Every word

@@ -8,7 +8,7 @@ namespace speaker {
 
 namespace {
 
-int toneHertz = 0;           // 0: silent
+int toneHertz = 0;            // 0: silent
 long millisecondsOfTone = 0;  // delays since the tone started
 
 }  // namespace

@@ -35,8 +35,8 @@ void CutLine(std::string& line, std::size_t maxLength, bool dropCarriageReturn) 
 
 bool NextTextLine(TextReader& reader, std::string& line, std::size_t maxLength) {
   line.clear();
-  bool cut = false;   // characters were dropped from the line
-  bool any = false;   // the line has at least one character, kept or not
+  bool cut = false;  // characters were dropped from the line
+  bool any = false;  // the line has at least one character, kept or not
   while (Refill(reader)) {
     const char* const start = reader.block.data() + reader.position;
     const char* const stop = reader.block.data() + reader.block.size();

@@ -28,9 +28,9 @@ struct TextReader {
   void* context = nullptr;
   BlockReader read = nullptr;
   std::size_t blockSize = TextBlockSize;
-  std::vector<char> block;    // the bytes read last, from blockStart on
+  std::vector<char> block;  // the bytes read last, from blockStart on
   std::int64_t blockStart = 0;
-  std::size_t position = 0;   // the next byte within block
+  std::size_t position = 0;  // the next byte within block
 };
 
 // A reader over an open file, from its start. The file must stay open and

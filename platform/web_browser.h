@@ -32,7 +32,6 @@ int orvale_browser_persist();
 void orvale_browser_tone_on(int hertz);
 void orvale_browser_tone_off();
 void orvale_browser_click();
-
 }
 
 // What orvale_browser_next_event delivers: the first number is the kind.
@@ -42,5 +41,5 @@ inline constexpr int Move = 2;         // x, y, width, height (page pixels over 
 inline constexpr int Buttons = 3;      // buttons, x, y, width, height, time
 inline constexpr int FocusGained = 4;  // time
 inline constexpr int FocusLost = 5;
-inline constexpr int Redraw = 6;       // the screen must be shown again
+inline constexpr int Redraw = 6;  // the screen must be shown again
 }  // namespace display::browser_event

@@ -13,11 +13,11 @@
 
 #include "platform/display.h"
 #include "platform/display_geometry.h"
+#include "platform/frame_timing.h"
 #include "platform/graphics.h"
 #include "platform/host_mouse.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
-#include "platform/frame_timing.h"
 #include "platform/web_browser.h"
 #include "platform/web_keys.h"
 #include "setformat/palette.h"

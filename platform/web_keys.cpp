@@ -104,7 +104,8 @@ constexpr Navigation Keypad[] = {
 
 template <std::size_t N>
 const Navigation* Find(const Navigation (&table)[N], std::string_view key) {
-  const auto* found = std::find_if(std::begin(table), std::end(table), [&](const Navigation& n) { return n.key == key; });
+  const auto* found =
+      std::find_if(std::begin(table), std::end(table), [&](const Navigation& n) { return n.key == key; });
   return found == std::end(table) ? nullptr : found;
 }
 
@@ -112,7 +113,8 @@ bool StartsWith(std::string_view text, std::string_view prefix) { return text.su
 
 // "KeyQ" -> 'q', "Digit7" -> '7'; 0 for other codes.
 char PositionLetter(std::string_view code) {
-  if (code.size() == 4 && StartsWith(code, "Key") && code[3] >= 'A' && code[3] <= 'Z') return static_cast<char>(code[3] - 'A' + 'a');
+  if (code.size() == 4 && StartsWith(code, "Key") && code[3] >= 'A' && code[3] <= 'Z')
+    return static_cast<char>(code[3] - 'A' + 'a');
   return 0;
 }
 char PositionDigit(std::string_view code) {
@@ -147,9 +149,8 @@ char AltLetter(const BrowserKey& e) {
 
 // True when `text` is exactly one Unicode character in UTF-8.
 bool OneCharacter(std::string_view text) {
-  return !text.empty() && std::count_if(text.begin(), text.end(), [](char c) {
-                            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-                          }) == 1;
+  return !text.empty() && std::count_if(text.begin(), text.end(),
+                                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }) == 1;
 }
 
 }  // namespace
@@ -188,7 +189,11 @@ WebKeyTranslation TranslateBrowserKey(const BrowserKey& e) {
   if (key == "Escape") return alt ? Extended(ScanEsc) : Plain(KeyEsc, ScanEsc);
   if (key == "Backspace")
     return alt ? Extended(ScanBackspace) : Plain(ctrl ? KeyCtrlBackspace : KeyBackspace, ScanBackspace);
-  if (key == "Tab") return alt ? Extended(ScanAltTab) : ctrl ? Extended(ScanCtrlTab) : shift ? Extended(ScanTab) : Plain(KeyTab, ScanTab);
+  if (key == "Tab")
+    return alt     ? Extended(ScanAltTab)
+           : ctrl  ? Extended(ScanCtrlTab)
+           : shift ? Extended(ScanTab)
+                   : Plain(KeyTab, ScanTab);
 
   if (alt) {
     if (char letter = AltLetter(e)) return Extended(LetterScanCodes[static_cast<std::size_t>(letter - 'a')]);

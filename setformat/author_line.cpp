@@ -10,8 +10,7 @@ bool IsAuthorCharacter(std::uint8_t byte) { return byte >= 32 && byte <= 126; }
 
 std::string DecodeAuthorLine(const std::uint8_t* field) {
   std::string text;
-  for (int i = 0; i < AuthorFieldSize && IsAuthorCharacter(field[i]); ++i)
-    text += static_cast<char>(field[i]);
+  for (int i = 0; i < AuthorFieldSize && IsAuthorCharacter(field[i]); ++i) text += static_cast<char>(field[i]);
   return text;
 }
 

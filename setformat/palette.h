@@ -25,6 +25,4 @@ inline constexpr std::array<int, TileColourCount> PaletteTable = {0,  1,  16, 3,
                                                                   56, 57, 2,  27, 36, 45, 54, 63};
 
 // The RGB of colour index 0..15 as the editor's window shows it.
-constexpr std::uint32_t TileColourRgb(int index) {
-  return EgaToRgb(PaletteTable[static_cast<std::size_t>(index)]);
-}
+constexpr std::uint32_t TileColourRgb(int index) { return EgaToRgb(PaletteTable[static_cast<std::size_t>(index)]); }

@@ -18,8 +18,7 @@ TileRecord PackTile(const std::uint8_t* pixels, std::ptrdiff_t stride) {
   for (int r = 0; r < TileSide; ++r) {
     const std::uint8_t* row = pixels + r * stride;
     for (int i = 0; i < TileRowBytes; ++i)
-      record[r * TileRowBytes + i] =
-          static_cast<std::uint8_t>(((row[2 * i] & 0x0F) << 4) | (row[2 * i + 1] & 0x0F));
+      record[r * TileRowBytes + i] = static_cast<std::uint8_t>(((row[2 * i] & 0x0F) << 4) | (row[2 * i + 1] & 0x0F));
   }
   return record;
 }

@@ -42,12 +42,16 @@ void EnterBoardList(std::FILE* in, std::FILE* out, bool prompts, int flag, GameS
 
 void EnterBoardLists(std::FILE* in, std::FILE* out, bool prompts, GameStats& stats) {
   if (prompts)
-    std::fputs("\nEnter the list of boards that you have won.\n"
-               "Type one board per line, quit by entering -1.\n\n", out);
+    std::fputs(
+        "\nEnter the list of boards that you have won.\n"
+        "Type one board per line, quit by entering -1.\n\n",
+        out);
   EnterBoardList(in, out, prompts, 2, stats);
   if (prompts)
-    std::fputs("\nNow, enter the list of boards that you have played but not won.\n"
-               "Type one board per line, quit by entering -1.\n\n", out);
+    std::fputs(
+        "\nNow, enter the list of boards that you have played but not won.\n"
+        "Type one board per line, quit by entering -1.\n\n",
+        out);
   // A board in both lists ends as played, not won.
   EnterBoardList(in, out, prompts, 1, stats);
   RecountGames(stats);

@@ -16,9 +16,7 @@ int CountBoards(const GameStats& stats, Counted counted) {
 
 }  // namespace
 
-int BoardFlag(const GameStats& stats, std::uint16_t board) {
-  return (stats.boardFlags[board / 4] >> Shift(board)) & 3;
-}
+int BoardFlag(const GameStats& stats, std::uint16_t board) { return (stats.boardFlags[board / 4] >> Shift(board)) & 3; }
 
 int BoardFlag(GameStats& stats, std::uint16_t board, int value) {
   if (value >= 1 && value <= 3) {

@@ -35,8 +35,8 @@ struct StatsOptions {
 struct OwnOptions {
   bool showHelp = false;
   bool showVersion = false;
-  std::string error;                    // an option we do not know
-  std::vector<std::string> arguments;   // everything else, in order
+  std::string error;                   // an option we do not know
+  std::vector<std::string> arguments;  // everything else, in order
 };
 
 OwnOptions TakeOwnOptions(const std::vector<std::string>& words);

@@ -165,8 +165,7 @@ bool ReadFileStart(const HostFile& file, std::uint8_t* buffer, std::size_t size,
                    std::string& reason) {
   bytesRead = 0;
   while (bytesRead < size) {
-    const ssize_t got = pread(file.descriptor(), buffer + bytesRead, size - bytesRead,
-                              static_cast<off_t>(bytesRead));
+    const ssize_t got = pread(file.descriptor(), buffer + bytesRead, size - bytesRead, static_cast<off_t>(bytesRead));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return Fail(reason, errno);
     if (got == 0) break;

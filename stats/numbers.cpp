@@ -16,8 +16,7 @@ std::size_t ParseInt32(std::string_view text, std::int32_t& value) {
   }
   if (at == firstDigit) return 0;
   const std::int64_t result = negative ? -magnitude : magnitude;
-  if (result < std::numeric_limits<std::int32_t>::min() || result > std::numeric_limits<std::int32_t>::max())
-    return 0;
+  if (result < std::numeric_limits<std::int32_t>::min() || result > std::numeric_limits<std::int32_t>::max()) return 0;
   value = static_cast<std::int32_t>(result);
   return at;
 }

@@ -31,7 +31,7 @@ struct GameStats {
   std::int32_t bestGame = 0;      // 0 when the player's results count as wins
   std::int32_t worstGame = 0;
   std::int32_t gamesWon = 0;
-  std::int32_t fastestWin = 0;    // clock ticks, 18 a second; 0 = none recorded
+  std::int32_t fastestWin = 0;  // clock ticks, 18 a second; 0 = none recorded
 };
 
 enum class LoadResult {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "platform/colour_names.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
@@ -19,6 +18,7 @@
 #include "ui/disk_error.h"
 #include "ui/file_dialog.h"
 #include "ui/line_editor.h"
+#include "ui/pointer.h"
 #include "ui/window.h"
 
 namespace {

@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/image_label.h"
 #include "editor/editor_state.h"
+#include "editor/image_label.h"
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "platform/colour_names.h"
 #include "platform/graphics.h"
@@ -21,6 +20,7 @@
 #include "tileset/tileset_state.h"
 #include "ui/boxes.h"
 #include "ui/line_editor.h"
+#include "ui/pointer.h"
 #include "ui/track_pointer.h"
 #include "ui/window.h"
 

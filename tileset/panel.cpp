@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "platform/colour_names.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
@@ -17,6 +16,7 @@
 #include "tileset/tileset_state.h"
 #include "ui/disk_error.h"
 #include "ui/file_dialog.h"
+#include "ui/pointer.h"
 #include "ui/window.h"
 
 void DrawEmptySlots(int first, int last) {

@@ -5,10 +5,9 @@
 
 #include <string>
 
-#include "editor/image_label.h"
 #include "editor/editor_state.h"
+#include "editor/image_label.h"
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "platform/colour_names.h"
 #include "platform/dos.h"
@@ -21,6 +20,7 @@
 #include "ui/disk_error.h"
 #include "ui/file_dialog.h"
 #include "ui/line_editor.h"
+#include "ui/pointer.h"
 #include "ui/track_pointer.h"
 #include "ui/window.h"
 

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "ui/pointer.h"
 #include "editor/image_label.h"
 #include "platform/colour_names.h"
 #include "platform/dos.h"
@@ -20,6 +19,7 @@
 #include "ui/boxes.h"
 #include "ui/disk_error.h"
 #include "ui/feedback.h"
+#include "ui/pointer.h"
 #include "ui/track_pointer.h"
 #include "ui/window.h"
 

@@ -8,16 +8,14 @@ struct CommandShape {
   const char* name;
   TilsetCommand command;
   int operands;
-  bool layout;   // --columns and --gap
+  bool layout;  // --columns and --gap
   bool scale;
   bool nearest;
 };
 
 constexpr CommandShape Commands[] = {
-    {"info", TilsetCommand::Info, 1, false, false, false},
-    {"export", TilsetCommand::Export, 2, true, true, false},
-    {"import", TilsetCommand::Import, 2, true, true, true},
-    {"get", TilsetCommand::Get, 3, false, true, false},
+    {"info", TilsetCommand::Info, 1, false, false, false},  {"export", TilsetCommand::Export, 2, true, true, false},
+    {"import", TilsetCommand::Import, 2, true, true, true}, {"get", TilsetCommand::Get, 3, false, true, false},
     {"put", TilsetCommand::Put, 3, false, true, true},
 };
 

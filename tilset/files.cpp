@@ -109,7 +109,7 @@ class PendingTemporary {
 
  private:
   static constexpr int Signals[3] = {SIGINT, SIGTERM, SIGHUP};
-  struct sigaction saved_[3] {};
+  struct sigaction saved_[3]{};
 };
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes, int& error) {
@@ -140,8 +140,7 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-bool ReadSetFile(const std::string& path, std::int64_t& size, std::vector<std::uint8_t>& bytes,
-                 std::string& reason) {
+bool ReadSetFile(const std::string& path, std::int64_t& size, std::vector<std::uint8_t>& bytes, std::string& reason) {
   int fd = OpenRegularForReading(path, reason);
   if (fd < 0) return false;
   int error = SizeOf(&fd, size);

@@ -17,8 +17,7 @@
 #include "setformat/tile_record.h"
 
 // A set file's size and up to its first 33,600 bytes.
-bool ReadSetFile(const std::string& path, std::int64_t& size, std::vector<std::uint8_t>& bytes,
-                 std::string& reason);
+bool ReadSetFile(const std::string& path, std::int64_t& size, std::vector<std::uint8_t>& bytes, std::string& reason);
 
 // An input picture: a regular file, or standard input for "-".
 struct InputFile {

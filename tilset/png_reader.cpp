@@ -91,9 +91,12 @@ PngStatus Decode(ReadState& state, const PngRowSink& sink, PngReadResult& result
   result.width = width;
   result.height = height;
   PngStatus refusal = PngStatus::Read;
-  if (interlace != PNG_INTERLACE_NONE) refusal = PngStatus::Interlaced;
-  else if (static_cast<std::int64_t>(width) * height > MaxSheetPixels) refusal = PngStatus::TooLarge;
-  else if (!sink.size(sink.context, width, height, bitDepth == 16 ? 16 : 8)) refusal = PngStatus::Refused;
+  if (interlace != PNG_INTERLACE_NONE)
+    refusal = PngStatus::Interlaced;
+  else if (static_cast<std::int64_t>(width) * height > MaxSheetPixels)
+    refusal = PngStatus::TooLarge;
+  else if (!sink.size(sink.context, width, height, bitDepth == 16 ? 16 : 8))
+    refusal = PngStatus::Refused;
   if (refusal != PngStatus::Read) {
     png_destroy_read_struct(&png, &info, nullptr);
     return refusal;

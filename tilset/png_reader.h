@@ -23,11 +23,11 @@ enum class PngStatus {
   Read,
   NotPng,
   Truncated,
-  ReadError,   // the input failed (detail: the system's reason)
-  Damaged,     // libpng refused it (detail: its reason)
-  TooLarge,    // over 100 megapixels, or a side over libpng's user limit
+  ReadError,  // the input failed (detail: the system's reason)
+  Damaged,    // libpng refused it (detail: its reason)
+  TooLarge,   // over 100 megapixels, or a side over libpng's user limit
   Interlaced,
-  Refused,     // the sink said no
+  Refused,  // the sink said no
 };
 
 struct PngReadResult {

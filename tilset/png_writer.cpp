@@ -57,8 +57,8 @@ bool Encode(std::uint32_t width, std::uint32_t height, bool withTransparent, con
   png_color palette[TileColourCount + 1] = {};
   for (int i = 0; i < TileColourCount; ++i) {
     const std::uint32_t rgb = TileColourRgb(i);
-    palette[i] = png_color{static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8),
-                           static_cast<png_byte>(rgb)};
+    palette[i] =
+        png_color{static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8), static_cast<png_byte>(rgb)};
   }
   png_set_PLTE(png, info, palette, withTransparent ? TileColourCount + 1 : TileColourCount);
   if (withTransparent) {

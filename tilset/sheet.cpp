@@ -85,12 +85,11 @@ bool AcceptSize(void* context, std::uint32_t width, std::uint32_t height, int bi
   const SheetLayout& layout = collector.options.layout;
   const int rows = RowsOfHeight(layout, height, collector.options.maxTiles);
   if (width != SheetWidth(layout) || rows == 0) {
-    const std::string what =
-        collector.options.maxTiles == 1
-            ? "a tile"
-            : "a sheet of " + std::to_string(layout.columns) + (layout.columns == 1 ? " column" : " columns");
-    collector.refusal = "the picture is " + std::to_string(width) + "x" + std::to_string(height) + " pixels; " +
-                        what + " at scale " + std::to_string(layout.scale) +
+    const std::string what = collector.options.maxTiles == 1 ? "a tile"
+                                                             : "a sheet of " + std::to_string(layout.columns) +
+                                                                   (layout.columns == 1 ? " column" : " columns");
+    collector.refusal = "the picture is " + std::to_string(width) + "x" + std::to_string(height) + " pixels; " + what +
+                        " at scale " + std::to_string(layout.scale) +
                         (collector.options.maxTiles == 1 ? "" : " with gap " + std::to_string(layout.gap)) + " is " +
                         ExpectedSheetSizes(layout, collector.options.maxTiles);
     return false;
@@ -130,8 +129,10 @@ void CollectRow(void* context, std::uint32_t y, const PngPixel* pixels) {
       // Every tile pixel is a scale x scale block; its top-left picture
       // pixel sets it and the others must agree.
       std::uint8_t& stored = tileRowPixels[dx / layout.scale];
-      if (blockTop && dx % layout.scale == 0) stored = static_cast<std::uint8_t>(colour);
-      else if (stored != colour) Note(cell.problem, true, left + dx, y, pixel);
+      if (blockTop && dx % layout.scale == 0)
+        stored = static_cast<std::uint8_t>(colour);
+      else if (stored != colour)
+        Note(cell.problem, true, left + dx, y, pixel);
     }
   }
 }

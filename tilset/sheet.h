@@ -24,10 +24,10 @@ struct SheetReadOptions {
 
 struct SheetReading {
   bool ok = false;
-  std::string reason;                // why the picture was refused
-  std::vector<TileRecord> tiles;     // in slot order
-  std::int64_t changedPixels = 0;    // picture pixels --nearest mapped
-  std::string ignoredCells;          // "": none; else a note on the cells left out
+  std::string reason;              // why the picture was refused
+  std::vector<TileRecord> tiles;   // in slot order
+  std::int64_t changedPixels = 0;  // picture pixels --nearest mapped
+  std::string ignoredCells;        // "": none; else a note on the cells left out
 };
 
 // Reads a sheet: every cell up to the first fully transparent one (at most

@@ -52,8 +52,10 @@ void BoxDrag(BoxMode mode) {
       const int right = std::max(x0, x1);
       const int top = std::min(y0, y1);
       const int bottom = std::max(y0, y1);
-      if (mode == BoxMode::Filled) gfx::Bar(left, top, right, bottom);
-      else gfx::Rectangle(left, top, right, bottom);
+      if (mode == BoxMode::Filled)
+        gfx::Bar(left, top, right, bottom);
+      else
+        gfx::Rectangle(left, top, right, bottom);
     });
     RedrawCanvasFromPreview();
   }

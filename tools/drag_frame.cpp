@@ -8,9 +8,7 @@
 
 namespace {
 
-void Confine(const Region& limits) {
-  SetMouseLimits(limits.left, limits.right, limits.top, limits.bottom);
-}
+void Confine(const Region& limits) { SetMouseLimits(limits.left, limits.right, limits.top, limits.bottom); }
 
 }  // namespace
 

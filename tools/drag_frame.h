@@ -23,12 +23,12 @@ inline int DragTileColumn(int x) { return (x - 50) / 5; }
 inline int DragTileRow(int y) { return (y - 20) / 5; }
 
 struct Drag {
-  int startX = 0;   // the press, never snapped
+  int startX = 0;  // the press, never snapped
   int startY = 0;
-  int x = 0;        // the moving end (snapped when asked)
+  int x = 0;  // the moving end (snapped when asked)
   int y = 0;
   bool snap = false;
-  int rawX = 0;     // the position last read from the mouse
+  int rawX = 0;  // the position last read from the mouse
   int rawY = 0;
   bool released = false;  // a read has found every button up
 };

@@ -9,8 +9,8 @@ std::int32_t ScaleVertical(std::int32_t y, std::int32_t aspectX, std::int32_t as
   return Nearest(static_cast<double>(y) * aspectY) / aspectX;
 }
 
-EllipseSpan MeasureEllipseSpan(std::int32_t x0, std::int32_t y0, std::int32_t x, std::int32_t y,
-                               std::int32_t aspectX, std::int32_t aspectY) {
+EllipseSpan MeasureEllipseSpan(std::int32_t x0, std::int32_t y0, std::int32_t x, std::int32_t y, std::int32_t aspectX,
+                               std::int32_t aspectY) {
   const std::int32_t dx = x0 - x;
   const std::int32_t dy = ScaleVertical(y0, aspectX, aspectY) - ScaleVertical(y, aspectX, aspectY);
   return {dx * dx, dy * dy};
@@ -30,8 +30,7 @@ std::int32_t VerticalRadius(std::int32_t radius, std::int32_t aspectX, std::int3
   return radius * aspectX / aspectY;
 }
 
-CircleDots CircleDotPositions(int cx, int cy, std::int32_t radius, std::int32_t aspectX,
-                              std::int32_t aspectY) {
+CircleDots CircleDotPositions(int cx, int cy, std::int32_t radius, std::int32_t aspectX, std::int32_t aspectY) {
   CircleDots result;
   if (radius == 0) return result;
   // The angle is stepped by adding, not multiplied out, as the band was

@@ -23,8 +23,8 @@ struct EllipseSpan {
   std::int32_t horizontalSquared = 0;  // A
   std::int32_t verticalSquared = 0;    // B
 };
-EllipseSpan MeasureEllipseSpan(std::int32_t x0, std::int32_t y0, std::int32_t x, std::int32_t y,
-                               std::int32_t aspectX, std::int32_t aspectY);
+EllipseSpan MeasureEllipseSpan(std::int32_t x0, std::int32_t y0, std::int32_t x, std::int32_t y, std::int32_t aspectX,
+                               std::int32_t aspectY);
 
 // Radius of the rubber band in screen pixels: nearest(sqrt(A + B)).
 std::int32_t RubberBandRadius(const EllipseSpan& span);
@@ -46,5 +46,4 @@ struct CircleDots {
   int count = 0;
   std::array<ScreenPoint, CircleDotCount> dots{};
 };
-CircleDots CircleDotPositions(int cx, int cy, std::int32_t radius, std::int32_t aspectX,
-                              std::int32_t aspectY);
+CircleDots CircleDotPositions(int cx, int cy, std::int32_t radius, std::int32_t aspectX, std::int32_t aspectY);

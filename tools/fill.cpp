@@ -5,18 +5,18 @@
 
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
 #include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "tools/seed_fill.h"
+#include "ui/pointer.h"
 
 namespace {
 
 // The TileFace in screen coordinates of the PreviewArea.
-constexpr FillWindow FaceWindow{PreviewLeft + FaceFirstColumn, PreviewLeft + FaceLastColumn,
-                                PreviewTop + FaceFirstRow, PreviewTop + FaceLastRow};
+constexpr FillWindow FaceWindow{PreviewLeft + FaceFirstColumn, PreviewLeft + FaceLastColumn, PreviewTop + FaceFirstRow,
+                                PreviewTop + FaceLastRow};
 
 void ReportStackFull() {
   gfx::SetColour(Red);
@@ -36,8 +36,7 @@ void FillAt(bool fromCursor) {
     x = (pointer.previousPointer.x - 52) / 5 + PreviewLeft;
     y = (pointer.previousPointer.y - 22) / 5 + PreviewTop;
   }
-  if (x < FaceWindow.left || x > FaceWindow.right || y < FaceWindow.top || y > FaceWindow.bottom)
-    return;
+  if (x < FaceWindow.left || x > FaceWindow.right || y < FaceWindow.top || y > FaceWindow.bottom) return;
   const int oldColour = gfx::GetPixel(x, y);
   if (oldColour == editor.currentColour) return;
 

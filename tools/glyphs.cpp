@@ -167,8 +167,10 @@ constexpr Glyph ParseGlyph(std::string_view art, int height) {
       continue;
     }
     if (column >= MaxGlyphWidth) throw "glyph too wide";
-    if (art[i] == '#') glyph.rows[row] |= static_cast<std::uint8_t>(16 >> column);
-    else if (art[i] != '.') throw "stray character in glyph";
+    if (art[i] == '#')
+      glyph.rows[row] |= static_cast<std::uint8_t>(16 >> column);
+    else if (art[i] != '.')
+      throw "stray character in glyph";
     ++column;
   }
   if (row != height || glyph.width < 1) throw "glyph of the wrong height";
@@ -181,8 +183,7 @@ constexpr FontTable BuildFont(const std::array<GlyphArt, CodeCount>& art, int he
   FontTable table{};
   for (int i = 0; i < CodeCount; ++i) {
     if (art[i].code != FirstGlyphCode + i) throw "glyph out of order";
-    for (int level = 0; level < SqueezeLevels; ++level)
-      table[i][level] = ParseGlyph(art[i].levels[level], height);
+    for (int level = 0; level < SqueezeLevels; ++level) table[i][level] = ParseGlyph(art[i].levels[level], height);
   }
   return table;
 }
@@ -193,8 +194,7 @@ constexpr FontTable LargeGlyphs = BuildFont(LargeArt, 7);
 }  // namespace
 
 const Glyph* FindGlyph(StampFont font, int level, int code) {
-  if (code < FirstGlyphCode || code > LastGlyphCode || level < 1 || level > SqueezeLevels)
-    return nullptr;
+  if (code < FirstGlyphCode || code > LastGlyphCode || level < 1 || level > SqueezeLevels) return nullptr;
   const FontTable& table = font == LargeFont ? LargeGlyphs : SmallGlyphs;
   return &table[code - FirstGlyphCode][level - 1];
 }

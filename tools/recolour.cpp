@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "tools/drag_frame.h"
 #include "tools/fill.h"
 #include "ui/feedback.h"
+#include "ui/pointer.h"
 #include "ui/track_pointer.h"
 #include "ui/window.h"
 
@@ -37,8 +37,7 @@ void AdjustPickOffGrid(int& x, int& y) {
 }
 
 void RecolourRectangle(int x0, int y0, int x1, int y1) {
-  SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top,
-                 FreeMouseLimits.bottom);
+  SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top, FreeMouseLimits.bottom);
   gfx::SetColour(DarkGrey);
   OpenWindow(commandSlot, PromptLeft, PromptTop, PromptRight, PromptBottom, LightGrey);
   const int oldColour = AskColour("Click on old color", Blue);
@@ -64,8 +63,7 @@ void RecolourRectangle(int x0, int y0, int x1, int y1) {
 
 int PickScreenColour(PointerShape shape) {
   HidePointer();
-  SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top,
-                 FreeMouseLimits.bottom);
+  SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top, FreeMouseLimits.bottom);
   ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, shape);
   int colour = 0;
   for (;;) {
@@ -87,7 +85,6 @@ int PickScreenColour(PointerShape shape) {
   }
   WaitButtonsReleased();
   pointer.pointerState.buttons = 0;
-  SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top,
-                 FreeMouseLimits.bottom);
+  SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top, FreeMouseLimits.bottom);
   return colour;
 }

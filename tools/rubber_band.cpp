@@ -31,8 +31,7 @@ void XorLine(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void XorCircleDots(int centreX, int centreY, int radius) {
-  const CircleDots dots = CircleDotPositions(centreX, centreY, radius,
-                                             static_cast<std::int32_t>(editor.aspectX),
+  const CircleDots dots = CircleDotPositions(centreX, centreY, radius, static_cast<std::int32_t>(editor.aspectX),
                                              static_cast<std::int32_t>(editor.aspectY));
   // The ellipse drag makes white the current colour while its band is shown.
   for (int i = 0; i < dots.count; ++i) XorPixel(dots.dots[i].x, dots.dots[i].y, editor.currentColour);

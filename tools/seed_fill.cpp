@@ -44,11 +44,10 @@ class SegmentStack {
 
 }  // namespace
 
-void SeedFill(const FillSurface& surface, const FillWindow& window, int seedX, int seedY,
-              int oldColour, int newColour) {
+void SeedFill(const FillSurface& surface, const FillWindow& window, int seedX, int seedY, int oldColour,
+              int newColour) {
   if (oldColour == newColour) return;
-  if (seedX < window.left || seedX > window.right || seedY < window.top || seedY > window.bottom)
-    return;
+  if (seedX < window.left || seedX > window.right || seedY < window.top || seedY > window.bottom) return;
   const auto isOld = [&](int x, int y) { return surface.get(x, y) == oldColour; };
 
   SegmentStack stack(surface);

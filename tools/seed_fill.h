@@ -27,5 +27,4 @@ inline constexpr int FillStackSize = 100;
 // into newColour. Pixels outside the window are read (one column past the
 // right edge) but never written. Nothing happens when the seed lies outside
 // the window or the two colours are the same.
-void SeedFill(const FillSurface& surface, const FillWindow& window, int x, int y, int oldColour,
-              int newColour);
+void SeedFill(const FillSurface& surface, const FillWindow& window, int x, int y, int oldColour, int newColour);

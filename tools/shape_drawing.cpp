@@ -5,8 +5,7 @@
 #include "platform/graphics.h"
 
 void DrawInsidePreview(const std::function<void()>& draw) {
-  gfx::SetViewport(PreviewLeft, PreviewTop, PreviewLeft + TileSize - 1, PreviewTop + TileSize - 1,
-                   true);
+  gfx::SetViewport(PreviewLeft, PreviewTop, PreviewLeft + TileSize - 1, PreviewTop + TileSize - 1, true);
   draw();
   gfx::SetViewport(0, 0, editor.screenMaxX, editor.screenMaxY, false);
 }

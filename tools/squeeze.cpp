@@ -23,8 +23,7 @@ bool SqueezeToFit(std::string_view word, StampFont font, int available, std::vec
   for (int pass = 2; pass <= SqueezeLevels; ++pass) {
     for (char narrowed : squeezeOrder) {
       for (std::size_t k = 0; k < word.size(); ++k) {
-        if (UpperAscii(static_cast<unsigned char>(word[k])) == narrowed && squeezeLevel[k] < pass)
-          ++squeezeLevel[k];
+        if (UpperAscii(static_cast<unsigned char>(word[k])) == narrowed && squeezeLevel[k] < pass) ++squeezeLevel[k];
       }
       if (fits()) return true;
     }

@@ -29,15 +29,15 @@ StampPlan PlanStamp(std::string_view word, const TextOptions& options, int colum
   plan.fits = SqueezeToFit(word, options.textFont, plan.available, plan.squeezeLevel);
   plan.width = WordWidth(word, options.textFont, plan.squeezeLevel);
   switch (options.textJustify) {
-    case JustifyRight: plan.startColumn = column - plan.width; break;  // ends at the cursor column
+    case JustifyRight: plan.startColumn = column - plan.width; break;    // ends at the cursor column
     case JustifyCentred: plan.startColumn = 21 - plan.width / 2; break;  // centred on the face
-    case JustifyLeft: plan.startColumn = column - 1; break;             // begins at the cursor column
+    case JustifyLeft: plan.startColumn = column - 1; break;              // begins at the cursor column
   }
   return plan;
 }
 
-std::vector<TilePixel> StampPixels(std::string_view word, StampFont font,
-                                   const std::vector<int>& squeezeLevel, int startColumn, int row) {
+std::vector<TilePixel> StampPixels(std::string_view word, StampFont font, const std::vector<int>& squeezeLevel,
+                                   int startColumn, int row) {
   std::vector<TilePixel> pixels;
   int s = startColumn;
   for (std::size_t k = 0; k < word.size(); ++k) {

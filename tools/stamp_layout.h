@@ -14,7 +14,7 @@
 std::string_view StampCellRefusal(int column, int row, int textBorder);
 
 struct StampRoom {
-  int left = 0;   // first and last tile column the word may use
+  int left = 0;  // first and last tile column the word may use
   int right = 0;
   int Available() const { return right - left + 1; }  // 0 or less: no room at all
 };
@@ -22,10 +22,10 @@ StampRoom RoomForStamp(const TextOptions& options, int column);
 
 struct StampPlan {
   bool fits = false;
-  int width = -1;                  // W at the final squeeze levels
-  int available = 0;               // A
-  std::vector<int> squeezeLevel;   // one per position of the word
-  int startColumn = 0;             // s: the first glyph column is s + 1
+  int width = -1;                 // W at the final squeeze levels
+  int available = 0;              // A
+  std::vector<int> squeezeLevel;  // one per position of the word
+  int startColumn = 0;            // s: the first glyph column is s + 1
 };
 StampPlan PlanStamp(std::string_view word, const TextOptions& options, int column);
 
@@ -36,5 +36,5 @@ struct TilePixel {
 };
 // The tile pixels the glyphs of the word set, left to right, with the first
 // glyph row at `row`; pixels below tile row 39 are left out.
-std::vector<TilePixel> StampPixels(std::string_view word, StampFont font,
-                                   const std::vector<int>& squeezeLevel, int startColumn, int row);
+std::vector<TilePixel> StampPixels(std::string_view word, StampFont font, const std::vector<int>& squeezeLevel,
+                                   int startColumn, int row);

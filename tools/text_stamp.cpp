@@ -7,7 +7,6 @@
 
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
-#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
 #include "platform/colour_names.h"
@@ -16,6 +15,7 @@
 #include "ui/boxes.h"
 #include "ui/feedback.h"
 #include "ui/line_editor.h"
+#include "ui/pointer.h"
 #include "ui/window.h"
 
 namespace {
@@ -81,8 +81,7 @@ void StampText(bool fromKeyboard) {
     return;
   }
   CloseWordBox();
-  for (const TilePixel& pixel :
-       StampPixels(word, textOptions.textFont, plan.squeezeLevel, plan.startColumn, row))
+  for (const TilePixel& pixel : StampPixels(word, textOptions.textFont, plan.squeezeLevel, plan.startColumn, row))
     PutTilePixel(pixel.column, pixel.row, editor.currentColour);
   editor.tileModified = true;
   RedrawCanvasFromPreview();

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/pointer.h"
 #include "platform/ascii.h"
 #include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "ui/feedback.h"
+#include "ui/pointer.h"
 #include "ui/track_pointer.h"
 #include "ui/window.h"
 

@@ -18,6 +18,4 @@ int ReadDirectory(dos::Folder& folder, std::string_view pattern, std::uint8_t at
   return static_cast<int>(list.size());
 }
 
-std::string NormalizeName(std::string_view name) {
-  return UpperAscii(name);
-}
+std::string NormalizeName(std::string_view name) { return UpperAscii(name); }

@@ -3,11 +3,11 @@
 
 #include "ui/feedback.h"
 
-#include "ui/pointer.h"
 #include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
+#include "ui/pointer.h"
 #include "ui/track_pointer.h"
 
 bool clickSoundEnabled = true;

@@ -26,13 +26,13 @@ constexpr int Y = DialogY;
 // Hit regions, first match wins.
 enum DialogRegion { NoRegion, OkButton, CloseButton, CancelButton, UpArrow, DownArrow, NameRows, ScrollTrack };
 const Region DialogRegions[7] = {
-    {X + 176, X + 240, Y + 40, Y + 56},   // OK
-    {X + 176, X + 240, Y + 92, Y + 108},  // Close
-    {X + 176, X + 240, Y + 144, Y + 160}, // Cancel
-    {X + 144, X + 160, Y + 40, Y + 50},   // up arrow
-    {X + 144, X + 160, Y + 150, Y + 160}, // down arrow
-    {X + 32, X + 128, Y + 50, Y + 150},   // name rows
-    {X + 144, X + 160, Y + 50, Y + 150},  // scroll track
+    {X + 176, X + 240, Y + 40, Y + 56},    // OK
+    {X + 176, X + 240, Y + 92, Y + 108},   // Close
+    {X + 176, X + 240, Y + 144, Y + 160},  // Cancel
+    {X + 144, X + 160, Y + 40, Y + 50},    // up arrow
+    {X + 144, X + 160, Y + 150, Y + 160},  // down arrow
+    {X + 32, X + 128, Y + 50, Y + 150},    // name rows
+    {X + 144, X + 160, Y + 50, Y + 150},   // scroll track
 };
 
 void DrawButton(int top, int colour, const char* label) {
@@ -190,26 +190,15 @@ std::optional<std::string> Press(FileDialogState& dialog) {
     case OkButton:
       if (ApplyName(dialog) == Outcome::Accept) return Chosen(dialog.nameField);
       break;
-    case CloseButton:
-      GoUpOrShowDrives(dialog);
-      break;
-    case CancelButton:
-      return Cancelled;
-    case UpArrow:
-      ScrollUp(dialog);
-      break;
-    case DownArrow:
-      ScrollDown(dialog);
-      break;
+    case CloseButton: GoUpOrShowDrives(dialog); break;
+    case CancelButton: return Cancelled;
+    case UpArrow: ScrollUp(dialog); break;
+    case DownArrow: ScrollDown(dialog); break;
     case NameRows:
       if (PickListEntry(dialog) == Outcome::Accept) return Chosen(dialog.nameField);
       break;
-    case ScrollTrack:
-      ScrollToPointer(dialog);
-      break;
-    default:
-      speaker::Delay(1);
-      break;
+    case ScrollTrack: ScrollToPointer(dialog); break;
+    default: speaker::Delay(1); break;
   }
   return std::nullopt;
 }
@@ -219,17 +208,10 @@ std::optional<std::string> Key(FileDialogState& dialog) {
   const std::uint8_t key = keyboard::ReadKey();
   if (key == 0) {
     switch (keyboard::ReadKey()) {
-      case ScanUp:
-        ScrollUp(dialog);
-        break;
-      case ScanPgUp:
-        GoUpOrShowDrives(dialog);
-        break;
-      case ScanDown:
-        ScrollDown(dialog);
-        break;
-      default:
-        break;
+      case ScanUp: ScrollUp(dialog); break;
+      case ScanPgUp: GoUpOrShowDrives(dialog); break;
+      case ScanDown: ScrollDown(dialog); break;
+      default: break;
     }
     return std::nullopt;
   }

@@ -10,6 +10,5 @@ inline bool IsCancelled(const std::string& name) { return name.size() == 255; }
 
 // Returns an upper-case name relative to the current directory at return,
 // or Cancelled.
-std::string FileDialog(const std::string& wildcard, const std::string& defaultName,
-                       const std::string& prompt);
+std::string FileDialog(const std::string& wildcard, const std::string& defaultName, const std::string& prompt);
 std::string SelectFile(const std::string& wildcard, const std::string& prompt);

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/pointer.h"
 #include "platform/colour_names.h"
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "ui/feedback.h"
+#include "ui/pointer.h"
 #include "ui/track_pointer.h"
 #include "ui/window.h"
 

@@ -16,8 +16,8 @@ int PullDownMenu(int count, int initialItem, int x, int y, const std::string& ti
 // One item of a menu's table, which stands beside the commands it names.
 struct MenuItem {
   const char* label;
-  void (*command)();             // nullptr: the item does nothing ("Abort")
-  bool (*isOn)() = nullptr;      // an option: shown with a check mark while on
+  void (*command)();         // nullptr: the item does nothing ("Abort")
+  bool (*isOn)() = nullptr;  // an option: shown with a check mark while on
 };
 
 // The texts PullDownMenu shows for a table: an option that is on carries a

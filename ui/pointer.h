@@ -11,7 +11,7 @@
 #include "platform/graphics.h"
 
 enum PointerShape : int {
-  NoPointer = 0,         // follow the position without drawing
+  NoPointer = 0,  // follow the position without drawing
   HandPointer = 1,
   PointingPointer = 2,
   ArrowPointer = 3,
@@ -37,11 +37,11 @@ struct Region {
 // Everything the mouse driver calls and the software pointer keep between
 // calls; the main loop and every dialog read and steer it.
 struct PointerAndMouse {
-  PointerState pointerState;      // read this pass
-  PointerState previousPointer;   // the pointer image stands at its x, y
-  bool mousePresent = false;      // the driver's reset found a mouse
-  bool pointerForced = false;     // a menu or box draws the pointer without a mouse
-  bool pointerVisible = false;    // the image is on the screen
+  PointerState pointerState;     // read this pass
+  PointerState previousPointer;  // the pointer image stands at its x, y
+  bool mousePresent = false;     // the driver's reset found a mouse
+  bool pointerForced = false;    // a menu or box draws the pointer without a mouse
+  bool pointerVisible = false;   // the image is on the screen
   // Touched only by the drawing in pointer.cpp: the pixels under the
   // image, and where the image really stands while it is visible.
   gfx::ScreenImage pointerBackground;

@@ -69,8 +69,7 @@ constexpr std::array<Image, 6> BuildImages() {
   for (std::size_t shape = 0; shape < ImageTexts.size(); ++shape)
     for (std::size_t row = 0; row < 16; ++row)
       for (std::size_t column = 0; column < 16; ++column)
-        images[shape][row * 16 + column] =
-            static_cast<std::uint8_t>(HexValue(ImageTexts[shape][row][column]));
+        images[shape][row * 16 + column] = static_cast<std::uint8_t>(HexValue(ImageTexts[shape][row][column]));
   return images;
 }
 

@@ -7,8 +7,7 @@
 void TrackPointer(PointerShape shape) {
   ReadPointer(pointer.pointerState.buttons, pointer.pointerState.x, pointer.pointerState.y);
   if (pointer.pointerState.x != pointer.previousPointer.x || pointer.pointerState.y != pointer.previousPointer.y) {
-    if (shape != NoPointer)
-      MovePointer(pointer.pointerState.x, pointer.pointerState.y, shape);
+    if (shape != NoPointer) MovePointer(pointer.pointerState.x, pointer.pointerState.y, shape);
     pointer.previousPointer.x = pointer.pointerState.x;
     pointer.previousPointer.y = pointer.pointerState.y;
   }

@@ -15,10 +15,10 @@ struct StrokePoint {
 inline constexpr std::int8_t PenUp = -128;
 
 struct StrokeGlyph {
-  std::int8_t left;    // the character cell runs from left to right;
-  std::int8_t right;   // the pen advances by right - left
-  std::uint16_t first; // index of its first point in TriplexPoints
-  std::uint16_t count; // number of points (0 for the space)
+  std::int8_t left;     // the character cell runs from left to right;
+  std::int8_t right;    // the pen advances by right - left
+  std::uint16_t first;  // index of its first point in TriplexPoints
+  std::uint16_t count;  // number of points (0 for the space)
 };
 
 inline constexpr int TriplexFirstChar = 32;

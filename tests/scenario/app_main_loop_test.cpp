@@ -47,9 +47,9 @@ TEST(MainLoop, ToolButtonsSelectAndSetTheCanvasPointer) {
     Shape shape;
   };
   const Case cases[] = {
-      {"click 40 260", 2, Arrow},        {"click 70 270 both", 3, Arrow}, {"click 85 250", 4, Arrow},
-      {"click 134 274", 5, Arrow},       {"click 150 260", 6, Arrow},     {"click 170 260", 7, Arrow},
-      {"click 190 260", 8, Fill},        {"click 220 260", 9, Pencil},    {"click 20 260", 1, Arrow},
+      {"click 40 260", 2, Arrow},  {"click 70 270 both", 3, Arrow}, {"click 85 250", 4, Arrow},
+      {"click 134 274", 5, Arrow}, {"click 150 260", 6, Arrow},     {"click 170 260", 7, Arrow},
+      {"click 190 260", 8, Fill},  {"click 220 260", 9, Pencil},    {"click 20 260", 1, Arrow},
   };
   TempDir dir;
   Script script = Script().LeaveTitle();
@@ -70,9 +70,18 @@ TEST(MainLoop, ToolButtonsSelectAndSetTheCanvasPointer) {
     // ArrowPointer "88", FillPointer "fff", PencilPointer "87767".
     const int second = s.at(149, 149), fourth = s.at(151, 149);
     switch (cases[i].shape) {
-      case Arrow: EXPECT_EQ(second, 8); EXPECT_EQ(fourth, 8); break;
-      case Fill: EXPECT_EQ(second, 15); EXPECT_EQ(fourth, 8); break;
-      case Pencil: EXPECT_EQ(second, 7); EXPECT_EQ(fourth, 6); break;
+      case Arrow:
+        EXPECT_EQ(second, 8);
+        EXPECT_EQ(fourth, 8);
+        break;
+      case Fill:
+        EXPECT_EQ(second, 15);
+        EXPECT_EQ(fourth, 8);
+        break;
+      case Pencil:
+        EXPECT_EQ(second, 7);
+        EXPECT_EQ(fourth, 6);
+        break;
     }
     // No tool ran on the canvas.
     EXPECT_TRUE(SameTile(Preview(s), BlankTile()));
@@ -138,8 +147,8 @@ TEST(MainLoop, LeavingTheTitleLeavesNothingBehind) {
     const char* line;
     const char* sound;
   };
-  for (const Case& c : {Case{"key Left", ""}, Case{"wait 2\nclick 100 100", "click\n"},
-                        Case{"press left\nrelease\nkey Right", ""}}) {
+  for (const Case& c :
+       {Case{"key Left", ""}, Case{"wait 2\nclick 100 100", "click\n"}, Case{"press left\nrelease\nkey Right", ""}}) {
     const auto run = RunScript(std::string(c.line) + "\nmove 600 334\n");
     EXPECT_EQ(run.result.exitCode, 2) << c.line;
     ASSERT_TRUE(run.snapshot.valid()) << c.line;

@@ -161,8 +161,7 @@ TEST(Menus, EditItemsDoWhatTheirKeysDo) {
     const char* item;
     const char* key;
   };
-  const Case cases[] = {{"1", "<"}, {"2", ">"}, {"3", "@"}, {"4", "-"},
-                        {"5", "+"}, {"6", "^"}, {"7", "|"}, {"8", "U"}};
+  const Case cases[] = {{"1", "<"}, {"2", ">"}, {"3", "@"}, {"4", "-"}, {"5", "+"}, {"6", "^"}, {"7", "|"}, {"8", "U"}};
   const auto plain = RunScript(Drawn(), NoMouse);
   ASSERT_TRUE(plain.snapshot.valid());
   for (const Case& c : cases) {

@@ -98,8 +98,8 @@ TEST(CommandLine, DoubleDashEndsTheOptionsSoASetNameMayStartWithADash) {
   testsupport::WriteWholeFile(dir.file("go.script"), testsupport::LeaveTitle);
   testsupport::RunOptions options;
   options.workingDirectory = dir.path();
-  const auto run = testsupport::RunProgram(
-      ORVALE_BINARY, {"--script", "go.script", "--snapshot", "end.png", "--", "-X.TIL"}, options);
+  const auto run = testsupport::RunProgram(ORVALE_BINARY,
+                                           {"--script", "go.script", "--snapshot", "end.png", "--", "-X.TIL"}, options);
   EXPECT_EQ(run.exitCode, 2) << run.err;
   const testsupport::Snapshot end = testsupport::ReadSnapshot(dir.file("end.png"));
   ASSERT_TRUE(end.valid());

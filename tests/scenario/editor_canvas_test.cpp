@@ -38,13 +38,11 @@ TEST(CursorKeys, EachKeyMovesAsItsRuleSays) {
     Cell expected;
   };
   const Step steps[] = {
-      {"Up", {0, 0}},         {"Left", {0, 0}},       {"Right", {1, 0}},      {"Down", {1, 1}},
-      {"Home", {0, 0}},       {"Home", {0, 0}},       {"Ctrl-Right", {39, 0}}, {"Right", {39, 0}},
-      {"PgUp", {39, 0}},      {"PgDn", {39, 1}},      {"End", {38, 2}},       {"Ctrl-PgDn", {39, 39}},
-      {"Down", {39, 39}},     {"PgDn", {39, 39}},     {"Ctrl-End", {0, 39}},  {"Home", {0, 38}},
-      {"PgUp", {1, 37}},      {"Ctrl-Left", {0, 37}}, {"End", {0, 38}},       {"Ctrl-PgUp", {39, 0}},
-      {"Center", {20, 20}},   {"Up", {20, 19}},       {"Left", {19, 19}},     {"PgDn", {20, 20}},
-      {"Ctrl-Home", {0, 0}},
+      {"Up", {0, 0}},       {"Left", {0, 0}},        {"Right", {1, 0}},      {"Down", {1, 1}},   {"Home", {0, 0}},
+      {"Home", {0, 0}},     {"Ctrl-Right", {39, 0}}, {"Right", {39, 0}},     {"PgUp", {39, 0}},  {"PgDn", {39, 1}},
+      {"End", {38, 2}},     {"Ctrl-PgDn", {39, 39}}, {"Down", {39, 39}},     {"PgDn", {39, 39}}, {"Ctrl-End", {0, 39}},
+      {"Home", {0, 38}},    {"PgUp", {1, 37}},       {"Ctrl-Left", {0, 37}}, {"End", {0, 38}},   {"Ctrl-PgUp", {39, 0}},
+      {"Center", {20, 20}}, {"Up", {20, 19}},        {"Left", {19, 19}},     {"PgDn", {20, 20}}, {"Ctrl-Home", {0, 0}},
   };
   TempDir dir;
   Script script = Script().LeaveTitle();
@@ -78,8 +76,8 @@ TEST(PlotAtCursor, MirrorModesAndImagesOutsideTheTile) {
   script.Keys({"Alt-M", "2", "Down", "Down", "Ctrl-Left", "F9", "Space"});  // (0,12), left/right
   script.Keys({"Right", "Space", "Space", "Space"});                        // (1..3,12)
   script.Snap(dir.file("three.png"));
-  script.Keys({"M", "Alt-M", "Ctrl-End"}).Key("Right", 12).Key("Up", 4);    // (12,35)
-  script.Keys({"Down", "Space", "Space", "Space", "F9", "Space"});          // (12,36..39)
+  script.Keys({"M", "Alt-M", "Ctrl-End"}).Key("Right", 12).Key("Up", 4);  // (12,35)
+  script.Keys({"Down", "Space", "Space", "Space", "F9", "Space"});        // (12,36..39)
   script.Keys({"G", "q", "y"});
   const auto run = RunScript(script, KeyboardOnly());
   EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
@@ -89,12 +87,12 @@ TEST(PlotAtCursor, MirrorModesAndImagesOutsideTheTile) {
     int column, row, colour;
   };
   const Plot plots[] = {
-      {5, 10, 4},  {38, 10, 4},  // left/right: column 5 with 38
-      {21, 10, 4}, {22, 10, 4},  // 21 with 22
-      {7, 1, 4},   {7, 34, 4},   // top/bottom: row 1 with 34
-      {7, 17, 4},  {7, 18, 4},   // 17 with 18
+      {5, 10, 4},  {38, 10, 4},                            // left/right: column 5 with 38
+      {21, 10, 4}, {22, 10, 4},                            // 21 with 22
+      {7, 1, 4},   {7, 34, 4},                             // top/bottom: row 1 with 34
+      {7, 17, 4},  {7, 18, 4},                             // 17 with 18
       {10, 10, 4}, {33, 10, 4}, {10, 25, 4}, {33, 25, 4},  // both: four pixels
-      {0, 12, 2},  {1, 12, 2},  {2, 12, 2}, {3, 12, 2},    // images at columns 43..40
+      {0, 12, 2},  {1, 12, 2},  {2, 12, 2},  {3, 12, 2},   // images at columns 43..40
       {12, 36, 2}, {12, 37, 2}, {12, 38, 2}, {12, 39, 2},  // images at rows -1..-4
   };
   for (const Plot& p : plots) At(expected, p.column, p.row) = p.colour;
@@ -138,8 +136,8 @@ TEST(Pencil, PaintsWhileHeldWithGapsAndNotOnToolButtons) {
   TempDir dir;
   Script script = Script().LeaveTitle();
   script.Key("4");
-  script.Move(60, 30).Press();    // cell (1,1)
-  script.Move(100, 30).Wait(2);   // cell (9,1), still held
+  script.Move(60, 30).Press();   // cell (1,1)
+  script.Move(100, 30).Wait(2);  // cell (9,1), still held
   script.Move(101, 31).Release();
   script.Move(20, 260).Press().Wait(3).Release();  // the Pencil's own button
   script.Move(600, 334);

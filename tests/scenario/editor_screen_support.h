@@ -40,9 +40,8 @@ inline ::testing::AssertionResult CanvasShowsPreview(const Snapshot& s) {
       for (int dy = 0; dy < CellSize; ++dy)
         for (int dx = 0; dx < CellSize; ++dx)
           if (s.at(CellLeft(c) + dx, CellTop(r) + dy) != colour)
-            return ::testing::AssertionFailure()
-                   << "cell (" << c << "," << r << ") pixel " << dx << "," << dy << " is "
-                   << s.at(CellLeft(c) + dx, CellTop(r) + dy) << ", preview " << colour;
+            return ::testing::AssertionFailure() << "cell (" << c << "," << r << ") pixel " << dx << "," << dy << " is "
+                                                 << s.at(CellLeft(c) + dx, CellTop(r) + dy) << ", preview " << colour;
     }
   return ::testing::AssertionSuccess();
 }
@@ -51,8 +50,8 @@ inline ::testing::AssertionResult SameTile(const Tile& actual, const Tile& expec
   for (int r = 0; r < TileSize; ++r)
     for (int c = 0; c < TileSize; ++c)
       if (At(actual, c, r) != At(expected, c, r))
-        return ::testing::AssertionFailure() << "pixel (" << c << "," << r << ") is " << At(actual, c, r)
-                                             << ", expected " << At(expected, c, r);
+        return ::testing::AssertionFailure()
+               << "pixel (" << c << "," << r << ") is " << At(actual, c, r) << ", expected " << At(expected, c, r);
   return ::testing::AssertionSuccess();
 }
 

@@ -83,8 +83,8 @@ TEST(EditorScreen, MenuBarWithShadowedTitlesAndSeparators) {
   EXPECT_EQ(s.at(639, 11), 1);
   EXPECT_EQ(s.at(4, 6), 1);
   EXPECT_EQ(Count(s, 0, 12, 639, 18, 1), 0);
-  EXPECT_GT(Count(s, 8, 3, 40, 10, 14), 20);   // "Help"
-  EXPECT_GT(Count(s, 9, 4, 41, 11, 6), 10);    // its shadow
+  EXPECT_GT(Count(s, 8, 3, 40, 10, 14), 20);     // "Help"
+  EXPECT_GT(Count(s, 9, 4, 41, 11, 6), 10);      // its shadow
   EXPECT_GT(Count(s, 360, 3, 392, 10, 14), 20);  // "Quit"
   EXPECT_EQ(Count(s, 400, 0, 550, 11, 14), 0);
   // "Orvale 2.1" ends at x 630 (right justified at 631), shadow at 632.
@@ -157,14 +157,14 @@ TEST(EditorScreen, ToolIcons) {
     const char* what;
   };
   const Pixel pixels[] = {
-      {15, 255, 1, "pencil dot"},      {18, 256, 1, "pencil dot"},      {21, 260, 1, "pencil dot"},
-      {23, 262, 1, "pencil dot"},      {25, 263, 1, "pencil dot"},      {28, 265, 1, "pencil dot"},
-      {16, 255, 7, "between dots"},    {38, 253, 1, "line start"},      {56, 271, 1, "line end"},
-      {47, 262, 1, "line middle"},     {47, 255, 7, "beside the line"}, {63, 262, 1, "ellipse left"},
-      {81, 262, 1, "ellipse right"},   {72, 262, 7, "ellipse inside"},  {89, 254, 1, "box corner"},
-      {104, 270, 1, "box corner"},     {96, 262, 7, "box inside"},      {122, 262, 1, "filled ellipse"},
-      {115, 262, 1, "filled ellipse"}, {139, 254, 1, "filled box"},     {154, 270, 1, "filled box"},
-      {146, 262, 1, "filled box"},     {164, 254, 0, "recolour frame"}, {179, 270, 0, "recolour frame"},
+      {15, 255, 1, "pencil dot"},         {18, 256, 1, "pencil dot"},       {21, 260, 1, "pencil dot"},
+      {23, 262, 1, "pencil dot"},         {25, 263, 1, "pencil dot"},       {28, 265, 1, "pencil dot"},
+      {16, 255, 7, "between dots"},       {38, 253, 1, "line start"},       {56, 271, 1, "line end"},
+      {47, 262, 1, "line middle"},        {47, 255, 7, "beside the line"},  {63, 262, 1, "ellipse left"},
+      {81, 262, 1, "ellipse right"},      {72, 262, 7, "ellipse inside"},   {89, 254, 1, "box corner"},
+      {104, 270, 1, "box corner"},        {96, 262, 7, "box inside"},       {122, 262, 1, "filled ellipse"},
+      {115, 262, 1, "filled ellipse"},    {139, 254, 1, "filled box"},      {154, 270, 1, "filled box"},
+      {146, 262, 1, "filled box"},        {164, 254, 0, "recolour frame"},  {179, 270, 0, "recolour frame"},
       {171, 261, 0, "recolour diagonal"}, {166, 269, 10, "recolour green"}, {177, 255, 4, "recolour red"},
   };
   for (const Pixel& p : pixels) EXPECT_EQ(s.at(p.x, p.y), p.colour) << p.what << " at " << p.x << "," << p.y;
@@ -172,8 +172,7 @@ TEST(EditorScreen, ToolIcons) {
   EXPECT_EQ(Count(s, 60, 252, 84, 254, 1), 0);
   EXPECT_GT(Count(s, 63, 255, 81, 256, 1), 0);
   // Recolour: green lower left, red upper right, nothing else inside.
-  EXPECT_EQ(Count(s, 165, 255, 178, 269, 10) + Count(s, 165, 255, 178, 269, 4) +
-                Count(s, 165, 255, 178, 269, 0),
+  EXPECT_EQ(Count(s, 165, 255, 178, 269, 10) + Count(s, 165, 255, 178, 269, 4) + Count(s, 165, 255, 178, 269, 0),
             14 * 15);
   // "F", "I" and "LL" in black; a stroked "B" in blue.
   EXPECT_GT(Count(s, 190, 256, 197, 263, 0), 8);

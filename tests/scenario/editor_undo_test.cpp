@@ -22,8 +22,12 @@ Tile Transform(const Tile& old, const std::function<int(const Tile&, int, int)>&
     for (int r = 1; r <= 34; ++r) At(result, c, r) = source(old, c, r);
   return result;
 }
-Tile FlipLeftRight(const Tile& t) { return Transform(t, [](const Tile& o, int c, int r) { return At(o, 43 - c, r); }); }
-Tile FlipTopBottom(const Tile& t) { return Transform(t, [](const Tile& o, int c, int r) { return At(o, c, 35 - r); }); }
+Tile FlipLeftRight(const Tile& t) {
+  return Transform(t, [](const Tile& o, int c, int r) { return At(o, 43 - c, r); });
+}
+Tile FlipTopBottom(const Tile& t) {
+  return Transform(t, [](const Tile& o, int c, int r) { return At(o, c, 35 - r); });
+}
 Tile RotateClockwise(const Tile& t) {
   return Transform(t, [](const Tile& o, int c, int r) { return At(o, r + 4, 39 - c); });
 }
@@ -52,13 +56,13 @@ History HistoryOf(const Snapshot& s) { return {Preview(s), UndoSlot(s, 1), UndoS
 // green dot outside the face.
 Script Pattern() {
   Script script;
-  script.Keys({"Ctrl-Home", "Down"}).Key("Right", 7);                      // (7,1)
-  script.Key("4").Key("Space", 6);                                         // (7..12,1)
-  script.Key("1").Key("Down", 7);                                          // (13,8)
-  script.Key("Space", 3);                                                  // (13,8..10)
-  script.Keys({"E", "Center"}).Key("PgDn", 5).Keys({"F9", "Space"});       // (25,25)
-  script.Keys({"B", "Ctrl-Right", "Up", "Up", "Left", "F9", "Space"});     // (38,23)
-  script.Keys({"2", "Ctrl-Left", "Left", "Down", "F9", "Space"});          // (0,24)
+  script.Keys({"Ctrl-Home", "Down"}).Key("Right", 7);                   // (7,1)
+  script.Key("4").Key("Space", 6);                                      // (7..12,1)
+  script.Key("1").Key("Down", 7);                                       // (13,8)
+  script.Key("Space", 3);                                               // (13,8..10)
+  script.Keys({"E", "Center"}).Key("PgDn", 5).Keys({"F9", "Space"});    // (25,25)
+  script.Keys({"B", "Ctrl-Right", "Up", "Up", "Left", "F9", "Space"});  // (38,23)
+  script.Keys({"2", "Ctrl-Left", "Left", "Down", "F9", "Space"});       // (0,24)
   return script;
 }
 
@@ -148,8 +152,8 @@ TEST(Transforms, ShiftRefillTakesTheCornerColour) {
   Script script = Script().LeaveTitle();
   // Three corners of the face in three colours: (38,1) blue, (5,1) red,
   // (5,34) green.
-  script.Keys({"Ctrl-Home", "Down", "Ctrl-Right", "Left", "1", "F9", "Space"});   // (38,1) blue
-  script.Key("Ctrl-Left").Key("Right", 5).Keys({"4", "F9", "Space"});            // (5,1)
+  script.Keys({"Ctrl-Home", "Down", "Ctrl-Right", "Left", "1", "F9", "Space"});    // (38,1) blue
+  script.Key("Ctrl-Left").Key("Right", 5).Keys({"4", "F9", "Space"});              // (5,1)
   script.Key("Ctrl-End").Key("Up", 5).Key("Right", 5).Keys({"2", "F9", "Space"});  // (5,34)
   script.Snap(dir.file("s.png"));
   const char* keys[] = {"-", "+", "^", "|"};
@@ -169,10 +173,10 @@ TEST(Transforms, ShiftRefillTakesTheCornerColour) {
     int column1, row1, column2, row2, colour;  // the refilled line
   };
   const Case cases[] = {
-      {ShiftRight, 5, 1, 5, 34, 4},    // top-left corner's red
-      {ShiftLeft, 38, 1, 38, 34, 1},   // top-right corner's blue
-      {ShiftUp, 5, 34, 38, 34, 2},     // bottom-left corner's green
-      {ShiftDown, 5, 1, 38, 1, 4},     // top-left corner's red
+      {ShiftRight, 5, 1, 5, 34, 4},   // top-left corner's red
+      {ShiftLeft, 38, 1, 38, 34, 1},  // top-right corner's blue
+      {ShiftUp, 5, 34, 38, 34, 2},    // bottom-left corner's green
+      {ShiftDown, 5, 1, 38, 1, 4},    // top-left corner's red
   };
   const Tile source = Preview(start);
   for (int i = 0; i < 4; ++i) {

@@ -56,7 +56,7 @@ struct HelpSession {
 // Runs the editor in a directory holding `helpFile` as orvale.hlp (unless it
 // is null), with PATH pointing at an empty directory.
 void RunHelp(HelpSession& session, const char* helpFile, const std::string& script,
-         std::vector<std::string> extra = {}) {
+             std::vector<std::string> extra = {}) {
   if (helpFile) WriteWholeFile(session.dir.file("orvale.hlp"), helpFile);
   std::filesystem::create_directory(session.dir.file("empty"));
   ScriptOptions options;
@@ -156,9 +156,8 @@ TEST(HelpViewer, TitlesOfAnyWidthAreShownAndCutAtTheBoxsInnerFrame) {
 TEST(HelpViewer, LongParagraphIsJustified) {
   // Two screen lines: the first spread to the full width, the last plain.
   HelpSession session;
-  RunHelp(session,
-      "1\n1\nThese words make a paragraph long enough to wrap onto a second line.\n",
-      "key F1\nsnap page.png\n", {"--no-mouse"});
+  RunHelp(session, "1\n1\nThese words make a paragraph long enough to wrap onto a second line.\n",
+          "key F1\nsnap page.png\n", {"--no-mouse"});
   const Snapshot s = session.snap("page.png");
   ASSERT_TRUE(s.valid());
   EXPECT_EQ(CountColour(s, 164, 94, 470, 94, 8), 307) << "two lines: bottom 42 + 20 + 32";
@@ -174,25 +173,25 @@ TEST(HelpViewer, PagingKeys) {
       {"", 1},
       {"key n\n", 2},
       {"key N\nkey n\n", 3},
-      {"key n\nkey n\nkey p\n", 2},       // PREV on page 3 shows page 2
-      {"key p\n", 1},                     // PREV on page 1 shows page 1
+      {"key n\nkey n\nkey p\n", 2},  // PREV on page 3 shows page 2
+      {"key p\n", 1},                // PREV on page 1 shows page 1
       {"key P\nkey n\n", 2},
-      {"key n\nkey n\nkey n\n", 0},       // NEXT on the last page closes
+      {"key n\nkey n\nkey n\n", 0},  // NEXT on the last page closes
       {"key q\n", 0},
       {"key Q\n", 0},
       {"key Esc\n", 0},
-      {"key n\nkey x\nkey 5\n", 2},       // other keys wait
+      {"key n\nkey x\nkey 5\n", 2},  // other keys wait
       // The default button: NEXT on page 1, else the button just chosen.
       {"key n\nkey n\nkey p\nkey Enter\n", 1},
       {"key n\nkey n\nkey p\nkey Enter\nkey Enter\n", 2},
       // Arrows move the pointer between the buttons (no mouse needed).
-      {"key Right\nkey Enter\n", 0},                      // NEXT -> QUIT
-      {"key Right\nkey Right\nkey Space\n", 1},           // -> PREV
+      {"key Right\nkey Enter\n", 0},                        // NEXT -> QUIT
+      {"key Right\nkey Right\nkey Space\n", 1},             // -> PREV
       {"key Right\nkey Right\nkey Right\nkey Enter\n", 1},  // stays on PREV
-      {"key Left\nkey Enter\n", 2},                       // stays on NEXT
+      {"key Left\nkey Enter\n", 2},                         // stays on NEXT
       {"key Right\nkey Left\nkey Enter\n", 2},
-      {"key n\nkey Left\nkey Enter\n", 3},                // page 2's default is NEXT again
-      {"key n\nkey p\nkey Right\nkey Enter\n", 0},        // page 1 after PREV: default NEXT, Right to QUIT
+      {"key n\nkey Left\nkey Enter\n", 3},          // page 2's default is NEXT again
+      {"key n\nkey p\nkey Right\nkey Enter\n", 0},  // page 1 after PREV: default NEXT, Right to QUIT
   };
   for (const Case& c : cases) {
     for (const char* mouse : {"--no-mouse", ""}) {
@@ -240,8 +239,9 @@ TEST(HelpViewer, ClickBesideTheButtonsPutsThePointerBackOnTheDefault) {
 
 TEST(HelpViewer, ClickOnAButtonChoosesIt) {
   HelpSession session;
-  RunHelp(session, ThreePages, "key F1\nmove 190 82\nclick 190 82\nsnap two.png\nmove 440 82\nclick 440 82\nsnap one.png\n"
-                   "move 317 82\nclick 317 82\nsnap end.png\n");
+  RunHelp(session, ThreePages,
+          "key F1\nmove 190 82\nclick 190 82\nsnap two.png\nmove 440 82\nclick 440 82\nsnap one.png\n"
+          "move 317 82\nclick 317 82\nsnap end.png\n");
   EXPECT_EQ(ShownPage(session.snap("two.png")), 2);
   EXPECT_EQ(ShownPage(session.snap("one.png")), 1);
   EXPECT_EQ(ShownPage(session.snap("end.png")), 0);
@@ -260,9 +260,8 @@ TEST(HelpViewer, FoundAlongPath) {
   ScriptOptions options;
   options.workingDirectory = dir.file("work");
   options.environment = {"PATH=" + dir.file("nothing-here") + ":" + deep};
-  const ScriptRun run = RunScript(std::string(testsupport::LeaveTitle) +
-                                      "key F1\nkey n\nsnap two.png\nkey Esc\nkey F1\nsnap again.png\n",
-                                  options);
+  const ScriptRun run = RunScript(
+      std::string(testsupport::LeaveTitle) + "key F1\nkey n\nsnap two.png\nkey Esc\nkey F1\nsnap again.png\n", options);
   EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
   EXPECT_EQ(ShownPage(ReadSnapshot(dir.file("work/two.png"))), 2);
   EXPECT_EQ(ShownPage(ReadSnapshot(dir.file("work/again.png"))), 1);
@@ -292,20 +291,16 @@ TEST(HelpViewer, MissingFileBoxTwice) {
   options.workingDirectory = dir.path();
   options.environment = {"PATH=" + dir.file("empty")};
   const testsupport::RunResult result = testsupport::RunProgram(
-      program, {"--script", dir.file("session.script"), "--snapshot", dir.file("exit.png"), "--no-mouse"},
-      options);
+      program, {"--script", dir.file("session.script"), "--snapshot", dir.file("exit.png"), "--no-mouse"}, options);
   ASSERT_EQ(result.exitCode, 2) << result.err;
   const Snapshot first = ReadSnapshot(dir.file("first.png"));
   if (!MissingBoxShown(first) && PageBoxOpen(first))
     GTEST_SKIP() << "an installed help file was found in the data directory";
   EXPECT_TRUE(MissingBoxShown(first));
-  EXPECT_EQ(Differences(ReadSnapshot(dir.file("before.png")), ReadSnapshot(dir.file("closed.png")), 0, 0, 639,
-                        349),
-            0);
+  EXPECT_EQ(Differences(ReadSnapshot(dir.file("before.png")), ReadSnapshot(dir.file("closed.png")), 0, 0, 639, 349), 0);
   EXPECT_TRUE(MissingBoxShown(ReadSnapshot(dir.file("second.png"))));
   EXPECT_FALSE(MissingBoxShown(ReadSnapshot(dir.file("end.png"))));
 }
-
 
 TEST(HelpViewer, DamagedFiles) {
   // Sixteen screen lines of 35-character words: one too many.
@@ -330,8 +325,8 @@ TEST(HelpViewer, DamagedFiles) {
   for (const Case& c : cases) {
     HelpSession session;
     RunHelp(session, c.file.c_str(),
-        std::string("snap before.png\nkey F1\n") + c.keys + "snap box.png\nkey Space\nsnap after.png\n",
-        {"--no-mouse"});
+            std::string("snap before.png\nkey F1\n") + c.keys + "snap box.png\nkey Space\nsnap after.png\n",
+            {"--no-mouse"});
     EXPECT_TRUE(DamagedBoxShown(session.snap("box.png"))) << c.what;
     EXPECT_FALSE(PageBoxOpen(session.snap("box.png"))) << c.what;
     EXPECT_EQ(Differences(session.snap("before.png"), session.snap("after.png"), 0, 0, 639, 349), 0) << c.what;
@@ -355,8 +350,10 @@ TEST(InfoBox, OpensAndClosesOnAnyKeyOrClick) {
   // Keys are tried without a mouse, so no pointer is left in the box's area;
   // with a mouse the closing click leaves the pointer outside it.
   const Case cases[] = {
-      {"key F2\n", "key Space\n", false},        {"key Alt-I\n", "key x\n", false},
-      {"key F2\n", "key F1\n", false},           {"key F2\n", "key Left\n", false},
+      {"key F2\n", "key Space\n", false},
+      {"key Alt-I\n", "key x\n", false},
+      {"key F2\n", "key F1\n", false},
+      {"key F2\n", "key Left\n", false},
       {"key F2\n", "move 600 300\nclick 600 300\n", true},
       {"click 70 6\n", "move 20 330\nclick 20 330 right\n", true},
       {"key Alt-I\n", "move 247 186\nclick 247 186\n", true},  // on OK, then away

@@ -67,11 +67,11 @@ struct Session {
     // Pictures of other kinds, as ImageMagick writes them: 256 colours in
     // one plane of 8 bits, and true colour in three.
     const auto made = testsupport::RunProgram(
-        "/bin/bash",
-        {"-c", "set -e; source \"$1/scripts/pcx_tools.sh\"; cd \"$2\"; "
-               "\"$IM_CONVERT\" -size 64x40 gradient:red-blue -colors 16 -type Palette PCX:P256.PCX; "
-               "\"$IM_CONVERT\" -size 64x40 gradient:red-blue -type TrueColor PCX:TRUE.PCX",
-         "make", ORVALE_SOURCE_DIR, dir.path()});
+        "/bin/bash", {"-c",
+                      "set -e; source \"$1/scripts/pcx_tools.sh\"; cd \"$2\"; "
+                      "\"$IM_CONVERT\" -size 64x40 gradient:red-blue -colors 16 -type Palette PCX:P256.PCX; "
+                      "\"$IM_CONVERT\" -size 64x40 gradient:red-blue -type TrueColor PCX:TRUE.PCX",
+                      "make", ORVALE_SOURCE_DIR, dir.path()});
     EXPECT_EQ(made.exitCode, 0) << made.err;
   }
   ScriptRun Run(const Script& script, bool mouse = false) const {
@@ -113,8 +113,8 @@ int PageOneAfterPicture(int x, int y) { return x < 624 ? PictureColour(x, y) : 0
   for (int r = 0; r < TileSize; ++r)
     for (int c = 0; c < TileSize; ++c)
       if (!InFace(c, r) && s.at(PreviewLeft + c, PreviewTop + r) != BlankTilePixel(c, r))
-        return ::testing::AssertionFailure() << "tile pixel (" << c << ", " << r << ") is "
-                                             << s.at(PreviewLeft + c, PreviewTop + r);
+        return ::testing::AssertionFailure()
+               << "tile pixel (" << c << ", " << r << ") is " << s.at(PreviewLeft + c, PreviewTop + r);
   if (checkCanvas)
     for (int r = 0; r < TileSize; ++r)
       for (int c = 0; c < TileSize; ++c)

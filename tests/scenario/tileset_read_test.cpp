@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/tileset_fixtures.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/tileset_fixtures.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ TEST(TileSetReading, ASmallSetAfterAFullOneEmptiesTheRestAndClearsTheAuthor) {
   EXPECT_TRUE(SlotShowsTile(full.snapshot, 42, 42));
   EXPECT_EQ(AuthorLength(full.snapshot), 23);  // "Tile Set By: Big Author"
 
-  const auto run = RunScript(std::string(LeaveTitle) + "key r\ntype SMALL\nkey Enter\n",
-                             In(dir, {"--no-mouse", "BIG"}));
+  const auto run =
+      RunScript(std::string(LeaveTitle) + "key r\ntype SMALL\nkey Enter\n", In(dir, {"--no-mouse", "BIG"}));
   ASSERT_TRUE(run.snapshot.valid());
   for (int slot = 1; slot <= 5; ++slot) EXPECT_TRUE(SlotShowsTile(run.snapshot, slot, 49 + slot, slot == 1));
   for (int slot = 6; slot <= 42; ++slot) EXPECT_TRUE(SlotIsEmpty(run.snapshot, slot));
@@ -89,8 +89,7 @@ TEST(TileSetReading, AFileWithNoWholeRecordEmptiesEverySlot) {
   TempDir dir;
   WriteWholeFile(dir.file("BIG.TIL"), SetBytes(42, 1, "Big Author"));
   WriteWholeFile(dir.file("TINY.TIL"), std::string("Someone") + std::string(792, '\x11'));
-  const auto run = RunScript(std::string(LeaveTitle) + "key R\ntype TINY\nkey Enter\n",
-                             In(dir, {"--no-mouse", "BIG"}));
+  const auto run = RunScript(std::string(LeaveTitle) + "key R\ntype TINY\nkey Enter\n", In(dir, {"--no-mouse", "BIG"}));
   ASSERT_TRUE(run.snapshot.valid());
   for (int slot = 1; slot <= 42; ++slot) EXPECT_TRUE(SlotIsEmpty(run.snapshot, slot));
   EXPECT_TRUE(AuthorAreaBlank(run.snapshot));
@@ -149,12 +148,12 @@ TEST(TileSetMoveIntoEditor, UnsavedChangesAreGuardedByTheQuestion) {
     const char* answer;
     bool moved;
   } cases[] = {
-      {"key Enter\n", true},               // the pointer starts on OK
-      {"key Left\nkey Enter\n", false},    // now on Cancel
+      {"key Enter\n", true},             // the pointer starts on OK
+      {"key Left\nkey Enter\n", false},  // now on Cancel
       {"key Right\nkey Space\n", true},
       {"key y\n", true},
       {"key O\n", true},
-      {"key n\nkey Esc\n", false},         // "n" is ignored, Esc stops
+      {"key n\nkey Esc\n", false},  // "n" is ignored, Esc stops
       {"key n\nkey y\n", true},
   };
   for (const auto& c : cases) {

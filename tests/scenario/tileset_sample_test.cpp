@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "tests/support/tileset_fixtures.h"
 #include "tests/support/run_program.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/tileset_fixtures.h"
 
 namespace {
 
@@ -31,18 +31,18 @@ TEST(SampleTileSet, FillsAll42SlotsAndShowsItsAuthor) {
     if (slot == 1) record.replace(0, 21, std::string(21, '\0'));
     EXPECT_TRUE(SlotShowsRecord(run.snapshot, slot, record));
     // A tile with a picture on its face, not one colour.
-    EXPECT_LT(CountColour(run.snapshot, SlotLeft(slot) + 5, SlotTop(slot) + 1, SlotLeft(slot) + 38,
-                          SlotTop(slot) + 34, 7),
-              34 * 34);
+    EXPECT_LT(
+        CountColour(run.snapshot, SlotLeft(slot) + 5, SlotTop(slot) + 1, SlotLeft(slot) + 38, SlotTop(slot) + 34, 7),
+        34 * 34);
   }
   EXPECT_EQ(AuthorLength(run.snapshot), 30);  // "Tile Set By: Orvale developers"
 }
 
 TEST(SampleTileSet, TheScriptWritesTheShippedFile) {
   TempDir dir;
-  const auto made = RunProgram("/usr/bin/env", {"python3", std::string(ORVALE_SOURCE_DIR) +
-                                                               "/scripts/make_sample_tileset.py",
-                                                dir.file("SAMPLE.TIL")});
+  const auto made = RunProgram(
+      "/usr/bin/env",
+      {"python3", std::string(ORVALE_SOURCE_DIR) + "/scripts/make_sample_tileset.py", dir.file("SAMPLE.TIL")});
   if (made.exitCode == 127) GTEST_SKIP() << "python3 is not installed";
   ASSERT_EQ(made.exitCode, 0) << made.err;
   EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("SAMPLE.TIL")), ReadWholeFile(SampleDirectory + "/SAMPLE.TIL")));

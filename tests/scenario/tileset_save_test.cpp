@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/tileset_fixtures.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/tileset_fixtures.h"
 
 namespace {
 
@@ -16,8 +16,9 @@ using namespace tilesetfixture;
 TEST(TileSetSaving, IntoANewNameCreatesAOneRecordSetAndOkRewritesSlotOne) {
   TempDir dir;
   WriteWholeFile(dir.file("OLD.TIL"), SetBytes(4, 1));
-  const auto run = RunScript(std::string(LeaveTitle) + "key s\ntype new\nkey Enter\nsnap first.png\n"
-                             "key C\nkey Space\nkey S\nkey Enter\nkey Enter\n",
+  const auto run = RunScript(std::string(LeaveTitle) +
+                                 "key s\ntype new\nkey Enter\nsnap first.png\n"
+                                 "key C\nkey Space\nkey S\nkey Enter\nkey Enter\n",
                              In(dir, {"--no-mouse", "OLD"}));
   ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
   const auto first = ReadSnapshot(dir.file("first.png"));
@@ -59,7 +60,8 @@ TEST(TileSetSaving, TheSlotDialogAsksAgainUntilItGetsATileNumber) {
   EXPECT_TRUE(SlotIsEmpty(run.snapshot, 4));
   EXPECT_EQ(LabelLength(run.snapshot), 17);  // "Image: SET.TIL(5)"
   // The save cleared the unsaved state: Alt-L asks for a number at once.
-  const auto next = RunScript(std::string(LeaveTitle) + "key 9\nkey Space\nkey s\nkey Enter\ntype 6\nkey Enter\n"
+  const auto next = RunScript(std::string(LeaveTitle) +
+                                  "key 9\nkey Space\nkey s\nkey Enter\ntype 6\nkey Enter\n"
                                   "key Alt-L\n",
                               In(dir, {"--no-mouse", "SET"}));
   EXPECT_TRUE(WindowShown(next.snapshot, 30, 66, 345, 139));
@@ -83,8 +85,8 @@ TEST(TileSetSaving, ClicksChooseTheSlotAndOutsideTheRowsAskAgain) {
   };
   for (const auto& c : cases) {
     WriteWholeFile(dir.file("SET.TIL"), original);
-    const auto run = RunScript(std::string(LeaveTitle) + "key s\nkey Enter\n" + c.clicks + "move 250 330\n",
-                               In(dir, {"SET"}));
+    const auto run =
+        RunScript(std::string(LeaveTitle) + "key s\nkey Enter\n" + c.clicks + "move 250 330\n", In(dir, {"SET"}));
     ASSERT_TRUE(run.snapshot.valid());
     const std::string saved = ReadWholeFile(dir.file("SET.TIL"));
     if (c.slot == 0) {

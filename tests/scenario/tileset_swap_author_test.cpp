@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/tileset_fixtures.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/tileset_fixtures.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ TEST(TileSetSwapping, NoEscOrOneSlotTwiceChangeNothingAndTakeTheFramesAway) {
   TempDir dir;
   const std::string original = SetBytes(12, 1);
   // The same slot twice, confirmed, writes that record again unchanged.
-  const char* endings[] = {"type 2\nkey Enter\ntype 3\nkey Enter\nkey n\n", "type 7\nkey Enter\nkey Esc\n",
-                           "key Esc\n", "type 3\nkey Enter\ntype 3\nkey Enter\nkey y\n"};
+  const char* endings[] = {"type 2\nkey Enter\ntype 3\nkey Enter\nkey n\n", "type 7\nkey Enter\nkey Esc\n", "key Esc\n",
+                           "type 3\nkey Enter\ntype 3\nkey Enter\nkey y\n"};
   for (const char* ending : endings) {
     WriteWholeFile(dir.file("SET.TIL"), original);
     const auto run = RunScript(std::string(LeaveTitle) + "key Alt-S\n" + ending, In(dir, {"--no-mouse", "SET"}));
@@ -83,7 +83,8 @@ TEST(TileSetSwapping, ClickedThumbnailsAreChosenAndSwappingSlotOneReplacesTheAut
   TempDir dir;
   WriteWholeFile(dir.file("SET.TIL"), SetBytes(3, 1, "Author Name"));
   // Typed digits give way to a click.
-  const auto run = RunScript(std::string(LeaveTitle) + "key Alt-S\nclick 360 30\ntype 2\nclick 440 25\nkey Enter\n"
+  const auto run = RunScript(std::string(LeaveTitle) +
+                                 "key Alt-S\nclick 360 30\ntype 2\nclick 440 25\nkey Enter\n"
                                  "move 250 330\nkey r\nkey Enter\n",
                              In(dir, {"SET"}));
   ASSERT_TRUE(run.snapshot.valid());
@@ -157,8 +158,9 @@ TEST_F(AuthorNameTest, TheNameGoesIntoTheFirst21BytesAndThePanelShowsIt) {
 
 TEST_F(AuthorNameTest, ThePanelShowsTheNameAsTypedAReadCutsIt) {
   // "José": the é is code 130 of code page 437, outside 32..126.
-  const auto run = Run("", "type Jos\nkey code 130\nsnap typed.png\nkey Enter\nkey y\nsnap shown.png\n"
-                           "key r\nkey Enter\n");
+  const auto run = Run("",
+                       "type Jos\nkey code 130\nsnap typed.png\nkey Enter\nkey y\nsnap shown.png\n"
+                       "key r\nkey Enter\n");
   ASSERT_TRUE(run.snapshot.valid());
   std::string expected = original_;
   expected.replace(0, 21, "Jos\x82" + std::string(17, '\0'));
@@ -184,7 +186,8 @@ TEST_F(AuthorNameTest, ThePanelShowsTheNameAsTypedAReadCutsIt) {
 }
 
 TEST_F(AuthorNameTest, NoOrEscLeaveTheFileAlone) {
-  const std::string entries[] = {"type ABC\nkey Enter\nkey n\n", "type ABC\nkey Esc\n", "type ABC\nkey Enter\nkey Esc\n"};
+  const std::string entries[] = {"type ABC\nkey Enter\nkey n\n", "type ABC\nkey Esc\n",
+                                 "type ABC\nkey Enter\nkey Esc\n"};
   for (const auto& entry : entries) {
     const auto run = Run("", entry);
     ASSERT_TRUE(run.snapshot.valid());
@@ -223,7 +226,8 @@ TEST_F(AuthorNameTest, ASetWithoutAWholeFirstRecordReportsAReadError) {
 TEST(TileSetDeleting, AsksFirstThenErasesAndSaysSo) {
   TempDir dir;
   WriteWholeFile(dir.file("DEL.TIL"), SetBytes(2, 1));
-  const auto no = RunScript(std::string(LeaveTitle) + "key Alt-D\ntype DEL\nkey Enter\nkey n\n", In(dir, {"--no-mouse"}));
+  const auto no =
+      RunScript(std::string(LeaveTitle) + "key Alt-D\ntype DEL\nkey Enter\nkey n\n", In(dir, {"--no-mouse"}));
   EXPECT_TRUE(std::filesystem::exists(dir.file("DEL.TIL")));
   EXPECT_FALSE(WindowShown(no.snapshot, 90, 94, 220, 164));
 
@@ -262,9 +266,7 @@ TEST(TileSetDeleting, AFailedEraseShowsTheErrorAndNoMessage) {
                                                          std::filesystem::perms::others_read);
   // NOPE.TIL does not exist; KEEP.TIL is read-only. "NAME.TIL deleted" would
   // make a box 16 characters wide.
-  const struct {
-    const char* name;
-  } cases[] = {{"NOPE"}, {"KEEP"}};
+  const struct { const char* name; } cases[] = {{"NOPE"}, {"KEEP"}};
   const int deletedBoxRight = 90 + 8 * 16 + 20;
   for (const auto& c : cases) {
     const Script erase = Script().LeaveTitle().Key("Alt-D").Type(c.name).Keys({"Enter", "y"});

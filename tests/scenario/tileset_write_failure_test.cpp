@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/tileset_fixtures.h"
 #include "tests/support/run_program.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/tileset_fixtures.h"
 #include "tests/support/write_failures.h"
 
 namespace {
 
 using namespace tilesetfixture;
-using testsupport::ScratchFileSystem;
 using testsupport::IoError;
+using testsupport::ScratchFileSystem;
 using testsupport::SizeLimit;
 using testsupport::WriteFailure;
 
@@ -45,12 +45,10 @@ Outcome RunFailing(const Script& script, const std::string& directory, std::vect
   return outcome;
 }
 
-
 // The disk error box with its code: "Error NNN." and the text, checked by
 // the length of the two red lines.
 ::testing::AssertionResult DiskErrorShown(const Snapshot& s, int codeDigits, int textLength) {
-  if (!DiskErrorBoxShown(s))
-    return ::testing::AssertionFailure() << "no disk error box";
+  if (!DiskErrorBoxShown(s)) return ::testing::AssertionFailure() << "no disk error box";
   auto lineLength = [&](int bottom) {
     for (int x = 320; x >= 110; --x)
       if (CountColour(s, x, bottom - 7, x, bottom, 4) > 0) return (x - 110) / 8 + 1;
@@ -106,8 +104,10 @@ TEST(TileSetWriteFailures, SizeLimitStopsAWriteInsideARecordAndItIsPutBack) {
     const char* what;
     int records;
     bool swap;
-  } cases[] = {{"save past the end", 2, false}, {"save over tile 42", 42, false},
-               {"swap past the end", 2, true},   {"swap with tile 42", 42, true}};
+  } cases[] = {{"save past the end", 2, false},
+               {"save over tile 42", 42, false},
+               {"swap past the end", 2, true},
+               {"swap with tile 42", 42, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir, snaps;
@@ -120,8 +120,10 @@ TEST(TileSetWriteFailures, SizeLimitStopsAWriteInsideARecordAndItIsPutBack) {
     EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("SET.TIL")), original));
     // The slots show what the file holds: the old tiles, or nothing.
     EXPECT_TRUE(SlotShowsTile(run.snapshot, 2, 2));
-    if (c.records == 42) EXPECT_TRUE(SlotShowsTile(run.snapshot, 42, 42));
-    else EXPECT_TRUE(SlotIsEmpty(run.snapshot, 42));
+    if (c.records == 42)
+      EXPECT_TRUE(SlotShowsTile(run.snapshot, 42, 42));
+    else
+      EXPECT_TRUE(SlotIsEmpty(run.snapshot, 42));
     if (!c.swap) {
       // Not saved: the label is still the new tile's, and Alt-L asks first.
       EXPECT_EQ(LabelLength(run.snapshot), 13);
@@ -138,8 +140,8 @@ TEST(TileSetWriteFailures, AnIoErrorPartWayIsPutBackOrTheBoxSaysItCouldNotBe) {
     TempDir dir, snaps;
     const std::string original = SetBytes(3, 1);
     WriteWholeFile(dir.file("SET.TIL"), original);
-    const auto run = RunFailing(SaveScript("", 2, snaps), dir.path(), {"SET"},
-                                IoError(dir.file("SET.TIL"), 300, lasting ? 0 : 1));
+    const auto run =
+        RunFailing(SaveScript("", 2, snaps), dir.path(), {"SET"}, IoError(dir.file("SET.TIL"), 300, lasting ? 0 : 1));
     ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
     const auto box = ReadSnapshot(snaps.file("error.png"));
     const std::string after = ReadWholeFile(dir.file("SET.TIL"));

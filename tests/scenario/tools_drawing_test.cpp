@@ -57,9 +57,7 @@ Script Tool(int button) { return Script().Click(ToolButtonLeft(button) + 12, Too
 // A fresh blank tile, which also clears the unsaved-changes flag.
 Script NewTile() { return Script().Keys({"x", "y"}); }
 // Opens the quit question, snapshots it and answers no.
-Script AskQuit(const TempDir& dir, const std::string& name) {
-  return Script().Key("q").Snap(Png(dir, name)).Key("n");
-}
+Script AskQuit(const TempDir& dir, const std::string& name) { return Script().Key("q").Snap(Png(dir, name)).Key("n"); }
 // Moves the keyboard cursor to (c, r).
 Script Cursor(int c, int r) { return Script().Key("Ctrl-Home").Key("Down", r).Key("Right", c); }
 
@@ -73,8 +71,7 @@ std::string TileDifferences(const Snapshot& s, Expected expected) {
   for (int c = 0; c < 40; ++c)
     for (int r = 0; r < 40; ++r)
       if (Tile(s, c, r) != expected(c, r))
-        differences += " " + std::to_string(c) + "," + std::to_string(r) + "=" +
-                       std::to_string(Tile(s, c, r));
+        differences += " " + std::to_string(c) + "," + std::to_string(r) + "=" + std::to_string(Tile(s, c, r));
   return differences;
 }
 
@@ -103,20 +100,16 @@ int CanvasMismatches(const Snapshot& s) {
 // a shape running off the tile would leave behind.
 int StrayPixels(const Snapshot& now, const Snapshot& start) {
   const testsupport::Rect excluded[] = {
-      PreviewArea,
-      UndoSlotsArea,
+      PreviewArea,     UndoSlotsArea,
       CanvasArea,       // the grid and its cells
       ToolButtonsArea,  // and the parked pointer
-      ColourReadout,
-      ColumnReadout,
-      RowReadout,
+      ColourReadout,   ColumnReadout, RowReadout,
   };
   int stray = 0;
   for (int y = 0; y < 350; ++y) {
     for (int x = 0; x < 640; ++x) {
       bool skip = false;
-      for (const testsupport::Rect& b : excluded)
-        skip = skip || (x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2);
+      for (const testsupport::Rect& b : excluded) skip = skip || (x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2);
       if (!skip && now.at(x, y) != start.at(x, y)) ++stray;
     }
   }
@@ -126,9 +119,7 @@ int StrayPixels(const Snapshot& now, const Snapshot& start) {
 // The quit question shows one line, or two ("Tile not saved!" first) when
 // the tile has unsaved changes; the box grows by 10 pixels for the second.
 int QuitBoxLines(const Snapshot& s) {
-  const auto bottomEdgeAt = [&](int y) {
-    return testsupport::CountColour(s, 356, y, 486, y, 8) == 131;
-  };
+  const auto bottomEdgeAt = [&](int y) { return testsupport::CountColour(s, 356, y, 486, y, 8) == 131; };
   if (bottomEdgeAt(82)) return 2;
   if (bottomEdgeAt(72)) return 1;
   return 0;
@@ -214,13 +205,14 @@ TEST(ToolScenario, LinesAndBoxesWithSnappedEndsLeaveNoTrace) {
   const auto onOutline = [&](int c, int r, int c1, int r1, int c2, int r2) {
     return inBox(c, r, c1, r1, c2, r2) && (c == c1 || c == c2 || r == r1 || r == r2);
   };
-  EXPECT_EQ(TileDifferences(s, [&](int c, int r) {
-              if ((r == 7 || r == 9) && c <= 19) return 4;
-              for (int c1 : {6, 14, 22, 30})
-                if (onOutline(c, r, c1, 12, c1 + 4, 15)) return 4;
-              if (inBox(c, r, 6, 20, 10, 23)) return 4;
-              return BlankTilePixel(c, r);
-            }),
+  EXPECT_EQ(TileDifferences(s,
+                            [&](int c, int r) {
+                              if ((r == 7 || r == 9) && c <= 19) return 4;
+                              for (int c1 : {6, 14, 22, 30})
+                                if (onOutline(c, r, c1, 12, c1 + 4, 15)) return 4;
+                              if (inBox(c, r, 6, 20, 10, 23)) return 4;
+                              return BlankTilePixel(c, r);
+                            }),
             "");
   EXPECT_EQ(CanvasMismatches(s), 0);
   EXPECT_EQ(StrayPixels(s, Load(dir, "start")), 0);
@@ -254,7 +246,8 @@ TEST(ToolScenario, EllipsesKeepTheAspectAndUnsnappedShapesStayInsideTheTile) {
   // Centre (20, 16); horizontal radius 10, vertical 7.
   const Snapshot wide = Load(dir, "wide");
   for (auto [c, r] : {std::pair{30, 16}, {10, 16}, {20, 9}, {20, 23}}) EXPECT_EQ(Tile(wide, c, r), 4) << c << "," << r;
-  for (auto [c, r] : {std::pair{31, 16}, {9, 16}, {20, 8}, {20, 24}, {20, 16}}) EXPECT_EQ(Tile(wide, c, r), 7) << c << "," << r;
+  for (auto [c, r] : {std::pair{31, 16}, {9, 16}, {20, 8}, {20, 24}, {20, 16}})
+    EXPECT_EQ(Tile(wide, c, r), 7) << c << "," << r;
   EXPECT_EQ(CanvasMismatches(wide), 0);
   EXPECT_EQ(StrayPixels(wide, start), 0);
 
@@ -325,13 +318,15 @@ TEST(ToolScenario, RecolourPicksOnTheScreenAndMarksTheTile) {
   // pixels inside turned yellow, the one outside stayed red; the stamped I
   // ("###/.#./.#./.#./###") is red at columns 8..10.
   const Snapshot s = Load(dir, "recoloured");
-  EXPECT_EQ(TileDifferences(s, [](int c, int r) {
-              if ((c == 12 && r == 10) || (c == 14 && r == 12)) return 14;
-              if (c == 30 && r == 10) return 4;
-              if (c >= 10 && c <= 16 && r >= 8 && r <= 14) return 1;
-              if (c >= 8 && c <= 10 && r >= 28 && r <= 32) return (r == 28 || r == 32 || c == 9) ? 4 : 7;
-              return BlankTilePixel(c, r);
-            }),
+  EXPECT_EQ(TileDifferences(s,
+                            [](int c, int r) {
+                              if ((c == 12 && r == 10) || (c == 14 && r == 12)) return 14;
+                              if (c == 30 && r == 10) return 4;
+                              if (c >= 10 && c <= 16 && r >= 8 && r <= 14) return 1;
+                              if (c >= 8 && c <= 10 && r >= 28 && r <= 32)
+                                return (r == 28 || r == 32 || c == 9) ? 4 : 7;
+                              return BlankTilePixel(c, r);
+                            }),
             "");
   EXPECT_EQ(CanvasMismatches(s), 0);
 
@@ -377,12 +372,13 @@ TEST(ToolScenario, FillFromTheKeyboardStaysOnTheFace) {
 
   const Snapshot s = run.snapshot;
   ASSERT_TRUE(s.valid());
-  EXPECT_EQ(TileDifferences(s, [](int c, int r) {
-              if (c == 10 && r == 10) return 5;
-              if (c == 11 && r == 11) return 2;
-              if (InFace(c, r)) return 9;
-              return BlankTilePixel(c, r);
-            }),
+  EXPECT_EQ(TileDifferences(s,
+                            [](int c, int r) {
+                              if (c == 10 && r == 10) return 5;
+                              if (c == 11 && r == 11) return 2;
+                              if (InFace(c, r)) return 9;
+                              return BlankTilePixel(c, r);
+                            }),
             "");
   EXPECT_EQ(CanvasMismatches(s), 0);
 }
@@ -411,14 +407,15 @@ TEST(ToolScenario, FillWithTheMouseAndAStackThatRunsFull) {
   // cells again, so its pixels remain on the grid lines.
   EXPECT_GT(testsupport::CountColour(full, 150, 23, 262, 30, 4), 0);
   EXPECT_GT(testsupport::CountColour(full, FaceArea, 12), 34 * 3);
-  EXPECT_EQ(TileDifferences(full, [&](int c, int r) {
-              const int now = Tile(full, c, r);
-              if (InFace(c, r)) {
-                if (c % 2 == 1 && r % 2 == 0 && c <= 37) return 1;
-                return now == 12 ? 12 : 7;
-              }
-              return BlankTilePixel(c, r);
-            }),
+  EXPECT_EQ(TileDifferences(full,
+                            [&](int c, int r) {
+                              const int now = Tile(full, c, r);
+                              if (InFace(c, r)) {
+                                if (c % 2 == 1 && r % 2 == 0 && c <= 37) return 1;
+                                return now == 12 ? 12 : 7;
+                              }
+                              return BlankTilePixel(c, r);
+                            }),
             "");
 
   const Snapshot refill = Load(dir, "refill");
@@ -503,11 +500,14 @@ TEST(ToolScenario, WordsFromTheKeyboardAndTheTextMenu) {
     int r;
   };
   const std::vector<Placed> words = {
-      {h, 5, 2},  {"###/.#./.#./.#./###", 11, 2},  // border off at column 5
-      {h, 6, 8},  {"###/.#./.#./.#./###", 12, 8},  // "hi"
-      {h, 12, 14}, {"###/.#./.#./.#./###", 18, 14},  // right justified at 20
-      {"###/.#./.#./.#./###", 21, 20},              // centred
-      {"#...#/#...#/#...#/#####", 10, 36},          // large H, rows 36..39 only
+      {h, 5, 2},
+      {"###/.#./.#./.#./###", 11, 2},  // border off at column 5
+      {h, 6, 8},
+      {"###/.#./.#./.#./###", 12, 8},  // "hi"
+      {h, 12, 14},
+      {"###/.#./.#./.#./###", 18, 14},      // right justified at 20
+      {"###/.#./.#./.#./###", 21, 20},      // centred
+      {"#...#/#...#/#...#/#####", 10, 36},  // large H, rows 36..39 only
   };
   const Snapshot s = Load(dir, "words");
   const auto expected = [&](int c, int r) {

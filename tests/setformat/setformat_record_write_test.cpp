@@ -56,12 +56,9 @@ TEST(RecordWrites, AFailureAnywhereLeavesTheFileAsItWas) {
     long budget;
     bool flushFails;
   } cases[] = {
-      {"inside a record", 4000, {3}, 300, false},
-      {"at its first byte", 4000, {3}, 0, false},
-      {"past the end, part-way", 1600, {42}, 200, false},
-      {"across the old end", 2000, {3}, 500, false},
-      {"the second of two", 4000, {5, 2}, 1000, false},
-      {"the second of two, past the end", 1600, {9, 1}, 900, false},
+      {"inside a record", 4000, {3}, 300, false},         {"at its first byte", 4000, {3}, 0, false},
+      {"past the end, part-way", 1600, {42}, 200, false}, {"across the old end", 2000, {3}, 500, false},
+      {"the second of two", 4000, {5, 2}, 1000, false},   {"the second of two, past the end", 1600, {9, 1}, 900, false},
       {"the flush after two", 4000, {5, 2}, -1, true},
   };
   for (const auto& c : cases) {

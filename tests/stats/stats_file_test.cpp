@@ -1,9 +1,9 @@
 // The statistics file, the board flags and the numbers, called directly.
 
+#include "stats/stats_file.h"
 #include "stats/board_flags.h"
 #include "stats/numbers.h"
 #include "stats/report.h"
-#include "stats/stats_file.h"
 #include "tests/stats/stats_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +26,12 @@ GameStats Load(const std::string& path) {
 TEST(StatsFile, LoadsEveryFieldOfAFullFile) {
   TempDir dir;
   WriteWholeFile(dir.file("s"), StatsFileBytes({.flags = {{0, 2}, {5, 1}, {65535, 3}},
-                                                .gamesPlayed = 71, .averageScore = -31250, .bestGame = 4200,
-                                                .worstGame = 88, .gamesWon = 20, .unused = 99,
+                                                .gamesPlayed = 71,
+                                                .averageScore = -31250,
+                                                .bestGame = 4200,
+                                                .worstGame = 88,
+                                                .gamesWon = 20,
+                                                .unused = 99,
                                                 .fastestWin = 2000}));
   const GameStats stats = Load(dir.file("s"));
   EXPECT_EQ(stats.gamesPlayed, 71);
@@ -44,8 +48,10 @@ TEST(StatsFile, LoadsEveryFieldOfAFullFile) {
 
 TEST(StatsFile, FastestWinComesOnlyFromTheBytesThatArePresent) {
   // 2000 = D0 07 00 00 at offset 16,408; bytes cut off read as 0.
-  const struct { std::size_t size; std::int32_t fastestWin; } cases[] = {
-      {16404, 0}, {16405, 0}, {16408, 0}, {16409, 0xD0}, {16410, 2000}, {16412, 2000}};
+  const struct {
+    std::size_t size;
+    std::int32_t fastestWin;
+  } cases[] = {{16404, 0}, {16405, 0}, {16408, 0}, {16409, 0xD0}, {16410, 2000}, {16412, 2000}};
   for (const auto& c : cases) {
     TempDir dir;
     WriteWholeFile(dir.file("s"), StatsFileBytes({.gamesPlayed = 4, .worstGame = 9, .fastestWin = 2000}, c.size));
@@ -63,9 +69,9 @@ TEST(StatsFile, ReadsTheOldTextForm) {
   } cases[] = {
       {"12 5 1500 300 4", 12, 500, 1500, 300, 4},
       {"12\n5\r\n1500\t300   4\n", 12, 500, 1500, 300, 4},
-      {"3 2 0 9 0", 3, 200, 0, 9, 1},           // no best game and no wins: one win
+      {"3 2 0 9 0", 3, 200, 0, 9, 1},  // no best game and no wins: one win
       {"-3 +2 7 -9 0", -3, 200, 7, -9, 0},
-      {"7 x 1500 300 4", 7, 0, 0, 0, 1},        // reading stops at what is not a number
+      {"7 x 1500 300 4", 7, 0, 0, 0, 1},  // reading stops at what is not a number
       {"7 8ab 1500 300 4", 7, 800, 0, 0, 1},
       {"99999999999 5 1500 300 4", 0, 0, 0, 0, 1},  // does not fit in 32 bits
       {"", 0, 0, 0, 0, 1},
@@ -93,9 +99,13 @@ TEST(StatsFile, AFileThatCannotBeOpenedForReadingAndWritingIsNotLoaded) {
   std::filesystem::create_directory(dir.file("a-directory"));
   WriteWholeFile(dir.file("read-only"), "1 2 3 4 5");
   std::filesystem::permissions(dir.file("read-only"), std::filesystem::perms::owner_read);
-  const struct { std::string name, reason; } cases[] = {
-      {dir.file("missing"), "No such file or directory"}, {dir.file("a-directory"), "Is a directory"},
-      {"", "No such file or directory"},                  {"/dev/zero", "not a regular file"},
+  const struct {
+    std::string name, reason;
+  } cases[] = {
+      {dir.file("missing"), "No such file or directory"},
+      {dir.file("a-directory"), "Is a directory"},
+      {"", "No such file or directory"},
+      {"/dev/zero", "not a regular file"},
       {dir.file("read-only"), "no write permission"},
   };
   for (const auto& c : cases) {
@@ -110,8 +120,9 @@ TEST(StatsFile, AFileThatCannotBeOpenedForReadingAndWritingIsNotLoaded) {
 
 TEST(StatsFile, SavingRewritesTheTableAndCountersAndKeepsWhatFollows) {
   TempDir dir;
-  const std::string original = StatsFileBytes({.flags = {{9, 1}}, .gamesPlayed = 1, .unused = 0x11223344,
-                                               .fastestWin = 2000}) + "tail the game may add";
+  const std::string original =
+      StatsFileBytes({.flags = {{9, 1}}, .gamesPlayed = 1, .unused = 0x11223344, .fastestWin = 2000}) +
+      "tail the game may add";
   WriteWholeFile(dir.file("s"), original);
   GameStats stats = Load(dir.file("s"));
   BoardFlag(stats, 7, 2);
@@ -159,7 +170,9 @@ TEST(StatsFile, AFailedSaveSaysWhy) {
   TempDir dir;
   WriteWholeFile(dir.file("read-only"), "1 2 3 4 5");
   std::filesystem::permissions(dir.file("read-only"), std::filesystem::perms::owner_read);
-  const struct { std::string name, reason; } cases[] = {
+  const struct {
+    std::string name, reason;
+  } cases[] = {
       {dir.file("no-such-directory/s"), "No such file or directory"},
       // A device is never replaced by a file.
       {"/dev/full", "not a regular file"},
@@ -206,11 +219,26 @@ TEST(BoardFlags, CountsPlayedAndWonBoards) {
 }
 
 TEST(Numbers, ReadsSigned32BitDecimalNumbers) {
-  const struct { std::string text; std::size_t used; std::int32_t value; } cases[] = {
-      {"0", 1, 0},           {"42 ", 2, 42},       {"+7", 2, 7},     {"-1", 2, -1},
-      {"12abc", 2, 12},      {"2147483647", 10, 2147483647},   {"-2147483648", 11, INT32_MIN},
-      {"2147483648", 0, 99}, {"-2147483649", 0, 99},           {"99999999999999999999", 0, 99},
-      {"", 0, 99},           {"-", 0, 99},        {"+", 0, 99},    {" 5", 0, 99}, {"x1", 0, 99},
+  const struct {
+    std::string text;
+    std::size_t used;
+    std::int32_t value;
+  } cases[] = {
+      {"0", 1, 0},
+      {"42 ", 2, 42},
+      {"+7", 2, 7},
+      {"-1", 2, -1},
+      {"12abc", 2, 12},
+      {"2147483647", 10, 2147483647},
+      {"-2147483648", 11, INT32_MIN},
+      {"2147483648", 0, 99},
+      {"-2147483649", 0, 99},
+      {"99999999999999999999", 0, 99},
+      {"", 0, 99},
+      {"-", 0, 99},
+      {"+", 0, 99},
+      {" 5", 0, 99},
+      {"x1", 0, 99},
   };
   for (const auto& c : cases) {
     std::int32_t value = 99;
@@ -225,7 +253,7 @@ TEST(Numbers, PercentagesUseThirtyTwoBitArithmetic) {
   EXPECT_EQ(Percentage(20, 60), 33);
   EXPECT_EQ(Percentage(5, 0), 0);
   EXPECT_EQ(Percentage(0, 0), 0);
-  EXPECT_EQ(Percentage(30000000, 1), -1294967296);  // 3,000,000,000 wrapped
+  EXPECT_EQ(Percentage(30000000, 1), -1294967296);   // 3,000,000,000 wrapped
   EXPECT_EQ(Percentage(INT32_MIN, -1), 0);           // INT32_MIN * 100 wraps to 0
   EXPECT_EQ(Percentage(-21474836, -1), 2147483600);  // the product still fits
 }

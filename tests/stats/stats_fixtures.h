@@ -41,7 +41,7 @@ inline std::string StatsFileBytes(const StatsFixture& f, std::size_t size = 1641
     char& byte = bytes[board / 4];
     byte = static_cast<char>((static_cast<unsigned char>(byte) & ~(3u << 2 * (board % 4))) | flag << 2 * (board % 4));
   }
-  const std::int32_t fields[] = {f.gamesPlayed, f.averageScore, f.bestGame, f.worstGame,
+  const std::int32_t fields[] = {f.gamesPlayed, f.averageScore, f.bestGame,  f.worstGame,
                                  f.gamesWon,    f.unused,       f.fastestWin};
   for (std::size_t i = 0; i < std::size(fields); ++i) PutLittleEndian(bytes, 16384 + 4 * i, fields[i]);
   bytes.resize(size);

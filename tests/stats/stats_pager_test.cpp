@@ -42,8 +42,7 @@ std::vector<unsigned> Boards(unsigned first, unsigned count) {
 
 std::string CountersOfWonBoards(int count) {
   char played[128];
-  std::snprintf(played, sizeof played, "            Games Played: %5d\n Different Boards Played: %5d\n", count,
-                count);
+  std::snprintf(played, sizeof played, "            Games Played: %5d\n Different Boards Played: %5d\n", count, count);
   char won[128];
   std::snprintf(won, sizeof won, "               Games won: %5d\n", count);
   return Banner + "\nStatistics from file zanstats:\n\n" + played + "           Average Score:     0\n" + won +
@@ -57,11 +56,9 @@ std::string CountersOfWonBoards(int count) {
 // row of ten is line 23 and the pause follows it.
 const std::string BeforeThePause =
     CountersOfWonBoards(120) + "\nList of Boards Won:\n\n" + BoardRows(Boards(0, 100)) + Pause;
-const std::string AfterThePause =
-    "\n" + BoardRows(Boards(100, 20)) + "\n\nAdditional Boards Played:\n\n" + "\n\n";
+const std::string AfterThePause = "\n" + BoardRows(Boards(100, 20)) + "\n\nAdditional Boards Played:\n\n" + "\n\n";
 // The same report where nothing pauses.
-const std::string Unpaged =
-    BeforeThePause.substr(0, BeforeThePause.size() - Pause.size()) + AfterThePause.substr(1);
+const std::string Unpaged = BeforeThePause.substr(0, BeforeThePause.size() - Pause.size()) + AfterThePause.substr(1);
 
 TEST(ZanstatsPager, TwentyWonBoardsMakeTwoRows) {
   TempDir dir;
@@ -83,8 +80,8 @@ TEST(ZanstatsPager, WithoutATerminalNothingPauses) {
     testsupport::RunOptions options;
     options.workingDirectory = dir.path();
     options.timeoutSeconds = 10;
-    const RunResult run = testsupport::RunProgram(
-        "/usr/bin/setsid", {"--wait", ZANSTATS_BINARY, "zanstats", "/d", paging}, options);
+    const RunResult run =
+        testsupport::RunProgram("/usr/bin/setsid", {"--wait", ZANSTATS_BINARY, "zanstats", "/d", paging}, options);
     EXPECT_EQ(run.out, Unpaged) << paging;
     EXPECT_EQ(run.exitCode, 0) << paging;
   }

@@ -35,10 +35,13 @@ std::string Repeat(const std::string& text, int times) {
 
 TEST(ZanstatsRun, ReportWithABestGame) {
   TempDir dir;
-  WriteWholeFile(dir.file("zanstats"),
-                 StatsFileBytes({.flags = {{3, 1}, {5, 2}, {65535, 3}}, .gamesPlayed = 1234567,
-                                 .averageScore = 31299, .bestGame = 4200, .worstGame = -88, .gamesWon = 2,
-                                 .fastestWin = 2000}));
+  WriteWholeFile(dir.file("zanstats"), StatsFileBytes({.flags = {{3, 1}, {5, 2}, {65535, 3}},
+                                                       .gamesPlayed = 1234567,
+                                                       .averageScore = 31299,
+                                                       .bestGame = 4200,
+                                                       .worstGame = -88,
+                                                       .gamesWon = 2,
+                                                       .fastestWin = 2000}));
   const RunResult run = RunZanstats(dir, {"zanstats", "/d", "/n"});
   EXPECT_EQ(run.out, Banner +
                          "\nStatistics from file zanstats:\n\n"
@@ -58,9 +61,13 @@ TEST(ZanstatsRun, ReportWithABestGame) {
 
 TEST(ZanstatsRun, ReportOfWins) {
   TempDir dir;
-  WriteWholeFile(dir.file("zanstats"), StatsFileBytes({.flags = {{7, 2}, {12, 1}, {40, 1}}, .gamesPlayed = 3,
-                                                       .averageScore = 99, .bestGame = 0, .worstGame = 17,
-                                                       .gamesWon = 1, .fastestWin = 2000}));
+  WriteWholeFile(dir.file("zanstats"), StatsFileBytes({.flags = {{7, 2}, {12, 1}, {40, 1}},
+                                                       .gamesPlayed = 3,
+                                                       .averageScore = 99,
+                                                       .bestGame = 0,
+                                                       .worstGame = 17,
+                                                       .gamesWon = 1,
+                                                       .fastestWin = 2000}));
   const RunResult run = RunZanstats(dir, {"zanstats", "/d", "/n"});
   EXPECT_EQ(run.out, Banner +
                          "\nStatistics from file zanstats:\n\n"
@@ -82,10 +89,18 @@ TEST(ZanstatsRun, ReportOfWins) {
 
 TEST(ZanstatsRun, FastestWinIsShownOnlyForATimedWin) {
   const std::string none = "             Fastest win:    no timed wins recorded\n";
-  const struct { std::int32_t ticks; std::string line; } cases[] = {
-      {2000, "             Fastest win:  1:51\n"},  {1, "             Fastest win:  0:00\n"},
-      {65534, "             Fastest win: 60:40\n"}, {10799, "             Fastest win:  9:59\n"},
-      {0, none}, {65535, none}, {65536, none}, {-18, none},
+  const struct {
+    std::int32_t ticks;
+    std::string line;
+  } cases[] = {
+      {2000, "             Fastest win:  1:51\n"},
+      {1, "             Fastest win:  0:00\n"},
+      {65534, "             Fastest win: 60:40\n"},
+      {10799, "             Fastest win:  9:59\n"},
+      {0, none},
+      {65535, none},
+      {65536, none},
+      {-18, none},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -115,13 +130,16 @@ TEST(ZanstatsRun, PercentagesOfNothingAreZero) {
 
 TEST(ZanstatsRun, EditingRecordsWonAndPlayedBoardsAndKeepsTheGamesFields) {
   TempDir dir;
-  const std::string original =
-      StatsFileBytes({.gamesPlayed = 30, .averageScore = 41250, .bestGame = 5000, .worstGame = 17,
-                      .gamesWon = 0, .unused = 0x11223344, .fastestWin = 2000});
+  const std::string original = StatsFileBytes({.gamesPlayed = 30,
+                                               .averageScore = 41250,
+                                               .bestGame = 5000,
+                                               .worstGame = 17,
+                                               .gamesWon = 0,
+                                               .unused = 0x11223344,
+                                               .fastestWin = 2000});
   WriteWholeFile(dir.file("zanstats"), original);
   const RunResult run = RunZanstats(dir, {"zanstats", "/e"}, "7\n12\n-1\n12\n40\n-5\n");
-  EXPECT_EQ(run.out, Banner + EditWonHeading + Repeat(BoardPrompt, 3) + EditPlayedHeading +
-                         Repeat(BoardPrompt, 3) +
+  EXPECT_EQ(run.out, Banner + EditWonHeading + Repeat(BoardPrompt, 3) + EditPlayedHeading + Repeat(BoardPrompt, 3) +
                          "\nStatistics from file zanstats:\n\n"
                          "            Games Played:     3\n"
                          " Different Boards Played:     3\n"
@@ -155,9 +173,8 @@ TEST(ZanstatsRun, BatchListsTakeNoPromptsAndSkipWhatIsNotANumber) {
   WriteWholeFile(dir.file("zanstats"), StatsFileBytes({.bestGame = 300}));
   // 65,543 wraps to board 7; the won list ends at any negative number, the
   // played list at the end of input.
-  const RunResult run =
-      RunZanstats(dir, {"zanstats", "-B", "/n"},
-                  "65543\nabc\n12x 99999999999\n" + std::string(1000000, 'w') + "\n-7\n3\n65535");
+  const RunResult run = RunZanstats(dir, {"zanstats", "-B", "/n"},
+                                    "65543\nabc\n12x 99999999999\n" + std::string(1000000, 'w') + "\n-7\n3\n65535");
   EXPECT_EQ(run.out.find("Enter"), std::string::npos);
   EXPECT_EQ(run.out.substr(0, Banner.size() + 1), Banner + "\n");
   EXPECT_EQ(run.err,
@@ -182,8 +199,7 @@ TEST(ZanstatsRun, InputEndingInsideTheWonListStillSaves) {
   WriteWholeFile(dir.file("zanstats"), StatsFileBytes({}));
   const RunResult run = RunZanstats(dir, {"zanstats", "/e", "/n"}, "5 6");
   EXPECT_EQ(run.out.substr(0, Banner.size() + EditWonHeading.size()), Banner + EditWonHeading);
-  EXPECT_NE(run.out.find(Repeat(BoardPrompt, 3) + EditPlayedHeading + BoardPrompt + "\nStatistics"),
-            std::string::npos);
+  EXPECT_NE(run.out.find(Repeat(BoardPrompt, 3) + EditPlayedHeading + BoardPrompt + "\nStatistics"), std::string::npos);
   EXPECT_EQ(run.exitCode, 0);
   const std::string saved = ReadWholeFile(dir.file("zanstats"));
   EXPECT_EQ(FlagIn(saved, 5), 2);
@@ -194,17 +210,16 @@ TEST(ZanstatsRun, InputEndingInsideTheWonListStillSaves) {
 TEST(ZanstatsRun, AnOldTextFileIsReportedAndBecomesBinaryWhenEdited) {
   TempDir dir;
   WriteWholeFile(dir.file("zanstats"), "12 5 1500 300 4\n");
-  EXPECT_EQ(RunZanstats(dir, {"zanstats", "/d", "/n"}).out,
-            Banner +
-                "\nStatistics from file zanstats:\n\n"
-                "            Games Played:    12\n"
-                " Different Boards Played:     0\n"
-                "           Average Score:     5\n"
-                "               Best game:  1500\n"
-                "              Worst game:   300\n"
-                "\nList of Boards Won:\n\n"
-                "\n\nAdditional Boards Played:\n\n"
-                "\n\n");
+  EXPECT_EQ(RunZanstats(dir, {"zanstats", "/d", "/n"}).out, Banner +
+                                                                "\nStatistics from file zanstats:\n\n"
+                                                                "            Games Played:    12\n"
+                                                                " Different Boards Played:     0\n"
+                                                                "           Average Score:     5\n"
+                                                                "               Best game:  1500\n"
+                                                                "              Worst game:   300\n"
+                                                                "\nList of Boards Won:\n\n"
+                                                                "\n\nAdditional Boards Played:\n\n"
+                                                                "\n\n");
 
   const RunResult edit = RunZanstats(dir, {"zanstats", "/b", "/n"}, "-1 -1");
   EXPECT_EQ(edit.exitCode, 0);
@@ -234,7 +249,9 @@ TEST(ZanstatsRun, WhatCannotBeLoadedIsRefusedAtOnceWithTheReason) {
   ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0666), 0);
   fs::create_symlink("loop", dir.file("loop"));
   fs::create_symlink("fifo", dir.file("to-fifo"));
-  const struct { std::string name, reason, input; } cases[] = {
+  const struct {
+    std::string name, reason, input;
+  } cases[] = {
       {"missing", "No such file or directory", ""},
       {"folder", "Is a directory", ""},
       {"loop", "Too many levels of symbolic links", ""},
@@ -318,8 +335,9 @@ TEST(ZanstatsRun, WithoutArgumentsItAsksForTheFileAndTheMode) {
   // With no answers at all the file is "zanstats" and the report is shown.
   WriteWholeFile(dir.file("zanstats"), StatsFileBytes({.gamesPlayed = 8}));
   run = RunZanstats(dir, {});
-  EXPECT_NE(run.out.find(Banner + askName + askMode + "\nStatistics from file zanstats:\n\n"
-                                                      "            Games Played:     8\n"),
+  EXPECT_NE(run.out.find(Banner + askName + askMode +
+                         "\nStatistics from file zanstats:\n\n"
+                         "            Games Played:     8\n"),
             std::string::npos)
       << run.out;
   EXPECT_EQ(run.exitCode, 0);
@@ -343,8 +361,7 @@ TEST(ZanstatsRun, HelpAndVersion) {
   EXPECT_EQ(ReadWholeFile(dir.file("zanstats")), original);
 
   run = RunZanstats(dir, {"--version"});
-  EXPECT_TRUE(std::regex_match(run.out, std::regex("Zanstats [0-9]+\\.[0-9]+ \\(console build [^)]+\\)\n")))
-      << run.out;
+  EXPECT_TRUE(std::regex_match(run.out, std::regex("Zanstats [0-9]+\\.[0-9]+ \\(console build [^)]+\\)\n"))) << run.out;
   EXPECT_EQ(run.exitCode, 0);
 
   run = RunZanstats(dir, {"zanstats", "--frobnicate"});
@@ -354,9 +371,12 @@ TEST(ZanstatsRun, HelpAndVersion) {
 }
 
 TEST(ZanstatsRun, TheModeIsTheSecondCharacterOfItsWord) {
-  const struct { std::vector<std::string> words; bool prompts, edits; } cases[] = {
-      {{"/e"}, true, true},        {{"-E", "/n"}, true, true}, {{"/B", "/n"}, false, true},
-      {{"/b", "x"}, false, true},  {{"/d", "/n"}, false, false}, {{"e", "/n"}, false, false},
+  const struct {
+    std::vector<std::string> words;
+    bool prompts, edits;
+  } cases[] = {
+      {{"/e"}, true, true},         {{"-E", "/n"}, true, true},   {{"/B", "/n"}, false, true},
+      {{"/b", "x"}, false, true},   {{"/d", "/n"}, false, false}, {{"e", "/n"}, false, false},
       {{"/x", "/N"}, false, false}, {{}, false, false},
   };
   for (const auto& c : cases) {

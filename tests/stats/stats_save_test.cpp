@@ -33,8 +33,13 @@ const struct StatsCase {
   const char* form;
   std::string bytes;
 } Forms[] = {
-    {"binary", StatsFileBytes({.flags = {{9, 1}}, .gamesPlayed = 1, .averageScore = 4100, .bestGame = 77,
-                               .unused = 0x11223344, .fastestWin = 2000}) + "tail the game keeps"},
+    {"binary", StatsFileBytes({.flags = {{9, 1}},
+                               .gamesPlayed = 1,
+                               .averageScore = 4100,
+                               .bestGame = 77,
+                               .unused = 0x11223344,
+                               .fastestWin = 2000}) +
+                   "tail the game keeps"},
     {"text", "12 5 1500 300 4\n"},
 };
 
@@ -126,8 +131,8 @@ TEST(ZanstatsSave, TheNewFileKeepsThePermissionsTheOwnerAndTheLink) {
   fs::create_directory(dir.file("games"));
   const std::string original = Forms[0].bytes;
   WriteWholeFile(dir.file("games/stats.dat"), original);
-  fs::permissions(dir.file("games/stats.dat"), fs::perms::owner_read | fs::perms::owner_write |
-                                                   fs::perms::group_read | fs::perms::group_write);
+  fs::permissions(dir.file("games/stats.dat"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write);
   const bool root = geteuid() == 0;
   if (root) {
     ASSERT_EQ(chown(dir.file("games/stats.dat").c_str(), 65534, 65534), 0);

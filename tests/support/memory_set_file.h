@@ -31,8 +31,7 @@ inline int Size(void* context, std::int64_t& size) {
   return 0;
 }
 
-inline int ReadAt(void* context, std::int64_t offset, std::uint8_t* buffer, std::size_t count,
-                  std::size_t& bytesRead) {
+inline int ReadAt(void* context, std::int64_t offset, std::uint8_t* buffer, std::size_t count, std::size_t& bytesRead) {
   const std::string& bytes = Of(context).bytes;
   const auto start = static_cast<std::size_t>(offset);
   bytesRead = start < bytes.size() ? std::min(count, bytes.size() - start) : 0;

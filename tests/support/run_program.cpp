@@ -22,11 +22,9 @@ void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK
 
 }  // namespace
 
-RunResult RunProgram(const std::string& binary, const std::vector<std::string>& arguments,
-                     const RunOptions& options) {
+RunResult RunProgram(const std::string& binary, const std::vector<std::string>& arguments, const RunOptions& options) {
   int inPipe[2], outPipe[2], errPipe[2];
-  if (pipe(inPipe) != 0 || pipe(outPipe) != 0 || pipe(errPipe) != 0)
-    throw std::runtime_error("pipe failed");
+  if (pipe(inPipe) != 0 || pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
   pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
@@ -73,8 +71,7 @@ RunResult RunProgram(const std::string& binary, const std::vector<std::string>& 
     for (int i = 0; i < n; ++i) {
       if (!fds[i].revents) continue;
       if (fds[i].fd == inPipe[1]) {
-        ssize_t w = write(inPipe[1], options.standardInput.data() + written,
-                          options.standardInput.size() - written);
+        ssize_t w = write(inPipe[1], options.standardInput.data() + written, options.standardInput.size() - written);
         if (w > 0) written += static_cast<std::size_t>(w);
         if (w < 0 && errno != EAGAIN) written = options.standardInput.size();
         if (written >= options.standardInput.size()) {
@@ -87,8 +84,10 @@ RunResult RunProgram(const std::string& binary, const std::vector<std::string>& 
       if (r > 0) {
         (fds[i].fd == outPipe[0] ? result.out : result.err).append(buffer, static_cast<std::size_t>(r));
       } else if (r == 0 || (r < 0 && errno != EAGAIN)) {
-        if (fds[i].fd == outPipe[0]) outOpen = false;
-        else errOpen = false;
+        if (fds[i].fd == outPipe[0])
+          outOpen = false;
+        else
+          errOpen = false;
       }
     }
   }
@@ -111,8 +110,8 @@ TempDir::~TempDir() {
   std::error_code ignored;
   // Tests make files read-only to provoke errors; give write access back first.
   for (auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored))
-    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
   std::filesystem::remove_all(path_, ignored);
 }
 

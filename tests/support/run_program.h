@@ -8,16 +8,16 @@
 namespace testsupport {
 
 struct RunResult {
-  int exitCode = -1;      // exit status, or 128 + signal number
-  std::string out;        // standard output
-  std::string err;        // standard error
+  int exitCode = -1;  // exit status, or 128 + signal number
+  std::string out;    // standard output
+  std::string err;    // standard error
 };
 
 struct RunOptions {
-  std::string standardInput;               // fed to the child, then closed
-  std::string workingDirectory;            // "" keeps ours
-  std::vector<std::string> environment;    // extra NAME=value entries
-  int timeoutSeconds = 60;                 // killed after this
+  std::string standardInput;             // fed to the child, then closed
+  std::string workingDirectory;          // "" keeps ours
+  std::vector<std::string> environment;  // extra NAME=value entries
+  int timeoutSeconds = 60;               // killed after this
 };
 
 RunResult RunProgram(const std::string& binary, const std::vector<std::string>& arguments,

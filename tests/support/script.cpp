@@ -57,8 +57,7 @@ ScriptRun RunScript(const std::string& script, const ScriptOptions& options) {
   const std::string snapshotPath = scratch.file("snapshot.png");
   const std::string soundPath = scratch.file("sound.log");
   WriteWholeFile(scriptPath, script);
-  std::vector<std::string> arguments = {"--script", scriptPath, "--snapshot", snapshotPath,
-                                        "--sound-log", soundPath};
+  std::vector<std::string> arguments = {"--script", scriptPath, "--snapshot", snapshotPath, "--sound-log", soundPath};
   arguments.insert(arguments.end(), options.extraArguments.begin(), options.extraArguments.end());
   RunOptions run;
   run.workingDirectory = options.workingDirectory.empty() ? scratch.path() : options.workingDirectory;

@@ -56,8 +56,8 @@ class Script {
 
 struct ScriptRun {
   RunResult result;
-  Snapshot snapshot;       // the --snapshot at exit
-  std::string soundLog;    // the --sound-log contents
+  Snapshot snapshot;     // the --snapshot at exit
+  std::string soundLog;  // the --sound-log contents
 };
 
 struct ScriptOptions {

@@ -11,8 +11,8 @@ namespace testsupport {
 struct Snapshot {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> pixels;      // colour indices, row by row
-  std::vector<std::uint32_t> palette;    // 0xRRGGBB per index
+  std::vector<std::uint8_t> pixels;    // colour indices, row by row
+  std::vector<std::uint32_t> palette;  // 0xRRGGBB per index
   int at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
   bool valid() const { return width > 0; }
 };

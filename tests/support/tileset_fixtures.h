@@ -81,28 +81,26 @@ inline ::testing::AssertionResult AreaShowsTile(const Snapshot& s, int x, int y,
       if (authorBytesBlack && r * 40 + c < 42) expected = 0;
       const int got = s.at(x + c, y + r);
       if (got != expected)
-        return ::testing::AssertionFailure() << where << " pixel (" << c << "," << r << ") is " << got << ", tile "
-                                             << tag << " has " << expected;
+        return ::testing::AssertionFailure()
+               << where << " pixel (" << c << "," << r << ") is " << got << ", tile " << tag << " has " << expected;
     }
   return ::testing::AssertionSuccess();
 }
 
-inline ::testing::AssertionResult SlotShowsTile(const Snapshot& s, int slot, int tag,
-                                                bool authorBytesBlack = false) {
+inline ::testing::AssertionResult SlotShowsTile(const Snapshot& s, int slot, int tag, bool authorBytesBlack = false) {
   return AreaShowsTile(s, SlotLeft(slot), SlotTop(slot), "slot " + std::to_string(slot), tag, authorBytesBlack);
 }
 
 // The slot shows the record's pixels.
-inline ::testing::AssertionResult SlotShowsRecord(const Snapshot& s, int slot,
-                                                  const std::string& record) {
+inline ::testing::AssertionResult SlotShowsRecord(const Snapshot& s, int slot, const std::string& record) {
   for (int r = 0; r < 40; ++r)
     for (int c = 0; c < 40; ++c) {
       const unsigned char byte = static_cast<unsigned char>(record[r * 20 + c / 2]);
       const int expected = c % 2 == 0 ? byte >> 4 : byte & 15;
       const int got = s.at(SlotLeft(slot) + c, SlotTop(slot) + r);
       if (got != expected)
-        return ::testing::AssertionFailure() << "slot " << slot << " pixel (" << c << "," << r << ") is " << got
-                                             << ", the record has " << expected;
+        return ::testing::AssertionFailure()
+               << "slot " << slot << " pixel (" << c << "," << r << ") is " << got << ", the record has " << expected;
     }
   return ::testing::AssertionSuccess();
 }

@@ -24,8 +24,8 @@ WriteFailure IoError(const std::string& file, long afterBytes, int times) {
   return failure;
 }
 
-RunResult RunWithWriteFailure(const std::string& binary, const std::vector<std::string>& arguments,
-                              RunOptions options, const WriteFailure& failure) {
+RunResult RunWithWriteFailure(const std::string& binary, const std::vector<std::string>& arguments, RunOptions options,
+                              const WriteFailure& failure) {
   std::vector<std::string> command = {
       "-c",
       failure.fileSizeLimit > 0
@@ -41,8 +41,8 @@ RunResult RunWithWriteFailure(const std::string& binary, const std::vector<std::
     // A sanitized program wants its runtime first among the libraries; the
     // preloaded one is not sanitized and stands before it.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    options.environment.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") +
-                                  (asan && *asan ? ":" : "") + "verify_asan_link_order=0");
+    options.environment.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + (asan && *asan ? ":" : "") +
+                                  "verify_asan_link_order=0");
   }
   return RunProgram("/bin/bash", command, options);
 }

@@ -27,8 +27,8 @@ struct WriteFailure {
 WriteFailure SizeLimit(long bytes);
 WriteFailure IoError(const std::string& file, long afterBytes, int times);
 
-RunResult RunWithWriteFailure(const std::string& binary, const std::vector<std::string>& arguments,
-                              RunOptions options, const WriteFailure& failure);
+RunResult RunWithWriteFailure(const std::string& binary, const std::vector<std::string>& arguments, RunOptions options,
+                              const WriteFailure& failure);
 
 // A small tmpfs mounted for one test in a mount namespace of the test
 // process's own (so nothing else sees it and nothing is left mounted if the

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/tileset_fixtures.h"
 #include "tests/support/run_program.h"
+#include "tests/support/tileset_fixtures.h"
 
 namespace tilsetfixture {
 
@@ -19,8 +19,7 @@ using testsupport::RunOptions;
 using testsupport::RunProgram;
 using testsupport::RunResult;
 
-inline RunResult Tilset(const std::vector<std::string>& arguments, const TempDir& dir,
-                        const std::string& input = "") {
+inline RunResult Tilset(const std::vector<std::string>& arguments, const TempDir& dir, const std::string& input = "") {
   RunOptions options;
   options.workingDirectory = dir.path();
   options.standardInput = input;
@@ -76,8 +75,8 @@ inline int SheetHeight(const Layout& layout, int tiles) {
 }
 
 inline std::vector<std::string> LayoutOptions(const Layout& layout) {
-  return {"--columns", std::to_string(layout.columns), "--scale", std::to_string(layout.scale), "--gap",
-          std::to_string(layout.gap)};
+  return {"--columns", std::to_string(layout.columns), "--scale", std::to_string(layout.scale),
+          "--gap",     std::to_string(layout.gap)};
 }
 
 inline std::vector<std::string> With(std::vector<std::string> arguments, const std::vector<std::string>& more) {

@@ -196,9 +196,9 @@ TEST(TilsetOtherPrograms, AFullyTransparentCellEndsTheSetAndLaterCellsAreNamed) 
   TempDir dir;
   WriteWholeFile(dir.file("SET.TIL"), SetBytes(7, 1));
   ASSERT_EQ(Tilset({"export", "SET.TIL", "ours.png"}, dir).exitCode, 0);
-  const auto cleared = Convert({"ours.png", "-alpha", "on", "-region", "40x40+40+0", "-alpha", "transparent",
-                                "+region", "PNG32:cleared.png"},
-                               dir);
+  const auto cleared = Convert(
+      {"ours.png", "-alpha", "on", "-region", "40x40+40+0", "-alpha", "transparent", "+region", "PNG32:cleared.png"},
+      dir);
   ASSERT_EQ(cleared.exitCode, 0) << cleared.err;
   const auto run = Tilset({"import", "cleared.png", "BACK.TIL"}, dir);
   EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -260,14 +260,16 @@ TEST(TilsetErrors, BadInputBadUsageAndFailedWritesEachGetTheirMessageAndStatus) 
       {{"info", "SET.TIL", "--fast"}, 64, "tilset: unknown option '--fast'"},
       {{"get", "SET.TIL", "1", "t.png", "--gap", "2"}, 64, "tilset: --gap does not apply to get"},
       {{"export", "SET.TIL", "s.png", "--nearest"}, 64, "tilset: --nearest does not apply to export"},
-      {{"export", "SET.TIL", "s.png", "--scale", "0"}, 64,
+      {{"export", "SET.TIL", "s.png", "--scale", "0"},
+       64,
        "tilset: --scale needs a whole number from 1 to 100, not '0'"},
       {{"export", "SET.TIL", "s.png", "--columns"}, 64, "tilset: --columns needs a number"},
       {{"import", "s.png", "SET.TIL", "--columns=7x"}, 64, "tilset: --columns needs a whole number from 1 to 42"},
       {{"get", "SET.TIL", "43", "t.png"}, 64, "tilset: the tile number must be 1 to 42, not '43'"},
       {{"put", "SET.TIL", "x", "t.png"}, 64, "tilset: the tile number must be 1 to 42, not 'x'"},
       {{"import", "sheet.png", "-"}, 64, "tilset: a tile set must be named"},
-      {{"export", "SET.TIL", "big.png", "--scale", "100"}, 64,
+      {{"export", "SET.TIL", "big.png", "--scale", "100"},
+       64,
        "tilset: big.png: the picture would have 672000000 pixels, over the 100 megapixels"},
       // bad input
       {{"info", "NONE.TIL"}, 1, "tilset: NONE.TIL: No such file or directory"},
@@ -279,25 +281,31 @@ TEST(TilsetErrors, BadInputBadUsageAndFailedWritesEachGetTheirMessageAndStatus) 
       {{"import", "cut.png", "NEW.TIL"}, 1, "tilset: cut.png: the PNG file is truncated"},
       {{"import", "noend.png", "NEW.TIL"}, 1, "tilset: noend.png: the PNG file is truncated"},
       {{"import", "damaged.png", "NEW.TIL"}, 1, "tilset: damaged.png: damaged PNG file: "},
-      {{"import", "huge.png", "NEW.TIL"}, 1,
+      {{"import", "huge.png", "NEW.TIL"},
+       1,
        "tilset: huge.png: the picture is 10001x10001 pixels, over the 100 megapixels tilset reads"},
       {{"import", "wide.png", "NEW.TIL"}, 1, "tilset: wide.png: the picture is over the 100 megapixels tilset reads"},
       {{"import", "interlaced.png", "NEW.TIL"}, 1, "tilset: interlaced.png: interlaced PNG files are not read"},
-      {{"import", "narrow.png", "NEW.TIL"}, 1,
+      {{"import", "narrow.png", "NEW.TIL"},
+       1,
        "tilset: narrow.png: the picture is 240x240 pixels; a sheet of 7 columns at scale 1 with gap 0 is 280 pixels "
        "wide and 40, 80, 120, 160, 200, or 240 pixels high"},
-      {{"import", "sheet.png", "NEW.TIL", "--columns", "1", "--scale", "2"}, 1,
+      {{"import", "sheet.png", "NEW.TIL", "--columns", "1", "--scale", "2"},
+       1,
        "tilset: sheet.png: the picture is 280x240 pixels; a sheet of 1 column at scale 2 with gap 0 is 80 pixels "
        "wide and 80, 160, ..., 3360 pixels high"},
-      {{"import", "clear.png", "NEW.TIL"}, 1,
+      {{"import", "clear.png", "NEW.TIL"},
+       1,
        "tilset: clear.png: the first tile cell is fully transparent, so the sheet holds no tile"},
-      {{"put", "TWO.TIL", "1", "sheet.png"}, 1,
+      {{"put", "TWO.TIL", "1", "sheet.png"},
+       1,
        "tilset: sheet.png: the picture is 280x240 pixels; a tile at scale 1 is 40 pixels wide and 40 pixels high"},
       {{"put", "TWO.TIL", "1", "cleartile.png"}, 1, "tilset: cleartile.png: the tile is fully transparent"},
       {{"import", "PIPE.TIL", "NEW.TIL"}, 1, "tilset: PIPE.TIL: not a regular file"},
       // failed writes
       {{"export", "SET.TIL", "folder"}, 2, "tilset: folder: cannot write: Is a directory"},
-      {{"import", "sheet.png", "nowhere/NEW.TIL"}, 2,
+      {{"import", "sheet.png", "nowhere/NEW.TIL"},
+       2,
        "tilset: nowhere/NEW.TIL: cannot write: No such file or directory; the set is as it was"},
       {{"put", "folder", "1", "tile.png"}, 2, "tilset: folder: Is a directory"},
   };

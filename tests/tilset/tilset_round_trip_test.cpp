@@ -106,8 +106,7 @@ TEST(TilsetInfo, SizeTilesPartRecordAndTheAuthorLineAsTheEditorShowsIt) {
     std::string out;
     bool warned;
   } cases[] = {
-      {"the sample", SampleSet(),
-       "size: 33600 bytes\ntiles: 42\nauthor line: Tile Set By: Orvale developers\n", false},
+      {"the sample", SampleSet(), "size: 33600 bytes\ntiles: 42\nauthor line: Tile Set By: Orvale developers\n", false},
       {"a part record", SetBytes(2, 1, "Ada").substr(0, 1000),
        "size: 1000 bytes\ntiles: 1\npartial record: 200 bytes (ignored)\nauthor line: Tile Set By: Ada\n", true},
       {"no whole tile", SetBytes(1, 1, "Ada").substr(0, 500),

@@ -26,8 +26,8 @@ TEST(KeyTables, EveryKeyInATableOrBeeping) {
     EXPECT_EQ(command, expected) << "plain " << code;
     EXPECT_FALSE(colour && command) << "plain " << code;
   }
-  const std::set<int> extended = {59, 35, 60, 23, 61, 33, 62, 18, 63, 24, 64, 20, 68, 16, 38, 31, 32, 50,
-                                  71, 72, 73, 75, 76, 77, 79, 80, 81, 115, 116, 117, 118, 119, 132};
+  const std::set<int> extended = {59, 35, 60, 23, 61, 33, 62, 18, 63, 24, 64,  20,  68,  16,  38,  31, 32,
+                                  50, 71, 72, 73, 75, 76, 77, 79, 80, 81, 115, 116, 117, 118, 119, 132};
   const std::set<int> cursor = {71, 72, 73, 75, 76, 77, 79, 80, 81, 115, 116, 117, 118, 119, 132};
   for (int code = 0; code < 256; ++code) {
     EXPECT_EQ(FindExtendedKeyCommand(static_cast<std::uint8_t>(code)) != nullptr, extended.count(code) == 1)
@@ -40,7 +40,7 @@ TEST(KeyTables, ColourKeysInEitherCase) {
   struct Case {
     int key, value;
   };
-  const Case cases[] = {{'0', 0}, {'9', 9}, {'A', 10}, {'a', 10}, {'F', 15}, {'f', 15},
+  const Case cases[] = {{'0', 0},  {'9', 9},  {'A', 10}, {'a', 10}, {'F', 15}, {'f', 15},
                         {'G', -1}, {'g', -1}, {'/', -1}, {':', -1}, {'@', -1}, {'`', -1}};
   for (const Case& c : cases) EXPECT_EQ(ColourKeyValue(c.key), c.value) << static_cast<char>(c.key);
   EXPECT_EQ(UpperAscii('q'), 'Q');

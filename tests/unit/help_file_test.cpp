@@ -44,10 +44,9 @@ TEST(HelpFile, CountLines) {
     int value;
   };
   const Case cases[] = {
-      {"3", true, 3},      {" 12 ", true, 12},   {"\t7", true, 7},     {"0", true, 0},
-      {"32767", true, 32767}, {"32768", false, 0}, {"99999999999", false, 0}, {"", false, 0},
-      {"  ", false, 0},    {"x", false, 0},      {"3a", false, 0},     {"-1", false, 0},
-      {"+2", false, 0},    {"1 2", false, 0},
+      {"3", true, 3},      {" 12 ", true, 12},        {"\t7", true, 7}, {"0", true, 0},    {"32767", true, 32767},
+      {"32768", false, 0}, {"99999999999", false, 0}, {"", false, 0},   {"  ", false, 0},  {"x", false, 0},
+      {"3a", false, 0},    {"-1", false, 0},          {"+2", false, 0}, {"1 2", false, 0},
   };
   for (const Case& c : cases) {
     int value = -5;
@@ -203,8 +202,7 @@ TEST(HelpLimits, ShippedHelpFileKeepsEveryLimit) {
     ASSERT_TRUE(ReadHelpPage(file.source(), page)) << "page " << p << " ends early";
     EXPECT_NE(HelpTitleColour(page.title), 0) << "page " << p << " has no coloured title";
     const HelpPageFault fault = CheckHelpPage(page);
-    EXPECT_EQ(fault, HelpPageFault::None) << "page " << p << ": " << HelpPageFaultText(fault) << "\n"
-                                           << page.paragraph;
+    EXPECT_EQ(fault, HelpPageFault::None) << "page " << p << ": " << HelpPageFaultText(fault) << "\n" << page.paragraph;
   }
   EXPECT_EQ(file.taken, file.lines.size()) << "lines after the last counted page";
 }

@@ -17,8 +17,8 @@
 #include "help/help_viewer.h"
 #include "platform/dos.h"
 #include "platform/text_lines.h"
-#include "tests/support/short_named_dir.h"
 #include "tests/support/run_program.h"
+#include "tests/support/short_named_dir.h"
 
 namespace {
 
@@ -146,8 +146,7 @@ struct MemoryText {
 TEST(HelpText, LinesAreCutAsDosTextFilesAreWhateverTheBlockSize) {
   MemoryText text{"one\r\ntwo\n\n" + std::string(300, 'x') + "\r\n" + std::string(255, 'y') + "\r\nlast\r\x1a" +
                   "ignored\n"};
-  const std::vector<std::string> expected = {"one", "two", "", std::string(255, 'x'), std::string(255, 'y'),
-                                             "last\r"};
+  const std::vector<std::string> expected = {"one", "two", "", std::string(255, 'x'), std::string(255, 'y'), "last\r"};
   for (std::size_t blockSize : {std::size_t{1}, std::size_t{3}, std::size_t{256}, dos::TextBlockSize}) {
     dos::TextReader reader = text.Reader(blockSize);
     std::vector<std::string> lines;

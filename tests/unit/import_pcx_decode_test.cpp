@@ -51,8 +51,7 @@ Bytes PlaneBytes(const PlaneMemory& m, int plane, int row, int column, int count
 
 TEST(PcxDecode, RunsExpandAndZeroRunsVanish) {
   // Bytes per line 8: a line is 32 bytes, 6 of each plane reach the page.
-  const Bytes file = PcxFile(8, Join({{0xC5, 0x0F}, {0xC0, 0x77}, {0x01},
-                                      Literals(25, 0x02), {0xC1, 0xC3}}));
+  const Bytes file = PcxFile(8, Join({{0xC5, 0x0F}, {0xC0, 0x77}, {0x01}, Literals(25, 0x02), {0xC1, 0xC3}}));
   const PlaneMemory m = Decode(file);
   EXPECT_EQ(PlaneBytes(m, 0, 0, 0, 7), (Bytes{0x0F, 0x0F, 0x0F, 0x0F, 0x0F, 0x01, 0xAA}));
   // 6 decoded + 25 literals = 31, and a run of one 0xC3 makes 32: a run is
@@ -161,8 +160,7 @@ TEST(PcxDecode, SmallFilesAndUnusableLineWidthsWriteNothing) {
   }
   for (int bytesPerLine : {0, 1, 145, 0x8000, 0xFFFF}) {
     PlaneMemory m;
-    EXPECT_EQ(m.decode(PcxFile(bytesPerLine, Literals(1000, 0x55))),
-              PcxUnreadable) << bytesPerLine;
+    EXPECT_EQ(m.decode(PcxFile(bytesPerLine, Literals(1000, 0x55))), PcxUnreadable) << bytesPerLine;
     EXPECT_EQ(m.writes, 0) << bytesPerLine;
   }
   // Two bytes per line decode, but no byte of a plane reaches the page.

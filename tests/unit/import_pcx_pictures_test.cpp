@@ -49,7 +49,8 @@ int Word(const Bytes& file, int offset) { return file[offset] | file[offset + 1]
 
 // Runs a shell command with $1 = the source directory, $2 = `directory`.
 void Shell(const std::string& command, const std::string& directory) {
-  const auto result = testsupport::RunProgram("/bin/bash", {"-c", "set -e; " + command, "shell", ORVALE_SOURCE_DIR, directory});
+  const auto result =
+      testsupport::RunProgram("/bin/bash", {"-c", "set -e; " + command, "shell", ORVALE_SOURCE_DIR, directory});
   ASSERT_EQ(result.exitCode, 0) << command << "\n" << result.err;
 }
 
@@ -102,9 +103,10 @@ int CompareWithPcxtoppm(const testsupport::TempDir& directory, const std::string
 
 TEST(PcxPictures, DecodedAsPcxtoppmDecodesThem) {
   testsupport::TempDir directory;
-  ASSERT_NO_FATAL_FAILURE(Shell("bash \"$1/scripts/make_test_pictures.sh\" \"$2\";"
-                                " for f in \"$2\"/*.pcx; do pcxtoppm \"$f\" > \"${f%.pcx}.ppm\"; done",
-                                directory.path()));
+  ASSERT_NO_FATAL_FAILURE(
+      Shell("bash \"$1/scripts/make_test_pictures.sh\" \"$2\";"
+            " for f in \"$2\"/*.pcx; do pcxtoppm \"$f\" > \"${f%.pcx}.ppm\"; done",
+            directory.path()));
   // Rows shown; 0 for the long file, whose rows depend on where its
   // 65,520th byte falls.
   const struct {
@@ -129,8 +131,8 @@ TEST(PcxPictures, DecodedAsPcxtoppmDecodesThem) {
 
 TEST(PcxPictures, SampleKeepsTheEditorsColourIndices) {
   testsupport::TempDir directory;
-  ASSERT_NO_FATAL_FAILURE(Shell("cp \"$1/data/SAMPLE.PCX\" \"$2/sample.pcx\"; pcxtoppm \"$2/sample.pcx\" > \"$2/sample.ppm\"",
-                                directory.path()));
+  ASSERT_NO_FATAL_FAILURE(Shell(
+      "cp \"$1/data/SAMPLE.PCX\" \"$2/sample.pcx\"; pcxtoppm \"$2/sample.pcx\" > \"$2/sample.ppm\"", directory.path()));
   const Bytes sample = AsBytes(testsupport::ReadWholeFile(directory.file("sample.pcx")));
   ASSERT_GE(sample.size(), 128u);
   EXPECT_LE(sample.size(), PcxFileImageSize);

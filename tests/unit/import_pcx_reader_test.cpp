@@ -22,7 +22,7 @@ TEST(PcxReader, PcxIsAddedOnlyToANameWithoutAFullStop) {
       {"PIC", "PIC.pcx"},
       {"PIC.PCX", "PIC.PCX"},
       {"PIC.", "PIC."},
-      {"..\\PIC", "..\\PIC"},        // the full stops of the directory count
+      {"..\\PIC", "..\\PIC"},  // the full stops of the directory count
       {"OLD.DIR\\PIC", "OLD.DIR\\PIC"},
       {"C:\\PICS\\PIC", "C:\\PICS\\PIC.pcx"},
   };

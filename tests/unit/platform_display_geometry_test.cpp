@@ -14,9 +14,12 @@ TEST(DisplayGeometry, ScreenPlacedWithItsShapeAndCentred) {
     display::Placement p;
   };
   const Case cases[] = {
-      {640, 480, false, {0, 0, 640, 480}},      {1920, 1080, false, {240, 0, 1440, 1080}},
-      {1000, 1000, false, {0, 125, 1000, 750}}, {640, 350, true, {0, 0, 640, 350}},
-      {1920, 1080, true, {0, 15, 1920, 1050}},  {933, 700, false, {0, 0, 933, 700}},
+      {640, 480, false, {0, 0, 640, 480}},
+      {1920, 1080, false, {240, 0, 1440, 1080}},
+      {1000, 1000, false, {0, 125, 1000, 750}},
+      {640, 350, true, {0, 0, 640, 350}},
+      {1920, 1080, true, {0, 15, 1920, 1050}},
+      {933, 700, false, {0, 0, 933, 700}},
       {0, 0, false, {0, 0, 1, 1}},
   };
   for (const Case& c : cases) {
@@ -63,8 +66,8 @@ TEST(DisplayGeometry, DefaultWindowSizeOnCommonDesktops) {
     int w, h;
   };
   const Case cases[] = {
-      {1920, 1050, false, 933, 700},  {2560, 1400, false, 1400, 1050}, {1366, 728, false, 467, 350},
-      {1920, 1050, true, 1280, 700},  {3840, 2100, false, 2333, 1750}, {0, 0, false, 933, 700},
+      {1920, 1050, false, 933, 700}, {2560, 1400, false, 1400, 1050}, {1366, 728, false, 467, 350},
+      {1920, 1050, true, 1280, 700}, {3840, 2100, false, 2333, 1750}, {0, 0, false, 933, 700},
       {800, 1200, false, 467, 350},
   };
   for (const Case& c : cases) {

@@ -36,10 +36,9 @@ std::string Name(const WindowSize& s) {
 // Whole multiples, the default windows of common desktops, the smallest
 // window, a pixel more than the screen, and shapes that letterbox either way.
 const WindowSize Sizes[] = {
-    {640, 350, true},    {1280, 700, true},   {640, 350, false},  {933, 700, false},
-    {1280, 960, false},  {1920, 1440, false}, {2333, 1750, false}, {3840, 2160, false},
-    {160, 87, false},    {641, 351, true},    {700, 700, false},  {1500, 400, false},
-    {333, 1000, true},   {1024, 768, true},
+    {640, 350, true},    {1280, 700, true},   {640, 350, false},   {933, 700, false}, {1280, 960, false},
+    {1920, 1440, false}, {2333, 1750, false}, {3840, 2160, false}, {160, 87, false},  {641, 351, true},
+    {700, 700, false},   {1500, 400, false},  {333, 1000, true},   {1024, 768, true},
 };
 
 using Page = std::vector<std::uint8_t>;
@@ -153,7 +152,8 @@ TEST(DisplayScaling, MappingAtKnownSizes) {
             (std::vector<int>{0, 1, 1, 2, 3, 3, 4, 5}));
   EXPECT_EQ(display::WindowArea(scale, {1, 0, 1, 0}), (display::WindowRect{1, 0, 2, 2}));
   for (int x = 0; x < gfx::ScreenWidth; ++x) {
-    const int width = scale.firstColumn[static_cast<std::size_t>(x + 1)] - scale.firstColumn[static_cast<std::size_t>(x)];
+    const int width =
+        scale.firstColumn[static_cast<std::size_t>(x + 1)] - scale.firstColumn[static_cast<std::size_t>(x)];
     ASSERT_TRUE(width == 1 || width == 2) << x;
   }
 
@@ -161,7 +161,8 @@ TEST(DisplayScaling, MappingAtKnownSizes) {
   scale = display::ScaleScreen(display::PlaceScreen(160, 87, false));
   int shown = 0;
   for (int x = 0; x < gfx::ScreenWidth; ++x) {
-    const int width = scale.firstColumn[static_cast<std::size_t>(x + 1)] - scale.firstColumn[static_cast<std::size_t>(x)];
+    const int width =
+        scale.firstColumn[static_cast<std::size_t>(x + 1)] - scale.firstColumn[static_cast<std::size_t>(x)];
     ASSERT_LE(width, 1) << x;
     shown += width;
     if (width == 0) {
@@ -173,7 +174,7 @@ TEST(DisplayScaling, MappingAtKnownSizes) {
 
 TEST(DisplayScaling, RedrawingTheChangedRectanglesEqualsRedrawingEverything) {
   const gfx::ScreenRect changed[] = {
-      {0, 0, 0, 0},      {639, 349, 639, 349}, {100, 37, 115, 52}, {0, 120, 639, 120},
+      {0, 0, 0, 0},       {639, 349, 639, 349}, {100, 37, 115, 52}, {0, 120, 639, 120},
       {301, 0, 301, 349}, {500, 300, 639, 349}, {7, 7, 9, 300},
   };
   for (const WindowSize& s : Sizes) {
@@ -184,7 +185,8 @@ TEST(DisplayScaling, RedrawingTheChangedRectanglesEqualsRedrawingEverything) {
     for (const gfx::ScreenRect& r : changed) {
       for (int y = r.top; y <= r.bottom; ++y)
         for (int x = r.left; x <= r.right; ++x)
-          page[static_cast<std::size_t>(y) * gfx::ScreenWidth + x] = other[static_cast<std::size_t>(y) * gfx::ScreenWidth + x];
+          page[static_cast<std::size_t>(y) * gfx::ScreenWidth + x] =
+              other[static_cast<std::size_t>(y) * gfx::ScreenWidth + x];
       const display::WindowRect drawn = display::DrawScaled(scale, page.data(), Colours(), r, Target(window, s.width));
       EXPECT_EQ(drawn, display::WindowArea(scale, r)) << Name(s);
     }

@@ -379,8 +379,7 @@ TEST_F(DosFiles, SearchFiltersByAttributeAndShowsDotEntriesBelowTheRoot) {
   const auto withDirectories = List("*.*", dos::AttrDirectory);
   EXPECT_EQ(Names(withDirectories), (std::vector<std::string>{".", "..", "A.TIL", "B.PCX", "SUB"}));
   for (const auto& e : withDirectories)
-    EXPECT_EQ((e.attributes & dos::AttrDirectory) != 0, e.name == "." || e.name == ".." || e.name == "SUB")
-        << e.name;
+    EXPECT_EQ((e.attributes & dos::AttrDirectory) != 0, e.name == "." || e.name == ".." || e.name == "SUB") << e.name;
   EXPECT_EQ(withDirectories[3].size, 2);
   const auto hidden = Names(List("*.*", dos::AttrDirectory | dos::AttrHidden));
   EXPECT_EQ(hidden.size(), 7u);  // adds .git and .hidden.til under their aliases
@@ -439,7 +438,7 @@ TEST_F(DosFiles, DrivesAndTheCurrentDirectory) {
   EXPECT_EQ(dos::ChangeDirectory("\\"), 0);
   EXPECT_EQ(dos::GetCurrentDirectory(2), "");
   EXPECT_EQ(dos::ChangeDirectory(".."), dos::ErrPathNotFound);  // nothing above the root
-  EXPECT_EQ(dos::ChangeDirectory("\\" + start), 0);  // how the program returns at exit
+  EXPECT_EQ(dos::ChangeDirectory("\\" + start), 0);             // how the program returns at exit
   EXPECT_EQ(fs::current_path(), fs::path(dir_.path()));
 
   // A: and B: have nothing behind them: refused, nothing reported, C: stays.

@@ -41,8 +41,8 @@ TEST(DosNames, WildcardsFollowDosRules) {
 TEST(DosNames, ValidShortNames) {
   for (const char* good : {"A", "TILES.TIL", "set1.til", "12345678.123", "A~1.B", "{X}.$$$"})
     EXPECT_TRUE(dos::IsValidShortName(good)) << good;
-  for (const char* bad : {"", ".bashrc", "123456789.TIL", "A.TILE", "A.B.C", "NAME.", "A B.TIL", "A+B",
-                          "caf\xc3\xa9", "x\xff"})
+  for (const char* bad :
+       {"", ".bashrc", "123456789.TIL", "A.TILE", "A.B.C", "NAME.", "A B.TIL", "A+B", "caf\xc3\xa9", "x\xff"})
     EXPECT_FALSE(dos::IsValidShortName(bad)) << bad;
   EXPECT_EQ(dos::CanonicalShortName("verylongname.tile"), "VERYLONG.TIL");
   EXPECT_EQ(dos::CanonicalShortName("my file.til"), "");
@@ -117,9 +117,28 @@ TEST(DosNames, AliasesStepAroundTakenNamesAndStayUniqueInBulk) {
 // (the first character and the extension of its 8.3 name). Whatever else
 // the directory holds, and in whatever order it comes, the name is the same.
 TEST(DosNames, AnEntrysNameDependsOnItsGroupAlone) {
-  const auto whole = Named({"Sub", "sub", "SUB.TXT", "sub.txt", "My Work", "my work", "MY WORK", "readme.txt",
-                            "RE3F9A~1.TXT", "re3f9a~1.txt", "Read Me.txt", ".profile", "PR0000~1", "p", "a.tar.gz",
-                            "_", "__", "bad\xff", "caf\xc3\xa9.til", "TILES.TIL", "tiles.til", "Tiles.Til"});
+  const auto whole = Named({"Sub",
+                            "sub",
+                            "SUB.TXT",
+                            "sub.txt",
+                            "My Work",
+                            "my work",
+                            "MY WORK",
+                            "readme.txt",
+                            "RE3F9A~1.TXT",
+                            "re3f9a~1.txt",
+                            "Read Me.txt",
+                            ".profile",
+                            "PR0000~1",
+                            "p",
+                            "a.tar.gz",
+                            "_",
+                            "__",
+                            "bad\xff",
+                            "caf\xc3\xa9.til",
+                            "TILES.TIL",
+                            "tiles.til",
+                            "Tiles.Til"});
   for (const dos::NamedEntry& e : whole) {
     EXPECT_EQ(dos::GroupOfHostName(e.host), dos::GroupOfDosName(e.dos)) << e.host << " as " << e.dos;
     std::vector<std::string> group;

@@ -51,7 +51,8 @@ int Unmarked(const Page& before, const gfx::VisualChanges& changes) {
       const std::size_t i = static_cast<std::size_t>(y) * gfx::ScreenWidth + x;
       if (before[i] == after[i] || changes.everything) continue;
       bool marked = false;
-      for (int r = 0; r < changes.count && !marked; ++r) marked = Holds(changes.rects[static_cast<std::size_t>(r)], x, y);
+      for (int r = 0; r < changes.count && !marked; ++r)
+        marked = Holds(changes.rects[static_cast<std::size_t>(r)], x, y);
       if (!marked) ++missed;
     }
   }
@@ -71,31 +72,37 @@ TEST_F(GraphicsTest, EveryChangedPixelLiesInAMarkedRectangle) {
   const std::vector<Case> cases = {
       {"pixel", [] { gfx::PutPixel(5, 5, gfx::GetPixel(5, 5) ^ 1); }},
       {"line", [] { gfx::Line(300, 200, 10, 10); }},
-      {"XOR line", [] {
+      {"XOR line",
+       [] {
          gfx::SetWriteMode(gfx::WriteMode::Xor);
          gfx::Line(0, 349, 639, 0);
        }},
-      {"line cut by the viewport", [] {
+      {"line cut by the viewport",
+       [] {
          gfx::SetViewport(100, 100, 200, 200, true);
          gfx::Line(-50, -50, 500, 400);
        }},
-      {"relative line", [] {
+      {"relative line",
+       [] {
          gfx::MoveTo(50, 50);
          gfx::LineRel(100, -30);
        }},
       {"rectangle", [] { gfx::Rectangle(400, 300, 20, 30); }},
-      {"XOR rectangle in a viewport", [] {
+      {"XOR rectangle in a viewport",
+       [] {
          gfx::SetViewport(50, 50, 150, 150, true);
          gfx::SetWriteMode(gfx::WriteMode::Xor);
          gfx::Rectangle(-10, 20, 300, 60);
        }},
-      {"bar", [] {
+      {"bar",
+       [] {
          gfx::SetFillStyle(gfx::FillPattern::Interleave, 4);
          gfx::Bar(600, 10, 700, 100);
        }},
       {"3-D bar", [] { gfx::Bar3D(30, 40, 90, 60); }},
       {"circle", [] { gfx::Circle(320, 175, 100); }},
-      {"circle cut by the viewport", [] {
+      {"circle cut by the viewport",
+       [] {
          gfx::SetViewport(300, 100, 400, 200, true);
          gfx::Circle(0, 0, 150);
        }},
@@ -110,25 +117,30 @@ TEST_F(GraphicsTest, EveryChangedPixelLiesInAMarkedRectangle) {
          gfx::SetColour(15);
          gfx::Rectangle(100, 100, 140, 130);
        }},
-      {"text, default font, centred", [] {
+      {"text, default font, centred",
+       [] {
          gfx::SetTextStyle(gfx::TextFont::Default, 2);
          gfx::SetTextJustify(gfx::HorizontalJustify::Centre, gfx::VerticalJustify::Centre);
          gfx::OutTextXY(320, 175, "Hello, tiles");
        }},
-      {"text at the current position", [] {
+      {"text at the current position",
+       [] {
          gfx::MoveTo(630, 5);
          gfx::OutText("edge");
        }},
-      {"text, triplex with descenders", [] {
+      {"text, triplex with descenders",
+       [] {
          gfx::SetTextStyle(gfx::TextFont::Triplex, 4);
          gfx::OutTextXY(200, 200, "Jgy_|");
        }},
-      {"image at the corner", [] {
+      {"image at the corner",
+       [] {
          const gfx::ScreenImage image = gfx::GetImage(10, 10, 39, 29);
          gfx::PutImage(625, 340, image);
        }},
       {"plane bytes across rows", [&] { gfx::WritePlaneBytes(0, 79, 2, planeBytes, 3); }},
-      {"pixel run across rows", [] {
+      {"pixel run across rows",
+       [] {
          std::uint8_t* run = gfx::PixelRunToWrite(0, 635, 10);
          for (int i = 0; i < 10; ++i) run[i] ^= 1;
        }},

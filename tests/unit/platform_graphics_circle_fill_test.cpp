@@ -17,9 +17,8 @@ TEST_F(GraphicsTest, CircleOfRadiusNineIsSixHighAndSymmetric) {
   gfx::SetColour(1);
   gfx::Circle(100, 100, 9);
   // One quadrant, worked out with the midpoint rule for radii 9 and 6.
-  const std::set<std::pair<int, int>> quadrant = {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 5},
-                                                  {5, 5}, {6, 4}, {7, 4}, {8, 3}, {8, 2},
-                                                  {9, 1}, {9, 0}};
+  const std::set<std::pair<int, int>> quadrant = {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 5}, {5, 5},
+                                                  {6, 4}, {7, 4}, {8, 3}, {8, 2}, {9, 1}, {9, 0}};
   std::set<std::pair<int, int>> expected;
   for (auto [dx, dy] : quadrant) {
     for (int sx : {-1, 1}) {
@@ -42,8 +41,7 @@ TEST_F(GraphicsTest, LargeCirclesAreSymmetricAndKeepTheAspect) {
     gfx::ResetGraphics();
     gfx::Circle(320, 175, radius);
     const int vertical = radius * 7750 / 10000;
-    EXPECT_EQ(Describe(InkBox()), Describe({320 - radius, 175 - vertical, 320 + radius,
-                                            175 + vertical}))
+    EXPECT_EQ(Describe(InkBox()), Describe({320 - radius, 175 - vertical, 320 + radius, 175 + vertical}))
         << "radius " << radius;
     for (int y = 0; y < gfx::ScreenHeight; ++y) {
       for (int x = 0; x < gfx::ScreenWidth; ++x) {

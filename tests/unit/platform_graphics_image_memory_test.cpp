@@ -28,8 +28,7 @@ void DrawSomething() {
 
 TEST_F(GraphicsTest, GetAndPutImageRoundTripPixelForPixel) {
   DrawSomething();
-  const std::vector<std::uint8_t> before(gfx::PagePixels(0),
-                                         gfx::PagePixels(0) + gfx::ScreenWidth * gfx::ScreenHeight);
+  const std::vector<std::uint8_t> before(gfx::PagePixels(0), gfx::PagePixels(0) + gfx::ScreenWidth * gfx::ScreenHeight);
   EXPECT_EQ(gfx::ImageSize(10, 10, 49, 49), 4u + 40 * 40);
   const gfx::ScreenImage image = gfx::GetImage(49, 49, 10, 10);  // corners in any order
   ASSERT_EQ(image.width, 40);
@@ -94,9 +93,9 @@ TEST_F(GraphicsTest, PlaneBytesSetAndClearOneBitOfEightPixels) {
   gfx::PutPixel(9, 1, 2);
   const std::array<std::uint8_t, 2> bytes = {0x80, 0x01};
   gfx::WritePlaneBytes(1, 0, 2, bytes.data(), 2);
-  EXPECT_EQ(PixelAt(0, 0, 1), 4);       // bit set
+  EXPECT_EQ(PixelAt(0, 0, 1), 4);        // bit set
   EXPECT_EQ(PixelAt(1, 0, 1), 15 & ~4);  // bit cleared, the others kept
-  EXPECT_EQ(PixelAt(15, 0, 1), 4);      // second byte, last pixel
+  EXPECT_EQ(PixelAt(15, 0, 1), 4);       // second byte, last pixel
   EXPECT_EQ(PixelAt(14, 0, 1), 0);
 
   // 80 bytes per row; all four planes make the colour.
@@ -144,8 +143,8 @@ TEST_F(GraphicsTest, PixelRunsToWriteLieWhollyOnThePage) {
 TEST_F(GraphicsTest, PackedTileRecordsPutTheHighNibbleLeft) {
   std::array<std::uint8_t, 800> record{};
   record[0] = 0x12;
-  record[20] = 0x30;                 // row 1 starts with colour 3
-  record[20 * 39 + 19] = 0xAB;       // last pair of the last row
+  record[20] = 0x30;                  // row 1 starts with colour 3
+  record[20 * 39 + 19] = 0xAB;        // last pair of the last row
   gfx::PutPixel(354 + 5, 20 + 5, 9);  // replaced: no transparency
   gfx::DrawPackedTile(0, 354, 20, record.data());
   EXPECT_EQ(PixelAt(354, 20), 1);

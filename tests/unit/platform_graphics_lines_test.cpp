@@ -214,7 +214,7 @@ TEST_F(GraphicsTest, ViewportMovesTheOriginAndClipsWhenAsked) {
   EXPECT_EQ(PixelAt(639, 100), 15);
   EXPECT_EQ(gfx::GetPixel(-100, 0), 15);  // viewport-relative reads
   EXPECT_EQ(gfx::GetPixel(-100, 1), 0);
-  EXPECT_EQ(gfx::GetPixel(-101, 0), 0);   // off the page reads as 0
+  EXPECT_EQ(gfx::GetPixel(-101, 0), 0);  // off the page reads as 0
 
   // A viewport off the screen is refused; the old one stays.
   gfx::SetViewport(-1, 0, 10, 10, true);

@@ -82,13 +82,13 @@ TEST_F(GraphicsTest, ResultMessagesHaveTheirClassicWording) {
 
 TEST_F(GraphicsTest, EgaValuesTurnIntoRgb) {
   const std::vector<std::pair<int, std::uint32_t>> cases = {
-      {0, 0x000000}, {1, 0x0000AA}, {2, 0x00AA00}, {4, 0xAA0000},  {7, 0xAAAAAA},
+      {0, 0x000000},  {1, 0x0000AA},  {2, 0x00AA00},  {4, 0xAA0000},  {7, 0xAAAAAA},
       {20, 0xAA5500}, {56, 0x555555}, {57, 0x5555FF}, {62, 0xFFFF55}, {63, 0xFFFFFF},
   };
   for (const auto& [ega, rgb] : cases) EXPECT_EQ(EgaToRgb(ega), rgb) << ega;
   gfx::SetPalette(3, 0x7F);  // only six bits exist
   EXPECT_EQ(gfx::PaletteValue(3), 0x3F);
-  gfx::SetPalette(16, 1);    // no such register: nothing happens
+  gfx::SetPalette(16, 1);  // no such register: nothing happens
   EXPECT_EQ(gfx::PaletteValue(16), 0);
 }
 

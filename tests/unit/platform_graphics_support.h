@@ -16,14 +16,11 @@ class GraphicsTest : public ::testing::Test {
   void SetUp() override { gfx::ResetGraphics(); }
 };
 
-inline int PixelAt(int x, int y, int page = 0) {
-  return gfx::PagePixels(page)[y * gfx::ScreenWidth + x];
-}
+inline int PixelAt(int x, int y, int page = 0) { return gfx::PagePixels(page)[y * gfx::ScreenWidth + x]; }
 
 inline int CountPixels(int colour, int page = 0) {
   const std::uint8_t* pixels = gfx::PagePixels(page);
-  return static_cast<int>(
-      std::count(pixels, pixels + gfx::ScreenWidth * gfx::ScreenHeight, colour));
+  return static_cast<int>(std::count(pixels, pixels + gfx::ScreenWidth * gfx::ScreenHeight, colour));
 }
 
 // The smallest rectangle holding every pixel that is not colour 0.
@@ -36,8 +33,7 @@ struct Box {
   bool operator==(const Box&) const = default;
 };
 
-inline Box InkBox(int page = 0,
-                  Box area = {0, 0, gfx::ScreenWidth - 1, gfx::ScreenHeight - 1}) {
+inline Box InkBox(int page = 0, Box area = {0, 0, gfx::ScreenWidth - 1, gfx::ScreenHeight - 1}) {
   Box box;
   for (int y = area.top; y <= area.bottom; ++y) {
     for (int x = area.left; x <= area.right; ++x) {
@@ -52,8 +48,8 @@ inline Box InkBox(int page = 0,
 }
 
 inline std::string Describe(const Box& box) {
-  return "(" + std::to_string(box.left) + "," + std::to_string(box.top) + ")-(" +
-         std::to_string(box.right) + "," + std::to_string(box.bottom) + ")";
+  return "(" + std::to_string(box.left) + "," + std::to_string(box.top) + ")-(" + std::to_string(box.right) + "," +
+         std::to_string(box.bottom) + ")";
 }
 
 }  // namespace graphics_test

@@ -27,8 +27,8 @@ struct PlacementCase {
 
 TEST_F(GraphicsTest, BitmapTextPlacementUnderEveryJustification) {
   const std::vector<PlacementCase> cases = {
-      {H::Left, V::Top, {100, 50, 115, 57}},    {H::Left, V::Bottom, {100, 43, 115, 50}},
-      {H::Left, V::Centre, {100, 46, 115, 53}}, {H::Centre, V::Top, {92, 50, 107, 57}},
+      {H::Left, V::Top, {100, 50, 115, 57}},     {H::Left, V::Bottom, {100, 43, 115, 50}},
+      {H::Left, V::Centre, {100, 46, 115, 53}},  {H::Centre, V::Top, {92, 50, 107, 57}},
       {H::Centre, V::Centre, {92, 46, 107, 53}}, {H::Right, V::Bottom, {84, 43, 99, 50}},
       {H::Right, V::Top, {84, 50, 99, 57}},
   };
@@ -109,15 +109,12 @@ TEST_F(GraphicsTest, TriplexCapitalsFillTheirBoxUnderEveryJustification) {
         const int width = gfx::TextWidth(text);
         const int height = gfx::TextHeight(text);
         gfx::OutTextXY(300, 150, text);
-        const int left = horizontal == H::Left ? 300 : horizontal == H::Centre ? 300 - width / 2
-                                                                               : 300 - width;
-        const int top = vertical == V::Top ? 150 : vertical == V::Centre ? 150 - height / 2
-                                                                         : 150 - height + 1;
+        const int left = horizontal == H::Left ? 300 : horizontal == H::Centre ? 300 - width / 2 : 300 - width;
+        const int top = vertical == V::Top ? 150 : vertical == V::Centre ? 150 - height / 2 : 150 - height + 1;
         const Box box = InkBox();
         const std::string where = "size " + std::to_string(size) + " justify " +
                                   std::to_string(static_cast<int>(horizontal)) + "/" +
-                                  std::to_string(static_cast<int>(vertical)) + " box " +
-                                  Describe(box);
+                                  std::to_string(static_cast<int>(vertical)) + " box " + Describe(box);
         // Capitals reach from the cap line down to the baseline exactly,
         // and stay inside their cells, with no more than the side bearings
         // left over.

@@ -46,19 +46,20 @@ TEST(ScriptKeyNames, NamesGiveDosCodes) {
 TEST(ScriptParse, EveryLineForm) {
   std::vector<Step> steps;
   script::ParseError error;
-  ASSERT_TRUE(script::Parse("# a comment\n\n"
-                            "key q\n"
-                            "key code 200\n"
-                            "key ext 59\n"
-                            "type Hi there\n"
-                            "move 10 20\n"
-                            "press both\n"
-                            "release\n"
-                            "click 5 6 right\n"
-                            "click 7 8\n"
-                            "wait 3\n"
-                            "snap out.png 1\r\n",
-                            steps, error));
+  ASSERT_TRUE(
+      script::Parse("# a comment\n\n"
+                    "key q\n"
+                    "key code 200\n"
+                    "key ext 59\n"
+                    "type Hi there\n"
+                    "move 10 20\n"
+                    "press both\n"
+                    "release\n"
+                    "click 5 6 right\n"
+                    "click 7 8\n"
+                    "wait 3\n"
+                    "snap out.png 1\r\n",
+                    steps, error));
   ASSERT_EQ(steps.size(), 13u);
   EXPECT_EQ(steps[0].character, 'q');
   EXPECT_EQ(steps[0].line, 3);
@@ -113,9 +114,9 @@ TEST(ScriptParse, LinesUpTo64KilobytesAreTakenLongerOnesRefused) {
 }
 
 TEST(ScriptParse, BadLinesNameTheirNumber) {
-  const char* bad[] = {"jump 1 2", "key", "key Nope", "key code 0", "key code 300", "move 1",
-                       "move a b", "press up", "click 1 2 sideways", "wait -1", "wait",
-                       "snap", "snap x.png 2", "release now", "type"};
+  const char* bad[] = {"jump 1 2", "key",      "key Nope",     "key code 0",         "key code 300",
+                       "move 1",   "move a b", "press up",     "click 1 2 sideways", "wait -1",
+                       "wait",     "snap",     "snap x.png 2", "release now",        "type"};
   for (const char* line : bad) {
     std::vector<Step> steps;
     script::ParseError error;

@@ -112,12 +112,18 @@ TEST(SdlKeys, CommandModifiersKeepTextFromDuplicating) {
 TEST(SdlKeys, TypedTextInCodePage437) {
   EXPECT_EQ(display::TextToCodePage437("aZ#7 ~"), "aZ#7 ~");
   EXPECT_EQ(display::TextToCodePage437("\xC3\xA9\xC3\xBC\xC3\x9F"), "\x82\x81\xE1");  // é ü ß
-  EXPECT_EQ(display::TextToCodePage437("\xE2\x94\x82\xE2\x88\x9A"), "\xB3\xFB");     // │ √
+  EXPECT_EQ(display::TextToCodePage437("\xE2\x94\x82\xE2\x88\x9A"), "\xB3\xFB");      // │ √
   EXPECT_EQ(display::TextToCodePage437("\xC2\xA0"), "\xFF");                          // no-break space
-  EXPECT_EQ(display::TextToCodePage437("\xE2\x82\xAC" "x"), "x");                     // € is not there
-  EXPECT_EQ(display::TextToCodePage437("\xF0\x9F\x98\x80"), "");                      // nor any emoji
-  EXPECT_EQ(display::TextToCodePage437("\xFF" "a\xC3"), "a");                         // broken UTF-8
-  EXPECT_EQ(display::TextToCodePage437("\xC3" "a"), "a");
+  EXPECT_EQ(display::TextToCodePage437("\xE2\x82\xAC"
+                                       "x"),
+            "x");                                                 // € is not there
+  EXPECT_EQ(display::TextToCodePage437("\xF0\x9F\x98\x80"), "");  // nor any emoji
+  EXPECT_EQ(display::TextToCodePage437("\xFF"
+                                       "a\xC3"),
+            "a");  // broken UTF-8
+  EXPECT_EQ(display::TextToCodePage437("\xC3"
+                                       "a"),
+            "a");
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ TEST(PlatformWebKeys, TranslationTable) {
       {"H", "KeyH", Alt | Shift, Kind::Extended, 0, 35},
       {"q", "KeyQ", Alt, Kind::Extended, 0, 16},
       {"a", "KeyQ", Alt, Kind::Extended, 0, 30},         // AZERTY: A sits where Q is
-      {"\xD1\x80", "KeyH", Alt, Kind::Extended, 0, 35},   // Cyrillic: by position
-      {"\xC3\xA5", "KeyA", Alt, Kind::Extended, 0, 30},   // a Mac's Option-A types a ring
+      {"\xD1\x80", "KeyH", Alt, Kind::Extended, 0, 35},  // Cyrillic: by position
+      {"\xC3\xA5", "KeyA", Alt, Kind::Extended, 0, 30},  // a Mac's Option-A types a ring
       {"1", "Digit1", Alt, Kind::Extended, 0, 120},
       {"0", "Digit0", Alt, Kind::Extended, 0, 129},
       {"-", "Minus", Alt, Kind::Extended, 0, 130},
@@ -65,7 +65,7 @@ TEST(PlatformWebKeys, TranslationTable) {
       {"ArrowUp", "Numpad8", None, Kind::Extended, 0, 72},
       {"ArrowLeft", "Numpad4", Ctrl, Kind::Extended, 0, 115},
       {"ArrowUp", "Numpad8", Alt, Kind::Browser, 0, 0},
-      {"5", "Numpad5", None, Kind::Plain, '5', 76},      // with Num Lock it types
+      {"5", "Numpad5", None, Kind::Plain, '5', 76},  // with Num Lock it types
       {"+", "NumpadAdd", None, Kind::Plain, '+', 78},
       // Keys with a character of their own.
       {"Enter", "Enter", None, Kind::Plain, 13, 28},
@@ -80,12 +80,12 @@ TEST(PlatformWebKeys, TranslationTable) {
       // Typed characters: from the layout, in code page 437.
       {"a", "KeyA", None, Kind::Plain, 'a', 30},
       {"A", "KeyA", Shift, Kind::Plain, 'A', 30},
-      {"z", "KeyY", None, Kind::Plain, 'z', 21},          // QWERTZ
+      {"z", "KeyY", None, Kind::Plain, 'z', 21},  // QWERTZ
       {" ", "Space", None, Kind::Plain, ' ', 57},
       {"#", "Digit3", Shift, Kind::Plain, '#', 4},
       {"<", "IntlBackslash", None, Kind::Plain, '<', 43},
-      {"\xC3\xA9", "Digit2", None, Kind::Plain, 0x82, 3},  // é on a French keyboard
-      {"\xC3\x9F", "Minus", None, Kind::Plain, 0xE1, 12},  // ß
+      {"\xC3\xA9", "Digit2", None, Kind::Plain, 0x82, 3},       // é on a French keyboard
+      {"\xC3\x9F", "Minus", None, Kind::Plain, 0xE1, 12},       // ß
       {"@", "KeyQ", AltGr | Ctrl | Alt, Kind::Plain, '@', 16},  // AltGr on Windows reports Ctrl+Alt too
       {"\xE2\x82\xAC", "KeyE", AltGr, Kind::Browser, 0, 0},     // € is not in code page 437
       // Left to the browser: Ctrl with characters, the system key, lone

@@ -95,10 +95,10 @@ class WindowEvents : public ::testing::Test {
 TEST_F(WindowEvents, KeysReachTheBufferOnceEach) {
   Key(SDLK_a, SDL_SCANCODE_A, KMOD_NONE, "a");
   Key(SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT, "A");
-  Key(SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL, "a");       // Ctrl-A is 1, its text is no second key
-  Key(SDLK_h, SDL_SCANCODE_H, KMOD_LALT, "h");        // Alt-H
+  Key(SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL, "a");  // Ctrl-A is 1, its text is no second key
+  Key(SDLK_h, SDL_SCANCODE_H, KMOD_LALT, "h");   // Alt-H
   Key(SDLK_F1, SDL_SCANCODE_F1, KMOD_NONE);
-  Key(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);  // kept by the window: full screen
+  Key(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);    // kept by the window: full screen
   Key(SDLK_e, SDL_SCANCODE_2, KMOD_NONE, "\xC3\xA9");  // a French keyboard's e acute
   Key(SDLK_KP_5, SDL_SCANCODE_KP_5, KMOD_NONE);
   display::Pump();

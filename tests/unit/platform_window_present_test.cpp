@@ -32,8 +32,8 @@ Pixels Shown() {
   if (!surface || surface->format->BytesPerPixel != 4) return pixels;
   const Uint32 colourBits = surface->format->Rmask | surface->format->Gmask | surface->format->Bmask;
   for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                             y * surface->pitch);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < surface->w; ++x) pixels.push_back(row[x] & colourBits);
   }
   return pixels;
@@ -95,9 +95,7 @@ class WindowPresent : public ::testing::Test {
 
 TEST_F(WindowPresent, SmallChangesLeaveWhatAWholeRedrawShows) {
   Open();
-  const struct {
-    int width, height;
-  } sizes[] = {{933, 700}, {1280, 960}, {300, 200}, {641, 351}};
+  const struct { int width, height; } sizes[] = {{933, 700}, {1280, 960}, {300, 200}, {641, 351}};
   int step = 0;
   for (const auto& size : sizes) {
     Resize(size.width, size.height);

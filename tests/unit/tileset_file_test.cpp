@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "platform/dos.h"
-#include "tests/support/tileset_fixtures.h"
 #include "tests/support/run_program.h"
+#include "tests/support/tileset_fixtures.h"
 #include "tileset/save_tile.h"
 #include "tileset/set_file.h"
 
 namespace {
 
-using tilesetfixture::SameBytes;
 using testsupport::ReadWholeFile;
 using testsupport::TempDir;
 using testsupport::WriteWholeFile;
+using tilesetfixture::SameBytes;
 
 // A record whose every byte says where it is: tile `tag`, byte i.
 std::string TaggedRecord(int tag) {
@@ -83,8 +83,8 @@ TEST(TileSetFormat, SetExtensionIsAddedOnlyToNamesWithoutAnyDot) {
   const struct {
     const char* name;
     const char* result;
-  } cases[] = {{"TILES", "TILES.TIL"},       {"TILES.DAT", "TILES.DAT"}, {"SET1.", "SET1."},
-               {"..\\SET1", "..\\SET1"},    {"SUB.D\\NAME", "SUB.D\\NAME"}, {"C:\\SETS\\A", "C:\\SETS\\A.TIL"},
+  } cases[] = {{"TILES", "TILES.TIL"},   {"TILES.DAT", "TILES.DAT"},     {"SET1.", "SET1."},
+               {"..\\SET1", "..\\SET1"}, {"SUB.D\\NAME", "SUB.D\\NAME"}, {"C:\\SETS\\A", "C:\\SETS\\A.TIL"},
                {"tiles", "tiles.TIL"}};
   for (const auto& c : cases) EXPECT_EQ(AppendSetExtension(c.name), c.result) << c.name;
 }
@@ -101,10 +101,16 @@ TEST(TileSetFormat, AuthorLineIsTheLeadingPrintableBytesOfTheField) {
       {field("ABC"), "ABC"},
       {field("Hello"), "Hello"},
       {"ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRSTU"},  // 21, no terminator
-      {field("\x7F" "ABC"), ""},
+      {field("\x7F"
+             "ABC"),
+       ""},
       {field(std::string(1, '\0') + "ABC"), ""},
-      {field("\x1F" "ABC"), ""},
-      {field("AB\x1F" "CD"), "AB"},
+      {field("\x1F"
+             "ABC"),
+       ""},
+      {field("AB\x1F"
+             "CD"),
+       "AB"},
       {field("~ }"), "~ }"},
       // Pixel pairs: colours 4,1 and 4,2 are the bytes 41h and 42h.
       {field("\x41\x42\x07\x77"), "AB"},
@@ -139,8 +145,8 @@ TEST(TileNumbers, ParsedLikeTheDialogsReadThem) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{"7", 7},     {" 5", 5},       {"5 ", 5},   {"  12  ", 12}, {"", 0},      {"  ", 0},
-               {"0", 0},     {"43", 43},      {"-3", -3},  {"-", 0},       {"x", -32767}, {"1x", -32767},
+  } cases[] = {{"7", 7},        {" 5", 5},      {"5 ", 5},       {"  12  ", 12},  {"", 0},       {"  ", 0},
+               {"0", 0},        {"43", 43},     {"-3", -3},      {"-", 0},        {"x", -32767}, {"1x", -32767},
                {"1 2", -32767}, {"+4", -32767}, {"70000", 4464}, {"\x1b", -32767}};
   for (const auto& c : cases) EXPECT_EQ(ParseTileNumber(c.text), c.value) << '"' << c.text << '"';
 }
@@ -227,15 +233,12 @@ TEST_F(SetFileTest, WritingIntoATrailingPartRecordKeepsTheRecordGrid) {
 
 TEST_F(SetFileTest, SwapWritesBothRecordsAndNothingElse) {
   const std::string original = TaggedSet(4);
-  const struct {
-    int first, second;
-  } cases[] = {{1, 3}, {3, 1}, {2, 2}, {4, 6}};
+  const struct { int first, second; } cases[] = {{1, 3}, {3, 1}, {2, 2}, {4, 6}};
   for (const auto& c : cases) {
     WriteWholeFile(Path("SET.TIL"), original);
     dos::File file;
     ASSERT_EQ(dos::Open(Path("SET.TIL"), dos::Access::ReadWrite, file), 0);
-    ASSERT_EQ(WriteTwoTileRecords(file, c.first, ToRecord(TaggedRecord(50)), c.second, ToRecord(TaggedRecord(60))),
-              0);
+    ASSERT_EQ(WriteTwoTileRecords(file, c.first, ToRecord(TaggedRecord(50)), c.second, ToRecord(TaggedRecord(60))), 0);
     ASSERT_EQ(dos::Close(file), 0);
     std::string expected = original;
     expected.resize(std::max<std::size_t>(original.size(), 800u * std::max(c.first, c.second)), '\0');

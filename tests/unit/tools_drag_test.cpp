@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_state.h"
-#include "ui/pointer.h"
 #include "editor/tile.h"
 #include "platform/graphics.h"
 #include "platform/mouse.h"
 #include "tests/unit/ui_session.h"
 #include "tools/shapes.h"
+#include "ui/pointer.h"
 
 namespace {
 
@@ -35,8 +35,7 @@ TEST(DragRelease, TheShapeEndsWhereTheButtonWasLetGo) {
     uitest::UiSession session("wait 1\n");
     PressAndLetGoElsewhere(103, 73, 153, 73);
     LineDrag();
-    for (int c = 8; c <= 22; ++c)
-      EXPECT_EQ(GetTilePixel(c, 10), c >= 10 && c <= 20 ? 4 : 7) << "line, column " << c;
+    for (int c = 8; c <= 22; ++c) EXPECT_EQ(GetTilePixel(c, 10), c >= 10 && c <= 20 ? 4 : 7) << "line, column " << c;
   }
   {
     uitest::UiSession session("wait 1\n");
@@ -44,8 +43,7 @@ TEST(DragRelease, TheShapeEndsWhereTheButtonWasLetGo) {
     BoxDrag(BoxMode::Filled);
     for (int c = 8; c <= 22; ++c)
       for (int r = 8; r <= 16; ++r)
-        EXPECT_EQ(GetTilePixel(c, r), c >= 10 && c <= 20 && r >= 10 && r <= 14 ? 4 : 7)
-            << "box, " << c << "," << r;
+        EXPECT_EQ(GetTilePixel(c, r), c >= 10 && c <= 20 && r >= 10 && r <= 14 ? 4 : 7) << "box, " << c << "," << r;
   }
   {
     // 50 pixels right of the centre: horizontal radius 10 around (10, 10).

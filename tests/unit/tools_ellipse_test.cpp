@@ -46,10 +46,10 @@ TEST(EllipseMath, DotsGoAroundTheCentreFromStraightBelow) {
 
   const CircleDots dots = CircleDotPositions(100, 100, 40, AspectX, AspectY);
   ASSERT_EQ(dots.count, 36);
-  EXPECT_EQ(dots.dots[0], (ScreenPoint{100, 131}));   // 40 * 0.775 = 31 below
-  EXPECT_EQ(dots.dots[9], (ScreenPoint{140, 100}));   // 90 degrees: right
-  EXPECT_EQ(dots.dots[18], (ScreenPoint{100, 69}));   // above, truncated toward zero
-  EXPECT_EQ(dots.dots[27], (ScreenPoint{60, 100}));   // left
+  EXPECT_EQ(dots.dots[0], (ScreenPoint{100, 131}));  // 40 * 0.775 = 31 below
+  EXPECT_EQ(dots.dots[9], (ScreenPoint{140, 100}));  // 90 degrees: right
+  EXPECT_EQ(dots.dots[18], (ScreenPoint{100, 69}));  // above, truncated toward zero
+  EXPECT_EQ(dots.dots[27], (ScreenPoint{60, 100}));  // left
   for (int i = 1; i < 18; ++i) {
     // Mirror images about the vertical axis.
     EXPECT_EQ(dots.dots[i].x - 100, 100 - dots.dots[36 - i].x) << i;

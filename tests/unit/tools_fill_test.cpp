@@ -27,8 +27,7 @@ struct Screen {
     return FillSurface{
         [this](int x, int y) { return pixel.at(x).at(y); },
         [this](int x, int y, int colour) {
-          if (x < Face.left || x > Face.right || y < Face.top || y > Face.bottom)
-            ++writesOutsideFace;
+          if (x < Face.left || x > Face.right || y < Face.top || y > Face.bottom) ++writesOutsideFace;
           pixel.at(x).at(y) = colour;
         },
         [this] { ++stackFullReports; },

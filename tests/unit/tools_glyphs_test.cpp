@@ -49,8 +49,8 @@ TEST(StampGlyphs, EveryGlyphHasItsTabledWidthAndStaysWithinFiveColumns) {
     ASSERT_EQ(widths.size(), 3u * (LastGlyphCode - FirstGlyphCode + 1));
     for (int code = FirstGlyphCode; code <= LastGlyphCode; ++code) {
       for (int level = 1; level <= 3; ++level) {
-        SCOPED_TRACE("font " + std::to_string(font) + " level " + std::to_string(level) +
-                     " char " + std::string(1, static_cast<char>(code)));
+        SCOPED_TRACE("font " + std::to_string(font) + " level " + std::to_string(level) + " char " +
+                     std::string(1, static_cast<char>(code)));
         const Glyph* glyph = FindGlyph(font, level, code);
         ASSERT_NE(glyph, nullptr);
         EXPECT_EQ(glyph->width, widths[3 * (code - FirstGlyphCode) + level - 1] - '0');
@@ -93,8 +93,7 @@ TEST(StampGlyphs, NarrowerLevelsLookAsGiven) {
       {LargeFont, 1, 'Q', ".###./#...#/#...#/#...#/#.#.#/#..##/.####"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ArtOf(c.font, c.level, c.c), c.art) << "font " << c.font << " level " << c.level
-                                                  << " " << c.c;
+    EXPECT_EQ(ArtOf(c.font, c.level, c.c), c.art) << "font " << c.font << " level " << c.level << " " << c.c;
   // M and W keep their level-1 drawing at every level.
   for (StampFont font : {SmallFont, LargeFont}) {
     for (char c : {'M', 'W'}) {

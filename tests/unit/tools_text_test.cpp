@@ -19,8 +19,7 @@ TextOptions With(TextJustify justify, StampFont font = SmallFont, int border = 1
   return TextOptions{justify, font, border};
 }
 
-std::vector<TilePixel> Stamp(const std::string& word, const TextOptions& options, int column,
-                             int row) {
+std::vector<TilePixel> Stamp(const std::string& word, const TextOptions& options, int column, int row) {
   const StampPlan plan = PlanStamp(word, options, column);
   EXPECT_TRUE(plan.fits) << word;
   return StampPixels(word, options.textFont, plan.squeezeLevel, plan.startColumn, row);
@@ -84,8 +83,7 @@ TEST(StampLayout, SqueezingFollowsTheOrderAndStopsAtTheFirstFit) {
   EXPECT_TRUE(plan.fits);
   EXPECT_EQ(plan.width, 20);
   EXPECT_EQ(plan.squeezeLevel, (std::vector<int>{2, 2, 2, 2, 2}));
-  EXPECT_EQ(Columns(Stamp("TILES", StartOptions, 18, 3)),
-            Span({{18, 20}, {22, 22}, {24, 27}, {29, 32}, {34, 37}}));
+  EXPECT_EQ(Columns(Stamp("TILES", StartOptions, 18, 3)), Span({{18, 20}, {22, 22}, {24, 27}, {29, 32}, {34, 37}}));
   std::vector<int> level1(5, 1);
   EXPECT_EQ(WordWidth("TILES", SmallFont, level1), 27);
 
@@ -94,8 +92,7 @@ TEST(StampLayout, SqueezingFollowsTheOrderAndStopsAtTheFirstFit) {
   EXPECT_EQ(plan.available, 18);
   EXPECT_EQ(plan.width, 18);
   EXPECT_EQ(plan.squeezeLevel, (std::vector<int>{1, 2, 1, 2}));
-  EXPECT_EQ(Columns(Stamp("WIND", StartOptions, 20, 3)),
-            Span({{20, 24}, {26, 26}, {28, 32}, {34, 37}}));
+  EXPECT_EQ(Columns(Stamp("WIND", StartOptions, 20, 3)), Span({{20, 24}, {26, 26}, {28, 32}, {34, 37}}));
 
   // AWAY has no character of the order: pass 2 gains nothing, pass 3 fits
   // once the last position is raised.
@@ -103,8 +100,7 @@ TEST(StampLayout, SqueezingFollowsTheOrderAndStopsAtTheFirstFit) {
   EXPECT_TRUE(plan.fits);
   EXPECT_EQ(plan.width, 17);
   EXPECT_EQ(plan.squeezeLevel, (std::vector<int>{3, 3, 3, 3}));
-  EXPECT_EQ(Columns(Stamp("AWAY", StartOptions, 20, 3)),
-            Span({{20, 22}, {24, 28}, {30, 32}, {34, 36}}));
+  EXPECT_EQ(Columns(Stamp("AWAY", StartOptions, 20, 3)), Span({{20, 22}, {24, 28}, {30, 32}, {34, 36}}));
 }
 
 TEST(StampLayout, WordsThatDoNotFitReportTheExcessAtLevelThree) {
@@ -117,8 +113,8 @@ TEST(StampLayout, WordsThatDoNotFitReportTheExcessAtLevelThree) {
   };
   const Case cases[] = {
       {std::string(20, 'M'), With(JustifyCentred), 10, 119, 32},  // M never narrows: 87 too wide
-      {"WIND", StartOptions, 23, 16, 15},            // 1 too wide
-      {"I", StartOptions, 39, 1, -1},                // beyond the right limit: W + 1
+      {"WIND", StartOptions, 23, 16, 15},                         // 1 too wide
+      {"I", StartOptions, 39, 1, -1},                             // beyond the right limit: W + 1
   };
   for (const Case& c : cases) {
     const StampPlan plan = PlanStamp(c.word, c.options, c.column);

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/pointer.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "tests/unit/ui_session.h"
 #include "ui/boxes.h"
+#include "ui/pointer.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ TEST(UiConfirmBox, AnswersFromKeysAndClicks) {
       {"key Y\n", true, false},
       {"key n\n", false, false},
       {"key N\n", false, false},
-      {"key Esc\nkey y\n", true, false},          // Esc does nothing
+      {"key Esc\nkey y\n", true, false},  // Esc does nothing
       {"key Esc\nkey n\n", false, false},
       {"key Right\nkey Enter\n", false, false},
       {"key Right\nkey Space\n", false, false},
@@ -113,7 +113,7 @@ TEST(UiConfirmBox, AnswersFromKeysAndClicks) {
       {"key Right\nkey y\n", true, false},
       {"move 120 139\nclick 120 139\n", true, true},
       {"move 180 139\nclick 180 139\n", false, true},
-      {"move 30 30\nclick 30 30\n", false, true},  // outside both buttons
+      {"move 30 30\nclick 30 30\n", false, true},   // outside both buttons
       {"move 150 139\nkey Enter\n", false, false},  // beside both buttons
       {"move 150 139\nkey Space\n", false, false},
   };

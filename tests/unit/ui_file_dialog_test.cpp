@@ -59,11 +59,11 @@ class FileDialogTest : public ::testing::Test {
 };
 
 struct Case {
-  const char* start;       // directory of the tree to start in
+  const char* start;  // directory of the tree to start in
   const char* defaultName;
-  const char* script;      // after a first move that tells the dialog where the mouse is
-  const char* result;      // nullptr: Cancelled
-  const char* endIn;       // directory of the tree current afterwards
+  const char* script;  // after a first move that tells the dialog where the mouse is
+  const char* result;  // nullptr: Cancelled
+  const char* endIn;   // directory of the tree current afterwards
   int beeps;
 };
 
@@ -113,11 +113,13 @@ const Case Cases[] = {
     {"SUB\\DEEP", "", "type ..\nkey Enter\nkey Esc\n", nullptr, "SUB", 0},
     // Scrolling: 25 entries scroll 15 times, and either end beeps.
     {"MANY", "", "key Up\nkey Esc\n", nullptr, "MANY", 1},
-    {"MANY", "", "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
-                 "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Esc\n",
+    {"MANY", "",
+     "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
+     "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Esc\n",
      nullptr, "MANY", 0},
-    {"MANY", "", "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
-                 "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Esc\n",
+    {"MANY", "",
+     "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
+     "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Esc\n",
      nullptr, "MANY", 1},
     {"", "", "click 252 245\nclick 252 135\nclick 252 135\nkey Esc\n", nullptr, "", 3},  // the arrows
 };
@@ -143,7 +145,8 @@ TEST_F(FileDialogTest, Outcomes) {
 }
 
 TEST_F(FileDialogTest, Layout) {
-  UiSession session("move 600 300\nsnap @/open.png\nmove 150 175\nclick 150 175\nmove 600 300\nsnap @/picked.png\nkey Esc\n");
+  UiSession session(
+      "move 600 300\nsnap @/open.png\nmove 150 175\nclick 150 175\nmove 600 300\nsnap @/picked.png\nkey Esc\n");
   PaintPattern();
   FileDialog("*.TIL", "", "Select tile set file name: (this part is cut off)");
   const Snapshot s = session.Snap("open.png");
@@ -217,13 +220,16 @@ TEST_F(FileDialogTest, DriveList) {
   const DriveCase cases[] = {
       // Picking C: twice opens its root.
       {"click 300 190\nmove 600 300\nsnap @/drives.png\nclick 150 165\nclick 150 165\nmove 600 300\n"
-       "snap @/after.png\nkey Esc\n", true},
+       "snap @/after.png\nkey Esc\n",
+       true},
       // OK with no drive picked leaves the drive list for what is current.
       {"click 300 190\nmove 600 300\nsnap @/drives.png\nclick 300 138\nmove 600 300\n"
-       "snap @/after.png\nkey Esc\n", true},
+       "snap @/after.png\nkey Esc\n",
+       true},
       // A drive without a disk is refused: the current directory shows again.
       {"key PgUp\nmove 600 300\nsnap @/drives.png\nclick 150 145\nclick 150 145\nmove 600 300\n"
-       "snap @/after.png\nkey Esc\n", true},
+       "snap @/after.png\nkey Esc\n",
+       true},
   };
   for (const DriveCase& c : cases) {
     SCOPED_TRACE(c.script);
@@ -275,8 +281,13 @@ TEST(FileDialogNames, TypedNamesMeanWhatTheListShows) {
     std::string typed;
     const char* endIn;
   } cases[] = {
-      {"sub\\A.TIL", "Sub"}, {"Sub\\A.TIL", "Sub"}, {"SUB\\a.til", "Sub"}, {"sub/a.til", "Sub"},
-      {"sub\\", "Sub"},      {alias + "\\A.TIL", "sub"}, {NormalizeName(alias) + "/a.til", "sub"},
+      {"sub\\A.TIL", "Sub"},
+      {"Sub\\A.TIL", "Sub"},
+      {"SUB\\a.til", "Sub"},
+      {"sub/a.til", "Sub"},
+      {"sub\\", "Sub"},
+      {alias + "\\A.TIL", "sub"},
+      {NormalizeName(alias) + "/a.til", "sub"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -47,7 +47,7 @@ struct Case {
 TEST(UiLineEditor, EditLine) {
   const Case cases[] = {
       {"type 123\nkey Enter\n", 2, "12", "12", 1},
-      {"key Enter\n", 5, "", "", 0},                 // empty, not Esc
+      {"key Enter\n", 5, "", "", 0},  // empty, not Esc
       {"type ab\nkey Esc\n", 5, EscapeResult, "ab", 0},
       {"type abc\nkey Backspace\nkey Backspace\nkey x\nkey Enter\n", 5, "ax", "ax", 0},
       {"key Backspace\ntype q\nkey Enter\n", 5, "q", "q", 0},

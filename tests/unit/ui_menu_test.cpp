@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/main_loop.h"
-#include "ui/pointer.h"
 #include "platform/mouse.h"
 #include "tests/unit/ui_session.h"
 #include "ui/menu.h"
+#include "ui/pointer.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST(UiMenu, ChoicesFromKeysAndClicks) {
       {"move 221 48\nclick 221 48\n", 1},       // the right edge of "New (X)"
       {"move 150 68\nclick 150 68\n", 2},
       {"move 120 55\nclick 120 55\n", 1},
-      {"move 120 58\nclick 120 58\n", 0},       // between items 1 and 2
+      {"move 120 58\nclick 120 58\n", 0},  // between items 1 and 2
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

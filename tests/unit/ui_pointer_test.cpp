@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/program_state.h"
-#include "ui/pointer.h"
 #include "platform/graphics.h"
+#include "ui/pointer.h"
 
 namespace {
 
@@ -16,11 +16,11 @@ TEST(HitRegion, BordersCountsAndOverlaps) {
     int x, y, count, expected;
   };
   const Case cases[] = {
-      {10, 30, 2, 1}, {20, 40, 2, 1}, {10, 40, 2, 1}, {20, 30, 2, 1},  // corners belong to it
-      {9, 30, 2, 0},  {21, 31, 2, 0}, {12, 29, 2, 0}, {12, 41, 2, 0},  // just outside
-      {17, 37, 2, 1},                                                  // overlap: lower number wins
-      {22, 42, 2, 2}, {22, 42, 1, 0},                                  // only the first count entries
-      {12, 32, 0, 0}, {12, 32, -1, 0},                                 // no entries at all
+      {10, 30, 2, 1}, {20, 40, 2, 1},  {10, 40, 2, 1}, {20, 30, 2, 1},  // corners belong to it
+      {9, 30, 2, 0},  {21, 31, 2, 0},  {12, 29, 2, 0}, {12, 41, 2, 0},  // just outside
+      {17, 37, 2, 1},                                                   // overlap: lower number wins
+      {22, 42, 2, 2}, {22, 42, 1, 0},                                   // only the first count entries
+      {12, 32, 0, 0}, {12, 32, -1, 0},                                  // no entries at all
   };
   for (const Case& c : cases)
     EXPECT_EQ(HitRegion(c.x, c.y, c.count, table), c.expected) << c.x << "," << c.y << " count " << c.count;

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "app/program_state.h"
-#include "ui/pointer.h"
 #include "platform/graphics.h"
 #include "platform/session.h"
 #include "tests/support/run_program.h"
 #include "tests/support/snapshot.h"
 #include "ui/feedback.h"
+#include "ui/pointer.h"
 
 namespace uitest {
 

@@ -63,7 +63,7 @@ TEST(UiWindow, BevelBoxAndButtonBoxEdges) {
   EXPECT_EQ(Pixel(40, 10), 8);       // the right edge starts one pixel down
   EXPECT_EQ(Pixel(40, 11), 15);
   EXPECT_EQ(Pixel(40, 40), 15);
-  EXPECT_EQ(Pixel(10, 40), 8);       // the bottom edge starts one pixel right
+  EXPECT_EQ(Pixel(10, 40), 8);  // the bottom edge starts one pixel right
   EXPECT_EQ(Pixel(11, 40), 15);
   EXPECT_EQ(Pixel(10, 10), 8);
   EXPECT_EQ(gfx::GetColour(), 15);
