@@ -45,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     default: std::abort();
   }
   // The system key is never the program's.
-  if (event.meta && t.kind != Kind::Browser) std::abort();
+  if ((modifiers & 16) != 0 && t.kind != Kind::Browser) std::abort();  // the system key is the browser's
   return 0;
 }

@@ -48,7 +48,7 @@ ClipRect DrawingClip() { return state.clip ? state.viewport : ClipRect{}; }
 int RegisterDisplayDriver() {
   // The default font travels with the driver; a blank capital would mean
   // the table was not linked in properly.
-  const auto& glyph = fonts::Font8x8['A'];
+  const auto& glyph = fonts::Font8x8[static_cast<unsigned char>('A')];
   if (std::all_of(std::begin(glyph), std::end(glyph), [](std::uint8_t row) { return row == 0; })) {
     state.result = GrInvalidDriver;
     return GrInvalidDriver;
