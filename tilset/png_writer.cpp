@@ -52,6 +52,10 @@ bool Encode(std::uint32_t width, std::uint32_t height, bool withTransparent, con
     return false;
   }
   png_set_write_fn(png, &state, &AppendBytes, &NoFlush);
+  // Colour indices are no samples to predict: unfiltered rows compress as
+  // well and cost no filter search (what the PNG format advises for
+  // palette pictures).
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_color palette[TileColourCount + 1] = {};
