@@ -211,18 +211,22 @@ TEST(TileSetWriteFailures, FullFileSystemRefusesASavePastTheEnd) {
   EXPECT_TRUE(WindowShown(run.snapshot, 40, 82, 242, 132));
 }
 
+// A set whose records 1 and 12 are written and 2..11 are a hole, so a
+// record between them lies in blocks the file system has not given yet.
+void WriteSetWithAHole(const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(TileRecordBytes(1).data(), 800);
+  out.seekp(800 * 11);
+  out.write(TileRecordBytes(12).data(), 800);
+}
+
 TEST(TileSetWriteFailures, FullFileSystemDuringASwapPutsTheFirstRecordBack) {
   TempDir dir, snaps;
   ScratchFileSystem fs(dir.file("FULL"), "size=64k");
   if (!fs.mounted()) GTEST_SKIP() << fs.whyNot();
   // Records 1 and 12 written, 2..11 a hole: tile 7 (4,800..5,599) lies in a
   // block the file does not have yet, tile 12 in one it has.
-  {
-    std::ofstream out(dir.file("FULL/SET.TIL"), std::ios::binary);
-    out.write(TileRecordBytes(1).data(), 800);
-    out.seekp(800 * 11);
-    out.write(TileRecordBytes(12).data(), 800);
-  }
+  WriteSetWithAHole(dir.file("FULL/SET.TIL"));
   const std::string original = ReadWholeFile(dir.file("FULL/SET.TIL"));
   ASSERT_EQ(original.size(), 9600u);
   fs.Fill();
@@ -242,12 +246,7 @@ TEST(TileSetWriteFailures, FullFileSystemStopsASaveInsideARecordAndItIsPutBack) 
   TempDir dir, snaps;
   ScratchFileSystem fs(dir.file("FULL"), "size=64k");
   if (!fs.mounted()) GTEST_SKIP() << fs.whyNot();
-  {
-    std::ofstream out(dir.file("FULL/SET.TIL"), std::ios::binary);
-    out.write(TileRecordBytes(1).data(), 800);
-    out.seekp(800 * 11);
-    out.write(TileRecordBytes(12).data(), 800);
-  }
+  WriteSetWithAHole(dir.file("FULL/SET.TIL"));
   const std::string original = ReadWholeFile(dir.file("FULL/SET.TIL"));
   fs.Fill();
   const auto run = RunFailing(SaveScript("", 6, snaps), dir.file("FULL"), {"SET"});
