@@ -18,7 +18,7 @@ void PrintUsage() {
       "Options:\n"
       "  --no-mouse         work as if no mouse were installed (keyboard only)\n"
       "  --no-aspect        show square pixels instead of the 4:3 screen shape\n"
-      "  --script FILE      no window: take input from FILE (see README)\n"
+      "  --script FILE      no window: take input from FILE (see docs/MANUAL.md)\n"
       "  --snapshot FILE    write the screen as an indexed PNG when the run ends\n"
       "  --sound-log FILE   write one line per speaker event\n"
       "  -h, -?, --help     show this text\n"

@@ -1,5 +1,5 @@
 // The sample set that ships in data/: 42 tiles and an author line, opened
-// the way the README runs it, and made by its script byte for byte.
+// the way run.sh runs it, and made by its script byte for byte.
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Scripts for scripted runs of the editor (--script) and the runs
 // themselves. Script builds the text a line at a time, in the script
-// language the README describes; RunScript runs the real binary on it and
+// language docs/MANUAL.md describes; RunScript runs the real binary on it and
 // collects its exit, its last snapshot and its sound log.
 
 #include <initializer_list>
