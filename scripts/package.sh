@@ -13,7 +13,7 @@ export CXXFLAGS="$CXXFLAGS $CPPFLAGS" CFLAGS="$CFLAGS $CPPFLAGS"
 echo "Building the release for the package (about a minute)..."
 cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DORVALE_TESTS=OFF -DORVALE_BENCH=OFF >/dev/null
-cmake --build build-package -j"$(nproc)"
+cmake --build build-package -j"${JOBS:-$(nproc)}"
 echo "Packing..."
 (cd build-package && cpack -G DEB >/dev/null)
 deb=$(ls -t build-package/orvale_*.deb | head -n 1)

@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
 step() { echo; echo "== $* ($(( SECONDS - started )) s so far)"; }
-jobs=$(nproc)
+# JOBS=N limits the cores the builds and the tests use; every core by default.
+jobs=${JOBS:-$(nproc)}
+export JOBS=$jobs
 
 step "Checking the Debian packages the build and the tests need"
 bash scripts/install-deps.sh

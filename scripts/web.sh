@@ -21,7 +21,7 @@ if [ ! -f build-web/CMakeCache.txt ]; then
     { cat "$log"; rm -f "$log"; exit 1; }
   rm -f "$log"
 fi
-cmake --build build-web -j"$(nproc)" --target site >/dev/null
+cmake --build build-web -j"${JOBS:-$(nproc)}" --target site >/dev/null
 echo "The web edition is in build-web/site/"
 [ "${1:-}" = --build-only ] && exit 0
 exec node web/serve.mjs build-web/site "${PORT:-8080}"
