@@ -4,6 +4,7 @@
 #
 #   install-deps.sh        everything the test command needs
 #   install-deps.sh web    only what scripts/web.sh needs
+#   install-deps.sh windows  only what scripts/windows.sh needs
 set -euo pipefail
 
 # The web edition: Debian's emscripten, and node to serve the site. Node and
@@ -11,9 +12,21 @@ set -euo pipefail
 web_packages=(cmake emscripten)
 web_commands=(node:nodejs)
 
+# The Windows edition: Debian's mingw-w64 cross compiler (the posix thread
+# model) and its zlib, the source packages' unpacker, NSIS for the
+# installer, Wine to test it all, and what the tools built for this machine
+# need.
+windows_packages=(
+  build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev nsis wine wine64
+)
+
 if [ "${1:-}" = web ]; then
   packages=("${web_packages[@]}")
   commands=("${web_commands[@]}")
+elif [ "${1:-}" = windows ]; then
+  packages=("${windows_packages[@]}")
+  commands=()
 else
   packages=(
     build-essential cmake pkg-config python3
@@ -30,6 +43,7 @@ else
     mandoc man-db file            # manual page and icon checks
     "${web_packages[@]}"
     chromium                      # the web edition's tests, headless
+    "${windows_packages[@]}"
   )
   commands=("${web_commands[@]}" npm:npm)
 fi
