@@ -1,17 +1,13 @@
 // Files: open, create, read, write, seek, size, close, erase, and text
 // files line by line, with DOS error codes.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string>
 #include <utility>
 
 #include "platform/dos.h"
 #include "platform/dos_names.h"
 #include "platform/host.h"
+#include "platform/host_fs.h"
 #include "platform/text_lines.h"
 
 namespace dos {
@@ -21,43 +17,24 @@ namespace {
 // A single line is read in small pieces: most are short.
 constexpr std::size_t ShortLineBlock = 512;
 
-// DOS kept the read-only attribute even for its most powerful user; so do
-// we, since the kernel lets root write anything: a file without write
-// permission is refused for writing and erasing.
-bool ReadOnlyMode(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
-
-int OpenDescriptor(const std::string& path, int flags, File& file) {
-  int fd;
-  do fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0) return ErrorFromErrno(errno);
-  file.Adopt(fd);
-  return 0;
-}
-
 // An existing entry may be opened as a file only when it is a plain file:
-// a directory is refused as DOS refused it, and a device or pipe could hang.
+// a directory is refused as DOS refused it, and a device or pipe could
+// hang. DOS kept the read-only attribute even for its most powerful user;
+// so do we: a file nobody may write is refused for writing.
 int CheckOpenable(const std::string& path, bool forWriting) {
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? ErrFileNotFound : ErrorFromErrno(errno);
-  if (!S_ISREG(st.st_mode)) return ErrAccessDenied;
-  if (forWriting && ReadOnlyMode(st.st_mode)) return ErrAccessDenied;
+  hostfs::Status status;
+  if (int error = hostfs::Stat(path, status)) return error;
+  if (status.kind != HostKind::File) return ErrAccessDenied;
+  if (forWriting && status.readOnly) return ErrAccessDenied;
   return 0;
 }
 
-bool OpenForWriting(int descriptor) {
-  const int flags = ::fcntl(descriptor, F_GETFL);
-  return flags >= 0 && (flags & O_ACCMODE) != O_RDONLY;
-}
-
-// Closes a descriptor; a file that was open for writing is finished now, so
-// this is when the host makes it last (a browser keeps its files in storage
-// that a plain close does not reach).
+// Closes a file; one that was open for writing is finished now, so this is
+// when the host makes it last (a browser keeps its files in storage that a
+// plain close does not reach).
 int CloseDescriptor(int descriptor) {
-  const bool written = OpenForWriting(descriptor);
-  // The descriptor is gone whatever close says; a failure here means data
-  // that was written did not reach the disk.
-  if (::close(descriptor) != 0 && errno != EINTR) return ErrDiskWrite;
+  const bool written = hostfs::OpenedForWriting(descriptor);
+  if (int error = hostfs::CloseFile(descriptor)) return error;
   return written ? host::PersistFiles() : 0;
 }
 
@@ -91,8 +68,13 @@ int Open(std::string_view name, Access access, File& file) {
   if (r.lastComponent.empty() && r.exists) return ErrAccessDenied;  // a directory
   if (!r.exists) return ErrFileNotFound;
   if (int error = CheckOpenable(r.hostPath, access != Access::Read)) return error;
-  const int flags = access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR;
-  return OpenDescriptor(r.hostPath, flags, file);
+  const hostfs::Access how = access == Access::Read    ? hostfs::Access::Read
+                             : access == Access::Write ? hostfs::Access::Write
+                                                       : hostfs::Access::ReadWrite;
+  int descriptor = -1;
+  if (int error = hostfs::OpenFile(r.hostPath, how, descriptor)) return error;
+  file.Adopt(descriptor);
+  return 0;
 }
 
 int Create(std::string_view name, File& file) {
@@ -102,32 +84,27 @@ int Create(std::string_view name, File& file) {
   if (r.lastComponent.empty() || r.lastComponent == "." || r.lastComponent == "..") return ErrAccessDenied;
   std::string path = r.hostPath;
   if (r.exists) {
-    struct stat st;
-    if (stat(path.c_str(), &st) == 0) {
-      if (!S_ISREG(st.st_mode)) return ErrAccessDenied;
-      if (ReadOnlyMode(st.st_mode)) return ErrAccessDenied;
+    hostfs::Status status;
+    if (hostfs::Stat(path, status) == 0) {
+      if (status.kind != HostKind::File) return ErrAccessDenied;
+      if (status.readOnly) return ErrAccessDenied;
     }
   } else {
     // A new file gets the name DOS would have given it.
     std::string shortName = CanonicalShortName(r.lastComponent);
     if (shortName.empty()) return ErrPathNotFound;
-    path = JoinHost(r.hostDirectory, shortName);
+    path = hostfs::Join(r.hostDirectory, shortName);
   }
-  return OpenDescriptor(path, O_RDWR | O_CREAT | O_TRUNC, file);
+  int descriptor = -1;
+  if (int error = hostfs::CreateFile(path, descriptor)) return error;
+  file.Adopt(descriptor);
+  return 0;
 }
 
 int Read(File& file, void* buffer, std::size_t count, std::size_t& bytesRead) {
   bytesRead = 0;
   if (!file.IsOpen()) return ErrInvalidHandle;
-  auto* out = static_cast<unsigned char*>(buffer);
-  while (bytesRead < count) {
-    ssize_t n = ::read(file.Descriptor(), out + bytesRead, count - bytesRead);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno == EBADF ? ErrAccessDenied : ErrDiskRead;
-    if (n == 0) break;
-    bytesRead += static_cast<std::size_t>(n);
-  }
-  return 0;
+  return hostfs::ReadFile(file.Descriptor(), buffer, count, bytesRead);
 }
 
 int Write(File& file, const void* buffer, std::size_t count) {
@@ -138,41 +115,25 @@ int Write(File& file, const void* buffer, std::size_t count) {
 int Write(File& file, const void* buffer, std::size_t count, std::size_t& bytesWritten) {
   bytesWritten = 0;
   if (!file.IsOpen()) return ErrInvalidHandle;
-  const auto* in = static_cast<const unsigned char*>(buffer);
-  while (bytesWritten < count) {
-    ssize_t n = ::write(file.Descriptor(), in + bytesWritten, count - bytesWritten);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno == EBADF ? ErrAccessDenied : ErrDiskWrite;
-    if (n == 0) return ErrDiskWrite;
-    bytesWritten += static_cast<std::size_t>(n);
-  }
-  return 0;
+  return hostfs::WriteFile(file.Descriptor(), buffer, count, bytesWritten);
 }
 
 int Truncate(File& file, std::int64_t size) {
   if (!file.IsOpen()) return ErrInvalidHandle;
   if (size < 0) return ErrInvalidFunction;
-  int result;
-  do result = ::ftruncate(file.Descriptor(), static_cast<off_t>(size));
-  while (result != 0 && errno == EINTR);
-  if (result == 0) return 0;
-  return errno == EBADF || errno == EINVAL ? ErrAccessDenied : ErrDiskWrite;
+  return hostfs::TruncateFile(file.Descriptor(), size);
 }
 
 int Seek(File& file, std::int64_t offset) {
   if (!file.IsOpen()) return ErrInvalidHandle;
   if (offset < 0) return ErrInvalidFunction;
-  if (::lseek(file.Descriptor(), static_cast<off_t>(offset), SEEK_SET) < 0) return ErrInvalidFunction;
-  return 0;
+  return hostfs::SeekFile(file.Descriptor(), offset);
 }
 
 int Size(File& file, std::int64_t& size) {
   size = 0;
   if (!file.IsOpen()) return ErrInvalidHandle;
-  struct stat st;
-  if (fstat(file.Descriptor(), &st) != 0) return ErrDiskRead;
-  size = static_cast<std::int64_t>(st.st_size);
-  return 0;
+  return hostfs::FileSize(file.Descriptor(), size);
 }
 
 int Close(File& file) {
@@ -185,10 +146,10 @@ int Erase(std::string_view name) {
   if (int error = ResolveName(name, r)) return error;
   if (!r.exists) return ErrFileNotFound;
   if (r.lastComponent.empty()) return ErrAccessDenied;
-  struct stat st;
-  if (lstat(r.hostPath.c_str(), &st) != 0) return ErrorFromErrno(errno);
-  if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && ReadOnlyMode(st.st_mode))) return ErrAccessDenied;
-  if (::unlink(r.hostPath.c_str()) != 0) return ErrorFromErrno(errno);
+  hostfs::Status status;
+  if (int error = hostfs::Stat(r.hostPath, status, false)) return error;
+  if (status.kind == HostKind::Directory || (status.kind == HostKind::File && status.readOnly)) return ErrAccessDenied;
+  if (int error = hostfs::RemoveFile(r.hostPath)) return error;
   return host::PersistFiles();
 }
 
@@ -215,8 +176,8 @@ bool ReadLine(File& file, std::string& line, std::size_t maxLength) {
   if (!file.IsOpen()) return false;
   // One line from where the file stands, then the file put right after
   // it, so reads and seeks can be mixed with lines freely.
-  const off_t here = ::lseek(file.Descriptor(), 0, SEEK_CUR);
-  if (here < 0) return false;
+  std::int64_t here = 0;
+  if (hostfs::FilePosition(file.Descriptor(), here) != 0) return false;
   TextReader reader = ReadTextOf(file);
   reader.blockSize = ShortLineBlock;
   SeekText(reader, here);

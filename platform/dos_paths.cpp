@@ -7,22 +7,17 @@
 // name with too many spellings to try, reads the directory, keeping just
 // the entries whose DOS names could meet it.
 
-#include <dirent.h>
-#include <limits.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/dos.h"
 #include "platform/dos_names.h"
+#include "platform/host_fs.h"
 
 namespace dos {
 
@@ -32,35 +27,12 @@ constexpr std::size_t MaxComponentBytes = 255;
 // Spellings of a name tried one by one before reading its directory: a
 // name of up to eight letters, as most directory and file names are.
 constexpr int MaxProbedLetters = 8;
-constexpr std::size_t MaxReservedEntries = 1 << 20;
+constexpr int DriveLetters = 26;
 
-struct DirCloser {
-  void operator()(DIR* d) const { closedir(d); }
-};
-
-std::vector<std::string> SplitHost(const std::string& path) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    if (end > start) parts.push_back(path.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
-}
-
-std::string HostOf(const std::vector<std::string>& parts) {
-  std::string path;
-  for (const std::string& p : parts) path += "/" + p;
-  return path.empty() ? "/" : path;
-}
-
-// The components of the host directory drive C: stands for ({} for "/"):
-// the one ORVALE_DRIVE_ROOT names, else the root of the file system.
-std::vector<std::string> RootParts() {
-  const char* named = std::getenv("ORVALE_DRIVE_ROOT");
-  return SplitHost(named && *named ? named : "/");
+// The components of the host directory a drive stands for; false when
+// nothing is behind it.
+bool RootParts(int drive, std::vector<std::string>& root) {
+  return drive >= 0 && drive < DriveLetters && hostfs::DriveRoot(drive, root);
 }
 
 // Whether `parts` lies at or below the root's components.
@@ -69,38 +41,36 @@ bool UnderRoot(const std::vector<std::string>& parts, const std::vector<std::str
 }
 
 bool IsDirectory(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  hostfs::Status status;
+  return hostfs::Stat(path, status) == 0 && status.kind == HostKind::Directory;
 }
 
 bool HasWildcard(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
 
-HostKind KindOf(unsigned char type) {
-  switch (type) {
-    case DT_DIR: return HostKind::Directory;
-    case DT_REG: return HostKind::File;
-    case DT_LNK:
-    case DT_UNKNOWN: return HostKind::Unknown;
-    default: return HostKind::Other;
-  }
+// A host wildcard that finds at least the names of a group: the same first
+// character and extension (a host that can narrow a read with it reads
+// fewer entries).
+std::string PatternOfGroup(const NameGroup& group) {
+  std::string pattern;
+  if (group.first) pattern += group.first;
+  pattern += '*';
+  std::string extension;
+  for (char c : group.extension)
+    if (c) extension += c;
+  if (!extension.empty()) pattern += "." + extension;
+  return pattern;
 }
 
-// The names of a host directory (without "." and ".."), with the kind the
-// read gives; with `group`, only that group's names. No DOS names yet.
+// The names of a host directory (without "." and ".."), with what the read
+// says of them; with `group`, only that group's names. No DOS names yet.
 bool ReadHostNames(const std::string& hostDirectory, std::vector<NamedEntry>& entries, const NameGroup* group) {
   entries.clear();
-  std::unique_ptr<DIR, DirCloser> dir(opendir(hostDirectory.c_str()));
-  if (!dir) return false;
-  // A whole big directory is kept without moving it on the way: the size
-  // the host gives a directory says roughly how many entries it holds.
-  struct stat st;
-  if (!group && fstat(dirfd(dir.get()), &st) == 0 && st.st_size > 0)
-    entries.reserve(std::min<std::size_t>(static_cast<std::size_t>(st.st_size) / 24, MaxReservedEntries));
-  while (const dirent* e = readdir(dir.get())) {
-    const std::string_view name = e->d_name;
-    if (name == "." || name == "..") continue;
-    if (group && !(GroupOfHostName(name) == *group)) continue;
-    entries.push_back({std::string(name), {}, KindOf(e->d_type)});
+  std::vector<hostfs::Entry> read;
+  if (hostfs::ReadDirectory(hostDirectory, read, group ? PatternOfGroup(*group) : std::string{}) != 0) return false;
+  entries.reserve(read.size());
+  for (hostfs::Entry& e : read) {
+    if (group && !(GroupOfHostName(e.name) == *group)) continue;
+    entries.push_back({std::move(e.name), {}, e.kind, e.hidden, e.system});
   }
   return true;
 }
@@ -113,18 +83,19 @@ enum class Probe { Found, NoneFound, CannotTell };
 bool ReadingIsCheaper(const std::string& hostDirectory, unsigned spellings) {
   constexpr std::uint64_t BytesPerEntry = 32;
   constexpr std::uint64_t EntriesPerLookUp = 4;
-  struct stat st;
-  if (stat(hostDirectory.c_str(), &st) != 0 || st.st_size < 0) return false;
-  return static_cast<std::uint64_t>(st.st_size) / BytesPerEntry / EntriesPerLookUp < spellings;
+  return hostfs::DirectoryBytes(hostDirectory) / BytesPerEntry / EntriesPerLookUp < spellings;
 }
 
 // Tries the spellings of the 8.3 name `upper` that differ from it only in
 // the case of its letters, in host byte order (upper case sorts first), from
 // spelling number `first` up to but not including `end` (0 is `upper`
 // itself). A spelling that is the same entry as `self` (a file system that
-// ignores case finds it under every spelling) does not count.
+// ignores case finds it under every spelling) does not count. A host that
+// ignores case everywhere would find every entry under its upper-case
+// spelling: only reading the directory tells its own.
 Probe ProbeSpellings(const std::string& hostDirectory, const std::string& upper, unsigned first, unsigned end,
-                     const struct stat* self, std::string& found) {
+                     const hostfs::Identity* self, std::string& found) {
+  if (!hostfs::NamesKeepCase()) return Probe::CannotTell;
   std::vector<std::size_t> letters;
   for (std::size_t i = 0; i < upper.size(); ++i)
     if (upper[i] >= 'A' && upper[i] <= 'Z') letters.push_back(i);
@@ -136,12 +107,12 @@ Probe ProbeSpellings(const std::string& hostDirectory, const std::string& upper,
     // The first letter is the highest bit, so the numbers run in byte order.
     for (std::size_t j = 0; j < letters.size(); ++j)
       if (spelling & (1u << (letters.size() - 1 - j))) name[letters[j]] = static_cast<char>(name[letters[j]] + 32);
-    struct stat st;
-    if (lstat(JoinHost(hostDirectory, name).c_str(), &st) != 0) {
-      if (errno == ENOENT) continue;
+    hostfs::Status status;
+    if (const int error = hostfs::Stat(hostfs::Join(hostDirectory, name), status, false)) {
+      if (error == ErrFileNotFound) continue;
       return Probe::CannotTell;
     }
-    if (self && st.st_dev == self->st_dev && st.st_ino == self->st_ino) continue;
+    if (self && status.identity == *self) continue;
     found = std::move(name);
     return Probe::Found;
   }
@@ -161,8 +132,8 @@ unsigned SpellingOf(const std::string& host) {
 // A host name given whole, as it is or without regard to case (the first
 // in byte order).
 std::string HostOfLongName(const std::string& hostDirectory, std::string_view component) {
-  struct stat st;
-  if (lstat(JoinHost(hostDirectory, component).c_str(), &st) == 0) return std::string(component);
+  hostfs::Status status;
+  if (hostfs::Stat(hostfs::Join(hostDirectory, component), status, false) == 0) return std::string(component);
   const std::string upper = UpperAscii(component);
   const NameGroup group = GroupOfHostName(component);
   std::vector<NamedEntry> entries;
@@ -176,28 +147,25 @@ std::string HostOfLongName(const std::string& hostDirectory, std::string_view co
 // The current directory as the user walked to it, kept across changes made
 // here; "" until first asked.
 std::string walkedDirectory;
+// The current directory of every other drive, where the user left it ("" for
+// its root).
+std::array<std::string, DriveLetters> driveDirectories;
 
-bool SameEntry(const char* a, const char* b) {
-  struct stat sa, sb;
-  return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+bool SameEntry(const std::string& a, const std::string& b) {
+  hostfs::Status sa, sb;
+  return hostfs::Stat(a, sa) == 0 && hostfs::Stat(b, sb) == 0 && sa.identity == sb.identity;
 }
 
-// An absolute path without "." or ".." components, as getcwd gives it.
+// An absolute path without "." or ".." components, as the host gives its
+// working directory.
 bool IsPlainAbsolutePath(std::string_view path) {
-  if (path.empty() || path[0] != '/') return false;
-  for (const std::string& part : SplitHost(std::string(path)))
+  if (!hostfs::IsAbsolute(path)) return false;
+  for (const std::string& part : hostfs::SplitPath(path))
     if (part == "." || part == "..") return false;
   return true;
 }
 
 }  // namespace
-
-std::string JoinHost(const std::string& directory, std::string_view name) {
-  std::string out = directory;
-  if (out.empty() || out.back() != '/') out.push_back('/');
-  out.append(name);
-  return out;
-}
 
 bool ReadNamedDirectory(const std::string& hostDirectory, std::vector<NamedEntry>& entries, const NameGroup* group) {
   if (!ReadHostNames(hostDirectory, entries, group)) return false;
@@ -224,9 +192,7 @@ std::string HostOfDosName(const std::string& hostDirectory, const std::string& u
 }
 
 std::string LookUpComponent(const std::string& hostDirectory, std::string_view component) {
-  if (component.empty() || component.size() > MaxComponentBytes ||
-      component.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
-    return {};
+  if (component.empty() || component.size() > MaxComponentBytes || !hostfs::IsValidName(component)) return {};
   // A name that can be a DOS name means the entry listed under it, even
   // when a host name of the same letters belongs to another entry.
   if (IsValidShortName(component)) return HostOfDosName(hostDirectory, UpperAscii(component));
@@ -243,10 +209,10 @@ std::string DosNameOfEntry(const std::string& hostDirectory, const std::string& 
     if (host == upper) return upper;
     // It stands as itself unless a spelling in upper case, or one before it
     // in byte order, is there as well.
-    struct stat self;
+    hostfs::Status self;
     std::string other;
-    if (lstat(JoinHost(hostDirectory, host).c_str(), &self) == 0 &&
-        ProbeSpellings(hostDirectory, upper, 0, SpellingOf(host), &self, other) == Probe::NoneFound)
+    if (hostfs::Stat(hostfs::Join(hostDirectory, host), self, false) == 0 &&
+        ProbeSpellings(hostDirectory, upper, 0, SpellingOf(host), &self.identity, other) == Probe::NoneFound)
       return upper;
   }
   const NameGroup group = GroupOfHostName(host);
@@ -264,38 +230,84 @@ std::string CurrentHostDirectory() {
   // answer taken. At start the shell's PWD says how the user came here.
   if (walkedDirectory.empty()) {
     const char* pwd = std::getenv("PWD");
-    if (pwd && IsPlainAbsolutePath(pwd) && std::string_view(pwd).size() < PATH_MAX) walkedDirectory = pwd;
+    if (pwd && IsPlainAbsolutePath(pwd) && std::string_view(pwd).size() < hostfs::MaxPathBytes()) walkedDirectory = pwd;
   }
-  if (!walkedDirectory.empty() && SameEntry(walkedDirectory.c_str(), ".")) return walkedDirectory;
-  char buffer[PATH_MAX];
-  if (!getcwd(buffer, sizeof buffer)) return {};
-  walkedDirectory = buffer;
+  if (!walkedDirectory.empty() && SameEntry(walkedDirectory, ".")) return walkedDirectory;
+  walkedDirectory = hostfs::WorkingDirectory();
   return walkedDirectory;
 }
 
-bool EnterHostDirectory(const std::string& hostDirectory) {
-  if (chdir(hostDirectory.c_str()) != 0) return false;
+int EnterHostDirectory(const std::string& hostDirectory) {
+  if (const int error = hostfs::ChangeWorkingDirectory(hostDirectory)) return error;
   walkedDirectory = hostDirectory;
-  return true;
+  return 0;
+}
+
+int DriveOfHostDirectory(const std::string& hostDirectory) {
+  const std::vector<std::string> parts = hostfs::SplitPath(hostDirectory);
+  int best = -1;
+  std::size_t bestDepth = 0;
+  std::vector<std::string> root;
+  // The deepest root wins: a drive named after a folder of another one
+  // holds what lies below that folder.
+  for (int drive = 0; drive < hostfs::DriveCount() && drive < DriveLetters; ++drive)
+    if (RootParts(drive, root) && UnderRoot(parts, root) && (best < 0 || root.size() > bestDepth)) {
+      best = drive;
+      bestDepth = root.size();
+    }
+  return best;
+}
+
+namespace {
+
+// The drive of the current directory `here`.
+int DriveOfCurrentDirectory(const std::string& here) {
+  const int drive = DriveOfHostDirectory(here);
+  if (drive >= 0) return drive;
+  std::vector<std::string> root;
+  for (int d = 0; d < hostfs::DriveCount() && d < DriveLetters; ++d)
+    if (RootParts(d, root)) return d;
+  return 0;
+}
+
+}  // namespace
+
+int CurrentDrive() { return DriveOfCurrentDirectory(CurrentHostDirectory()); }
+
+std::string DriveDirectory(int drive) {
+  std::vector<std::string> root;
+  if (!RootParts(drive, root)) return {};
+  const std::string& left = driveDirectories[static_cast<std::size_t>(drive)];
+  if (!left.empty() && IsDirectory(left)) return left;
+  return hostfs::JoinPath(root);
+}
+
+void SetDriveDirectory(int drive, const std::string& hostDirectory) {
+  if (drive >= 0 && drive < DriveLetters) driveDirectories[static_cast<std::size_t>(drive)] = hostDirectory;
 }
 
 int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) {
   resolved = ResolvedName{};
+  const std::string currentDirectory = CurrentHostDirectory();
+  const int current = DriveOfCurrentDirectory(currentDirectory);
+  int drive = current;
   if (name.size() >= 2 && name[1] == ':') {
     const char letter = UpperAscii(name.substr(0, 1))[0];
     if (letter < 'A' || letter > 'Z') return ErrPathNotFound;
-    if (letter - 'A' != HostDrive) return ErrInvalidDrive;
+    drive = letter - 'A';
     name.remove_prefix(2);
   }
-  if (name.size() > PATH_MAX) return ErrPathNotFound;
-  const std::vector<std::string> root = RootParts();
+  std::vector<std::string> root;
+  if (!RootParts(drive, root)) return ErrInvalidDrive;
+  resolved.drive = drive;
+  if (name.size() > hostfs::MaxPathBytes()) return ErrPathNotFound;
   std::vector<std::string> host = root;
   if (name.empty() || (name.front() != '\\' && name.front() != '/')) {
-    const std::string current = CurrentHostDirectory();
-    if (current.empty()) return ErrPathNotFound;
-    // A current directory outside drive C: (never chosen by this program)
+    const std::string here = drive == current ? currentDirectory : DriveDirectory(drive);
+    if (here.empty()) return ErrPathNotFound;
+    // A current directory outside the drive (never chosen by this program)
     // counts as its root.
-    if (std::vector<std::string> here = SplitHost(current); UnderRoot(here, root)) host = std::move(here);
+    if (std::vector<std::string> parts = hostfs::SplitPath(here); UnderRoot(parts, root)) host = std::move(parts);
   }
   std::vector<std::string_view> components;
   std::size_t start = 0;
@@ -316,9 +328,9 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
       continue;
     }
     if (HasWildcard(c)) return ErrPathNotFound;
-    const std::string here = HostOf(host);
+    const std::string here = hostfs::JoinPath(host);
     std::string found = LookUpComponent(here, c);
-    if (found.empty() || !IsDirectory(JoinHost(here, found))) return ErrPathNotFound;
+    if (found.empty() || !IsDirectory(hostfs::Join(here, found))) return ErrPathNotFound;
     host.push_back(std::move(found));
   }
   if (lookUpLast && (last == "." || last == ".." || last.empty())) {
@@ -326,40 +338,40 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
       if (host.size() <= root.size()) return ErrPathNotFound;
       host.pop_back();
     }
-    resolved.hostPath = HostOf(host);
+    resolved.hostPath = hostfs::JoinPath(host);
     resolved.exists = true;
     if (host.size() > root.size()) host.pop_back();
-    resolved.hostDirectory = HostOf(host);
+    resolved.hostDirectory = hostfs::JoinPath(host);
     resolved.atRoot = host.size() == root.size();
     return 0;
   }
-  resolved.hostDirectory = HostOf(host);
+  resolved.hostDirectory = hostfs::JoinPath(host);
   resolved.atRoot = host.size() == root.size();
   resolved.lastComponent = std::string(last);
-  if (resolved.hostDirectory.size() + last.size() + 1 >= PATH_MAX) return ErrPathNotFound;
+  if (resolved.hostDirectory.size() + last.size() + 1 >= hostfs::MaxPathBytes()) return ErrPathNotFound;
   if (lookUpLast && !HasWildcard(last)) {
     std::string found = LookUpComponent(resolved.hostDirectory, last);
     if (!found.empty()) {
-      resolved.hostPath = JoinHost(resolved.hostDirectory, found);
+      resolved.hostPath = hostfs::Join(resolved.hostDirectory, found);
       resolved.exists = true;
-    } else if (access(resolved.hostDirectory.c_str(), X_OK) != 0) {
+    } else if (!hostfs::CanSearch(resolved.hostDirectory)) {
       return ErrAccessDenied;  // a directory we may not look into
     }
   }
   return 0;
 }
 
-std::string DosPathOfHostDirectory(const std::string& hostDirectory, bool& ok) {
+std::string DosPathOfHostDirectory(int drive, const std::string& hostDirectory, bool& ok) {
   ok = true;
   std::string out;
-  const std::vector<std::string> root = RootParts();
-  std::vector<std::string> parts = SplitHost(hostDirectory);
-  if (!UnderRoot(parts, root)) {
-    ok = false;  // not on drive C: at all
+  std::vector<std::string> root;
+  std::vector<std::string> parts = hostfs::SplitPath(hostDirectory);
+  if (!RootParts(drive, root) || !UnderRoot(parts, root)) {
+    ok = false;  // not on the drive at all
     return out;
   }
   parts.erase(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(root.size()));
-  std::string parent = HostOf(root);
+  std::string parent = hostfs::JoinPath(root);
   for (const std::string& part : parts) {
     std::string dosName = DosNameOfEntry(parent, part);
     if (dosName.empty()) {
@@ -368,26 +380,9 @@ std::string DosPathOfHostDirectory(const std::string& hostDirectory, bool& ok) {
     }
     if (!out.empty()) out += '\\';
     out += dosName;
-    parent = JoinHost(parent, part);
+    parent = hostfs::Join(parent, part);
   }
   return out;
-}
-
-int ErrorFromErrno(int error) {
-  switch (error) {
-    case ENOENT: return ErrFileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return ErrPathNotFound;
-    case EMFILE:
-    case ENFILE: return ErrTooManyOpenFiles;
-    case EBADF: return ErrInvalidHandle;
-    case EIO: return ErrDiskRead;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return ErrDiskWrite;
-    default: return ErrAccessDenied;  // EACCES, EPERM, EROFS, EISDIR, ETXTBSY, EEXIST, ...
-  }
 }
 
 }  // namespace dos

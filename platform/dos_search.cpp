@@ -6,26 +6,26 @@
 // systems that do not say, are looked at again, and only when their name
 // matches. A search for one name without wildcards reads no directory.
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/dos.h"
 #include "platform/dos_names.h"
+#include "platform/host_fs.h"
 
 namespace dos {
 
 // What a listing needs of one entry, kept side by side with the others so
 // that a big folder is gone through quickly: the DOS name as two numbers
 // that compare as its characters do, what the entry is, and whether it is
-// hidden.
+// hidden or the system's.
 struct Listed {
   std::uint64_t head = 0;  // the first eight characters of the DOS name
   std::uint32_t tail = 0;  // the other four, padded with zeros
   HostKind kind = HostKind::Unknown;
   bool hidden = false;
+  bool system = false;
 
   bool operator<(const Listed& other) const { return head != other.head ? head < other.head : tail < other.tail; }
   // The DOS name again, in `buffer`.
@@ -57,25 +57,18 @@ namespace {
 
 constexpr std::uint8_t SpecialAttributes = AttrHidden | AttrSystem | AttrDirectory;
 
-HostKind KindOfMode(mode_t mode) {
-  if (S_ISDIR(mode)) return HostKind::Directory;
-  if (S_ISREG(mode)) return HostKind::File;
-  return HostKind::Other;
-}
-
 // What a link leads to (a dangling link or a loop of links is Missing).
 HostKind LookAtEntry(const std::string& hostDirectory, const std::string& host) {
-  struct stat st;
-  if (stat(JoinHost(hostDirectory, host).c_str(), &st) != 0) return HostKind::Missing;
-  return KindOfMode(st.st_mode);
+  hostfs::Status status;
+  if (hostfs::Stat(hostfs::Join(hostDirectory, host), status) != 0) return HostKind::Missing;
+  return status.kind;
 }
 
-// Host names starting with "." are hidden by convention there; they show
-// as hidden files here, so a plain listing leaves them out. Devices, pipes
-// and sockets are system files, never opened as files.
-bool IsHidden(const std::string& host) { return host.size() > 1 && host[0] == '.' && host != ".."; }
-
-std::uint8_t AttributesOf(HostKind kind, bool hidden) {
+// Entries the host hides by its convention (a name starting with "." on
+// Linux, the hidden mark on Windows) show as hidden files here, so a plain
+// listing leaves them out. Devices, pipes and sockets, and what the host
+// marks as its own, are system files, never opened as files.
+std::uint8_t AttributesOf(HostKind kind, bool hidden, bool system) {
   std::uint8_t attributes = 0;
   if (kind == HostKind::Directory)
     attributes |= AttrDirectory;
@@ -84,14 +77,15 @@ std::uint8_t AttributesOf(HostKind kind, bool hidden) {
   else
     attributes |= AttrSystem;
   if (hidden) attributes |= AttrHidden;
+  if (system) attributes |= AttrSystem;
   return attributes;
 }
 
 // A search with `attributes` finds an entry of this kind, which has a bit
 // of `wanted` (or `wanted` is 0).
-bool Finds(HostKind kind, bool hidden, std::uint8_t attributes, std::uint8_t wanted) {
+bool Finds(HostKind kind, bool hidden, bool system, std::uint8_t attributes, std::uint8_t wanted) {
   if (kind == HostKind::Missing || kind == HostKind::Unknown) return false;
-  const std::uint8_t has = AttributesOf(kind, hidden);
+  const std::uint8_t has = AttributesOf(kind, hidden, system);
   if (has & SpecialAttributes & ~attributes) return false;
   return wanted == 0 || (has & wanted) != 0;
 }
@@ -103,7 +97,8 @@ Listed ListedOf(const NamedEntry& entry) {
   for (std::size_t k = 8; k < 12; ++k)
     listed.tail = listed.tail << 8 | (k < entry.dos.size() ? static_cast<unsigned char>(entry.dos[k]) : 0);
   listed.kind = entry.kind;
-  listed.hidden = IsHidden(entry.host);
+  listed.hidden = entry.hidden;
+  listed.system = entry.system;
   return listed;
 }
 
@@ -121,7 +116,7 @@ std::vector<const NamedEntry*> FirstFound(FolderState& folder, std::string_view 
   std::vector<const NamedEntry*> found;
   if (!folder.atRoot)
     for (const NamedEntry& dot : DotEntries)
-      if (found.size() < limit && Matches(wildcard, dot.dos) && Finds(dot.kind, false, attributes, wanted))
+      if (found.size() < limit && Matches(wildcard, dot.dos) && Finds(dot.kind, false, false, attributes, wanted))
         found.push_back(&dot);
   struct Candidate {
     Listed name;
@@ -132,12 +127,13 @@ std::vector<const NamedEntry*> FirstFound(FolderState& folder, std::string_view 
   char buffer[12];
   for (std::size_t i = 0; i < folder.listed.size(); ++i) {
     Listed& listed = folder.listed[i];
-    if (listed.kind != HostKind::Unknown && !Finds(listed.kind, listed.hidden, attributes, wanted)) continue;
+    if (listed.kind != HostKind::Unknown && !Finds(listed.kind, listed.hidden, listed.system, attributes, wanted))
+      continue;
     if (!Matches(wildcard, listed.Name(buffer))) continue;
     if (listed.kind == HostKind::Unknown) {
       NamedEntry& entry = folder.entries[i];
       entry.kind = listed.kind = LookAtEntry(folder.hostDirectory, entry.host);
-      if (!Finds(listed.kind, listed.hidden, attributes, wanted)) continue;
+      if (!Finds(listed.kind, listed.hidden, listed.system, attributes, wanted)) continue;
     }
     candidates.push_back({listed, static_cast<std::uint32_t>(i)});
   }
@@ -224,14 +220,15 @@ int Search::Next(FindEntry& entry) {
     const NamedEntry& candidate = s.entries[s.next++];
     // The size and the read-only bit are the entry's now, as DOS would
     // have read them from the directory when it got there.
-    struct stat st;
-    if (stat(JoinHost(s.hostDirectory, candidate.host).c_str(), &st) != 0) continue;
-    std::uint8_t attributes = AttributesOf(KindOfMode(st.st_mode), IsHidden(candidate.host));
+    hostfs::Status status;
+    if (hostfs::Stat(hostfs::Join(s.hostDirectory, candidate.host), status) != 0) continue;
+    std::uint8_t attributes = AttributesOf(status.kind, status.hidden, status.system);
     if (attributes & SpecialAttributes & ~s.attributes) continue;
-    if (S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) attributes |= AttrReadOnly;
+    const bool file = status.kind == HostKind::File;
+    if (file && status.readOnly) attributes |= AttrReadOnly;
     entry.name = candidate.dos;
     entry.attributes = attributes;
-    entry.size = S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : 0;
+    entry.size = file ? status.size : 0;
     return 0;
   }
   state_.reset();

@@ -1,0 +1,144 @@
+#pragma once
+// The host's file system as the DOS services need it: the shape of a path,
+// the drives, directories, what an entry is, the working directory, and
+// files opened by number. host_fs_posix.cpp serves a POSIX system (and the
+// browser's file system), host_fs_windows.cpp Windows through its
+// wide-character calls; the build picks one.
+//
+// Host paths are UTF-8 with "/" between components, whatever the host: a
+// POSIX path starts at "/", a Windows path at its drive ("C:/Users/me").
+// Results are 0 or a DOS error code (platform/dos.h), so both hosts say the
+// same things the same way.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hostfs {
+
+// --- paths ---------------------------------------------------------------
+
+// Whether two names that differ only in the case of their letters are two
+// entries. A host that ignores case finds an entry under any spelling, so
+// spellings cannot be tried one by one to learn the entry's own.
+bool NamesKeepCase();
+
+// The components of an absolute host path: "/usr/share" gives {"usr",
+// "share"}, "C:/Users" gives {"C:", "Users"}. Empty for "/" alone.
+std::vector<std::string> SplitPath(std::string_view path);
+// The host path of components (the reverse of SplitPath).
+std::string JoinPath(const std::vector<std::string>& parts);
+// A name inside a directory.
+std::string Join(const std::string& directory, std::string_view name);
+// Whether a host path is absolute (a POSIX "/...", a Windows "C:/...").
+bool IsAbsolute(std::string_view path);
+// The longest host path the host can take.
+std::size_t MaxPathBytes();
+// Whether `name` can be one entry's name on the host, and nothing more: no
+// separator, nothing the host would read as a stream or device part.
+bool IsValidName(std::string_view name);
+// An absolute path without links, "." or ".." for a path that exists; ""
+// when it cannot be made.
+std::string CanonicalPath(const std::string& path);
+
+// --- the environment -----------------------------------------------------
+
+// A variable of the host's environment, UTF-8 ("" when unset).
+std::string Environment(std::string_view name);
+// What separates the directories of PATH (":" on POSIX, ";" on Windows).
+char PathListSeparator();
+
+// --- drives --------------------------------------------------------------
+
+// DOS drives: 0 is A:. How many drive letters there are (the last one in
+// use, plus one).
+int DriveCount();
+// The components of the host directory that drive `drive` stands for; false
+// when nothing is behind the letter (no drive, or no disk in it).
+bool DriveRoot(int drive, std::vector<std::string>& root);
+
+// --- directories and entries --------------------------------------------
+
+enum class Kind : std::uint8_t {
+  Unknown,  // the read did not say (a link, or a file system that does not say)
+  File,     // a regular file
+  Directory,
+  Other,    // a device, a pipe, a socket: never opened as a file
+  Missing,  // a link that leads nowhere
+};
+
+struct Entry {
+  std::string name;
+  Kind kind = Kind::Unknown;
+  bool hidden = false;  // hidden by the host's convention
+  bool system = false;  // marked as the system's own
+};
+
+// Reads a directory's entries (without "." and ".."). `narrowTo` is a host
+// wildcard pattern ("T*.TIL") that may spare reading entries that cannot
+// match; the caller still filters what it gets.
+int ReadDirectory(const std::string& directory, std::vector<Entry>& entries, std::string_view narrowTo = {});
+// The size the host gives a directory, which says roughly how many entries
+// it holds (0 when the host gives none).
+std::uint64_t DirectoryBytes(const std::string& directory);
+
+// The volume and the file's number on it, which tell one entry from every
+// other, whatever names lead to it.
+struct Identity {
+  std::uint64_t volume = 0;
+  std::uint64_t index = 0;
+  bool operator==(const Identity&) const = default;
+};
+
+struct Status {
+  Kind kind = Kind::Missing;
+  bool readOnly = false;  // nobody may write it (the host's read-only mark)
+  bool hidden = false;
+  bool system = false;
+  std::int64_t size = 0;
+  Identity identity;
+};
+// What the entry at `path` is: with `followLinks`, what a link leads to,
+// else the link itself (Kind::Unknown). A missing entry is ErrFileNotFound
+// (ErrPathNotFound when a directory on the way is missing).
+int Stat(const std::string& path, Status& status, bool followLinks = true);
+// Whether the program may look up names in the directory.
+bool CanSearch(const std::string& directory);
+
+// --- the working directory ----------------------------------------------
+
+// The process's working directory, "" when the host cannot tell.
+std::string WorkingDirectory();
+// Makes a directory the working one; 0 or the DOS error.
+int ChangeWorkingDirectory(const std::string& directory);
+
+// --- files ---------------------------------------------------------------
+
+enum class Access { Read, Write, ReadWrite };
+
+// Opens an existing file (never following into something that is not a
+// regular file, never waiting on a device), in binary: every byte is read
+// as it is stored. The number stays valid until CloseFile.
+int OpenFile(const std::string& path, Access access, int& number);
+// Creates a file, or empties an existing one, open for reading and writing.
+int CreateFile(const std::string& path, int& number);
+// Reads up to `count` bytes where the file stands; a short count only at
+// the end of the file.
+int ReadFile(int number, void* buffer, std::size_t count, std::size_t& bytesRead);
+// Writes all `count` bytes where the file stands; `bytesWritten` says how
+// many went in, also when it failed part-way (ErrDiskWrite).
+int WriteFile(int number, const void* buffer, std::size_t count, std::size_t& bytesWritten);
+int SeekFile(int number, std::int64_t offset);
+int FilePosition(int number, std::int64_t& offset);
+int FileSize(int number, std::int64_t& size);
+int TruncateFile(int number, std::int64_t size);
+// Whether the file was opened for writing.
+bool OpenedForWriting(int number);
+// Closes the file; the number is gone whatever the result.
+int CloseFile(int number);
+// Removes a file (a link itself, not what it leads to).
+int RemoveFile(const std::string& path);
+
+}  // namespace hostfs
