@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "app/window_icon.h"
+#include "platform/host.h"
 #include "platform/session.h"
 
 namespace {
@@ -29,6 +30,7 @@ void PrintUsage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  host::ConnectConsole();
   session::Options options = session::ParseOptions(argc, argv);
   if (!options.error.empty()) {
     std::fprintf(stderr, "orvale: %s\nTry 'orvale --help'.\n", options.error.c_str());

@@ -34,7 +34,7 @@ int CheckOpenable(const std::string& path, bool forWriting) {
 // plain close does not reach).
 int CloseDescriptor(int descriptor) {
   const bool written = hostfs::OpenedForWriting(descriptor);
-  if (int error = hostfs::CloseFile(descriptor)) return error;
+  if (int error = hostfs::Close(descriptor)) return error;
   return written ? host::PersistFiles() : 0;
 }
 
@@ -72,7 +72,7 @@ int Open(std::string_view name, Access access, File& file) {
                              : access == Access::Write ? hostfs::Access::Write
                                                        : hostfs::Access::ReadWrite;
   int descriptor = -1;
-  if (int error = hostfs::OpenFile(r.hostPath, how, descriptor)) return error;
+  if (int error = hostfs::Open(r.hostPath, how, descriptor)) return error;
   file.Adopt(descriptor);
   return 0;
 }
@@ -96,7 +96,7 @@ int Create(std::string_view name, File& file) {
     path = hostfs::Join(r.hostDirectory, shortName);
   }
   int descriptor = -1;
-  if (int error = hostfs::CreateFile(path, descriptor)) return error;
+  if (int error = hostfs::Create(path, descriptor)) return error;
   file.Adopt(descriptor);
   return 0;
 }
@@ -104,7 +104,7 @@ int Create(std::string_view name, File& file) {
 int Read(File& file, void* buffer, std::size_t count, std::size_t& bytesRead) {
   bytesRead = 0;
   if (!file.IsOpen()) return ErrInvalidHandle;
-  return hostfs::ReadFile(file.Descriptor(), buffer, count, bytesRead);
+  return hostfs::Read(file.Descriptor(), buffer, count, bytesRead);
 }
 
 int Write(File& file, const void* buffer, std::size_t count) {
@@ -115,25 +115,25 @@ int Write(File& file, const void* buffer, std::size_t count) {
 int Write(File& file, const void* buffer, std::size_t count, std::size_t& bytesWritten) {
   bytesWritten = 0;
   if (!file.IsOpen()) return ErrInvalidHandle;
-  return hostfs::WriteFile(file.Descriptor(), buffer, count, bytesWritten);
+  return hostfs::Write(file.Descriptor(), buffer, count, bytesWritten);
 }
 
 int Truncate(File& file, std::int64_t size) {
   if (!file.IsOpen()) return ErrInvalidHandle;
   if (size < 0) return ErrInvalidFunction;
-  return hostfs::TruncateFile(file.Descriptor(), size);
+  return hostfs::Truncate(file.Descriptor(), size);
 }
 
 int Seek(File& file, std::int64_t offset) {
   if (!file.IsOpen()) return ErrInvalidHandle;
   if (offset < 0) return ErrInvalidFunction;
-  return hostfs::SeekFile(file.Descriptor(), offset);
+  return hostfs::Seek(file.Descriptor(), offset);
 }
 
 int Size(File& file, std::int64_t& size) {
   size = 0;
   if (!file.IsOpen()) return ErrInvalidHandle;
-  return hostfs::FileSize(file.Descriptor(), size);
+  return hostfs::Size(file.Descriptor(), size);
 }
 
 int Close(File& file) {
@@ -149,7 +149,7 @@ int Erase(std::string_view name) {
   hostfs::Status status;
   if (int error = hostfs::Stat(r.hostPath, status, false)) return error;
   if (status.kind == HostKind::Directory || (status.kind == HostKind::File && status.readOnly)) return ErrAccessDenied;
-  if (int error = hostfs::RemoveFile(r.hostPath)) return error;
+  if (int error = hostfs::Remove(r.hostPath)) return error;
   return host::PersistFiles();
 }
 
@@ -177,7 +177,7 @@ bool ReadLine(File& file, std::string& line, std::size_t maxLength) {
   // One line from where the file stands, then the file put right after
   // it, so reads and seeks can be mixed with lines freely.
   std::int64_t here = 0;
-  if (hostfs::FilePosition(file.Descriptor(), here) != 0) return false;
+  if (hostfs::Position(file.Descriptor(), here) != 0) return false;
   TextReader reader = ReadTextOf(file);
   reader.blockSize = ShortLineBlock;
   SeekText(reader, here);

@@ -37,7 +37,9 @@ bool RootParts(int drive, std::vector<std::string>& root) {
 
 // Whether `parts` lies at or below the root's components.
 bool UnderRoot(const std::vector<std::string>& parts, const std::vector<std::string>& root) {
-  return parts.size() >= root.size() && std::equal(root.begin(), root.end(), parts.begin());
+  return parts.size() >= root.size() &&
+         std::equal(root.begin(), root.end(), parts.begin(),
+                    [](const std::string& a, const std::string& b) { return hostfs::SameName(a, b); });
 }
 
 bool IsDirectory(const std::string& path) {
@@ -47,26 +49,14 @@ bool IsDirectory(const std::string& path) {
 
 bool HasWildcard(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
 
-// A host wildcard that finds at least the names of a group: the same first
-// character and extension (a host that can narrow a read with it reads
-// fewer entries).
-std::string PatternOfGroup(const NameGroup& group) {
-  std::string pattern;
-  if (group.first) pattern += group.first;
-  pattern += '*';
-  std::string extension;
-  for (char c : group.extension)
-    if (c) extension += c;
-  if (!extension.empty()) pattern += "." + extension;
-  return pattern;
-}
-
 // The names of a host directory (without "." and ".."), with what the read
-// says of them; with `group`, only that group's names. No DOS names yet.
-bool ReadHostNames(const std::string& hostDirectory, std::vector<NamedEntry>& entries, const NameGroup* group) {
+// says of them; with `group`, only that group's names, and with
+// `spellingsOf` perhaps only the spellings of that name. No DOS names yet.
+bool ReadHostNames(const std::string& hostDirectory, std::vector<NamedEntry>& entries, const NameGroup* group,
+                   std::string_view spellingsOf = {}) {
   entries.clear();
   std::vector<hostfs::Entry> read;
-  if (hostfs::ReadDirectory(hostDirectory, read, group ? PatternOfGroup(*group) : std::string{}) != 0) return false;
+  if (hostfs::ReadDirectory(hostDirectory, read, spellingsOf) != 0) return false;
   entries.reserve(read.size());
   for (hostfs::Entry& e : read) {
     if (group && !(GroupOfHostName(e.name) == *group)) continue;
@@ -173,6 +163,21 @@ bool ReadNamedDirectory(const std::string& hostDirectory, std::vector<NamedEntry
   return true;
 }
 
+namespace {
+
+// On a host that ignores case: the entries whose names are a valid 8.3
+// name up to case, named. They alone decide which of them stands as that
+// name in upper case (the others get aliases, which need the whole group).
+bool ReadNamedSpellings(const std::string& hostDirectory, const std::string& upper, std::vector<NamedEntry>& entries) {
+  const NameGroup group = GroupOfDosName(upper);
+  if (!ReadHostNames(hostDirectory, entries, &group, upper)) return false;
+  std::erase_if(entries, [&](const NamedEntry& e) { return UpperAscii(e.host) != upper; });
+  AssignShortNames(entries);
+  return true;
+}
+
+}  // namespace
+
 std::string HostOfDosName(const std::string& hostDirectory, const std::string& upper) {
   // The host name in upper case owns its DOS name; failing that, the first
   // of its other spellings in byte order does.
@@ -182,9 +187,16 @@ std::string HostOfDosName(const std::string& hostDirectory, const std::string& u
   if (probe == Probe::Found) return found;
   // Only aliases hold a "~"; a name without one and without a host name
   // of its letters names nothing.
-  if (probe == Probe::NoneFound && upper.find('~') == std::string::npos) return {};
-  const NameGroup group = GroupOfDosName(upper);
+  const bool alias = upper.find('~') != std::string::npos;
+  if (probe == Probe::NoneFound && !alias) return {};
   std::vector<NamedEntry> entries;
+  if (!alias && !hostfs::NamesKeepCase()) {
+    if (!ReadNamedSpellings(hostDirectory, upper, entries)) return {};
+    for (const NamedEntry& e : entries)
+      if (e.dos == upper) return e.host;
+    return {};
+  }
+  const NameGroup group = GroupOfDosName(upper);
   if (!ReadNamedDirectory(hostDirectory, entries, &group)) return {};
   for (const NamedEntry& e : entries)
     if (e.dos == upper) return e.host;
@@ -214,6 +226,10 @@ std::string DosNameOfEntry(const std::string& hostDirectory, const std::string& 
     if (hostfs::Stat(hostfs::Join(hostDirectory, host), self, false) == 0 &&
         ProbeSpellings(hostDirectory, upper, 0, SpellingOf(host), &self.identity, other) == Probe::NoneFound)
       return upper;
+    std::vector<NamedEntry> spellings;
+    if (!hostfs::NamesKeepCase() && ReadNamedSpellings(hostDirectory, upper, spellings))
+      for (const NamedEntry& e : spellings)
+        if (e.host == host && e.dos == upper) return upper;
   }
   const NameGroup group = GroupOfHostName(host);
   std::vector<NamedEntry> entries;

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ std::string JoinPath(const std::vector<std::string>& parts);
 std::string Join(const std::string& directory, std::string_view name);
 // Whether a host path is absolute (a POSIX "/...", a Windows "C:/...").
 bool IsAbsolute(std::string_view path);
+// Whether two components name the same entry of a directory (on a host
+// that ignores case, whatever the case of their letters).
+bool SameName(std::string_view a, std::string_view b);
 // The longest host path the host can take.
 std::size_t MaxPathBytes();
 // Whether `name` can be one entry's name on the host, and nothing more: no
@@ -76,10 +80,11 @@ struct Entry {
   bool system = false;  // marked as the system's own
 };
 
-// Reads a directory's entries (without "." and ".."). `narrowTo` is a host
-// wildcard pattern ("T*.TIL") that may spare reading entries that cannot
-// match; the caller still filters what it gets.
-int ReadDirectory(const std::string& directory, std::vector<Entry>& entries, std::string_view narrowTo = {});
+// Reads a directory's entries (without "." and ".."). With `spellingsOf`,
+// a name, the host may give just the entries whose names are that name up
+// to case (a host that ignores case finds them at once); the caller still
+// filters what it gets.
+int ReadDirectory(const std::string& directory, std::vector<Entry>& entries, std::string_view spellingsOf = {});
 // The size the host gives a directory, which says roughly how many entries
 // it holds (0 when the host gives none).
 std::uint64_t DirectoryBytes(const std::string& directory);
@@ -120,25 +125,29 @@ enum class Access { Read, Write, ReadWrite };
 
 // Opens an existing file (never following into something that is not a
 // regular file, never waiting on a device), in binary: every byte is read
-// as it is stored. The number stays valid until CloseFile.
-int OpenFile(const std::string& path, Access access, int& number);
+// as it is stored. The number stays valid until Close.
+int Open(const std::string& path, Access access, int& number);
 // Creates a file, or empties an existing one, open for reading and writing.
-int CreateFile(const std::string& path, int& number);
+int Create(const std::string& path, int& number);
 // Reads up to `count` bytes where the file stands; a short count only at
 // the end of the file.
-int ReadFile(int number, void* buffer, std::size_t count, std::size_t& bytesRead);
+int Read(int number, void* buffer, std::size_t count, std::size_t& bytesRead);
 // Writes all `count` bytes where the file stands; `bytesWritten` says how
 // many went in, also when it failed part-way (ErrDiskWrite).
-int WriteFile(int number, const void* buffer, std::size_t count, std::size_t& bytesWritten);
-int SeekFile(int number, std::int64_t offset);
-int FilePosition(int number, std::int64_t& offset);
-int FileSize(int number, std::int64_t& size);
-int TruncateFile(int number, std::int64_t size);
+int Write(int number, const void* buffer, std::size_t count, std::size_t& bytesWritten);
+int Seek(int number, std::int64_t offset);
+int Position(int number, std::int64_t& offset);
+int Size(int number, std::int64_t& size);
+int Truncate(int number, std::int64_t size);
 // Whether the file was opened for writing.
 bool OpenedForWriting(int number);
 // Closes the file; the number is gone whatever the result.
-int CloseFile(int number);
+int Close(int number);
 // Removes a file (a link itself, not what it leads to).
-int RemoveFile(const std::string& path);
+int Remove(const std::string& path);
+
+// A file (or a pipe, or a device) to read as a stream of bytes, in binary;
+// null with errno set when it cannot be opened.
+std::FILE* OpenReadStream(const std::string& path);
 
 }  // namespace hostfs

@@ -112,6 +112,8 @@ std::string Join(const std::string& directory, std::string_view name) {
 
 bool IsAbsolute(std::string_view path) { return !path.empty() && path[0] == '/'; }
 
+bool SameName(std::string_view a, std::string_view b) { return a == b; }
+
 std::size_t MaxPathBytes() { return PATH_MAX; }
 
 bool IsValidName(std::string_view name) {
@@ -193,16 +195,14 @@ int ChangeWorkingDirectory(const std::string& directory) {
   return errno == EACCES ? dos::ErrAccessDenied : dos::ErrPathNotFound;
 }
 
-int OpenFile(const std::string& path, Access access, int& number) {
+int Open(const std::string& path, Access access, int& number) {
   const int flags = access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR;
   return OpenDescriptor(path, flags, number);
 }
 
-int CreateFile(const std::string& path, int& number) {
-  return OpenDescriptor(path, O_RDWR | O_CREAT | O_TRUNC, number);
-}
+int Create(const std::string& path, int& number) { return OpenDescriptor(path, O_RDWR | O_CREAT | O_TRUNC, number); }
 
-int ReadFile(int number, void* buffer, std::size_t count, std::size_t& bytesRead) {
+int Read(int number, void* buffer, std::size_t count, std::size_t& bytesRead) {
   bytesRead = 0;
   auto* out = static_cast<unsigned char*>(buffer);
   while (bytesRead < count) {
@@ -215,7 +215,7 @@ int ReadFile(int number, void* buffer, std::size_t count, std::size_t& bytesRead
   return 0;
 }
 
-int WriteFile(int number, const void* buffer, std::size_t count, std::size_t& bytesWritten) {
+int Write(int number, const void* buffer, std::size_t count, std::size_t& bytesWritten) {
   bytesWritten = 0;
   const auto* in = static_cast<const unsigned char*>(buffer);
   while (bytesWritten < count) {
@@ -228,26 +228,26 @@ int WriteFile(int number, const void* buffer, std::size_t count, std::size_t& by
   return 0;
 }
 
-int SeekFile(int number, std::int64_t offset) {
+int Seek(int number, std::int64_t offset) {
   if (::lseek(number, static_cast<off_t>(offset), SEEK_SET) < 0) return dos::ErrInvalidFunction;
   return 0;
 }
 
-int FilePosition(int number, std::int64_t& offset) {
+int Position(int number, std::int64_t& offset) {
   const off_t here = ::lseek(number, 0, SEEK_CUR);
   if (here < 0) return dos::ErrInvalidFunction;
   offset = here;
   return 0;
 }
 
-int FileSize(int number, std::int64_t& size) {
+int Size(int number, std::int64_t& size) {
   struct stat st;
   if (fstat(number, &st) != 0) return dos::ErrDiskRead;
   size = static_cast<std::int64_t>(st.st_size);
   return 0;
 }
 
-int TruncateFile(int number, std::int64_t size) {
+int Truncate(int number, std::int64_t size) {
   int result;
   do result = ::ftruncate(number, static_cast<off_t>(size));
   while (result != 0 && errno == EINTR);
@@ -260,13 +260,18 @@ bool OpenedForWriting(int number) {
   return flags >= 0 && (flags & O_ACCMODE) != O_RDONLY;
 }
 
-int CloseFile(int number) {
+int Close(int number) {
   // The descriptor is gone whatever close says; a failure here means data
   // that was written did not reach the disk.
   if (::close(number) != 0 && errno != EINTR) return dos::ErrDiskWrite;
   return 0;
 }
 
-int RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0 ? 0 : ErrorFromErrno(errno); }
+int Remove(const std::string& path) { return ::unlink(path.c_str()) == 0 ? 0 : ErrorFromErrno(errno); }
+
+std::FILE* OpenReadStream(const std::string& path) {
+  // "e": not handed on to programs started from here.
+  return std::fopen(path.c_str(), "rbe");
+}
 
 }  // namespace hostfs

@@ -1,15 +1,14 @@
 #include "platform/script.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
+
+#include "platform/host_fs.h"
 
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
@@ -110,34 +109,27 @@ bool ApplyNext() {
 // /dev/zero ends at once). False with a reason, or with error set for a
 // line that is too long.
 bool ReadScript(const std::string& path, std::string& text, std::string& reason, ParseError& error) {
-  int fd;
-  do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    reason = std::strerror(errno);
+  hostfs::Status status;
+  if (hostfs::Stat(path, status) == 0 && status.kind == hostfs::Kind::Directory) {
+    reason = "it is a directory";
     return false;
   }
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    reason = "it is a directory";
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(hostfs::OpenReadStream(path), &std::fclose);
+  if (!file) {
+    reason = std::strerror(errno);
     return false;
   }
   char block[16384];
   std::size_t lineLength = 0;
   int lineNumber = 1;
   for (;;) {
-    const ssize_t n = ::read(fd, block, sizeof block);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
+    const std::size_t n = std::fread(block, 1, sizeof block, file.get());
+    if (n == 0 && std::ferror(file.get())) {
       reason = std::strerror(errno);
       return false;
     }
     if (n == 0) return true;
-    const std::string_view got(block, static_cast<std::size_t>(n));
+    const std::string_view got(block, n);
     if (got.find('\0') != std::string_view::npos) {
       reason = "it is not a text file";
       return false;
