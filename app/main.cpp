@@ -4,8 +4,7 @@
 
 #include "app/startup.h"
 #include "app/window_icon.h"
-#include "platform/host.h"
-#include "platform/session.h"
+#include "platform/session/session.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ void PrintUsage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  host::ConnectConsole();
+  session::ConnectConsole();
   session::Options options = session::ParseOptions(argc, argv);
   if (!options.error.empty()) {
     std::fprintf(stderr, "orvale: %s\nTry 'orvale --help'.\n", options.error.c_str());

@@ -1,0 +1,277 @@
+// The host's file system on a POSIX system (Linux, and the browser's file
+// system under Emscripten): one tree from "/", names that keep their case,
+// and drive C: as its root, or the directory ORVALE_DRIVE_ROOT names. A:
+// and B: exist as letters (the machine the program came from had its
+// floppy drives there) but hold nothing.
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/dos/dos.h"
+#include "platform/dos/host_fs.h"
+
+namespace hostfs {
+
+namespace {
+
+constexpr int HostDrive = 2;     // C:
+constexpr int DriveLetters = 3;  // A:, B: (nothing behind them) and C:
+// A directory's size says roughly how many entries it holds; most take
+// about this many bytes of it.
+constexpr std::size_t DirectoryBytesPerEntry = 24;
+constexpr std::size_t MaxEntryCountHint = 1 << 20;
+
+struct DirCloser {
+  void operator()(DIR* d) const { closedir(d); }
+};
+
+// The DOS error for an errno of an open, create, stat or erase.
+int ErrorFromErrno(int error) {
+  switch (error) {
+    case ENOENT: return dos::ErrFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return dos::ErrPathNotFound;
+    case EMFILE:
+    case ENFILE: return dos::ErrTooManyOpenFiles;
+    case EBADF: return dos::ErrInvalidHandle;
+    case EIO: return dos::ErrDiskRead;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return dos::ErrDiskWrite;
+    default: return dos::ErrAccessDenied;  // EACCES, EPERM, EROFS, EISDIR, ETXTBSY, EEXIST, ...
+  }
+}
+
+Kind KindOfMode(mode_t mode) {
+  if (S_ISDIR(mode)) return Kind::Directory;
+  if (S_ISREG(mode)) return Kind::File;
+  if (S_ISLNK(mode)) return Kind::Unknown;
+  return Kind::Other;
+}
+
+Kind KindOfType(unsigned char type) {
+  switch (type) {
+    case DT_DIR: return Kind::Directory;
+    case DT_REG: return Kind::File;
+    case DT_LNK:
+    case DT_UNKNOWN: return Kind::Unknown;
+    default: return Kind::Other;
+  }
+}
+
+// Names starting with "." are hidden by convention here.
+bool IsHiddenName(std::string_view name) { return name.size() > 1 && name[0] == '.' && name != ".."; }
+
+// Descriptors of files opened by the DOS services.
+int OpenDescriptor(const std::string& path, int flags, int& number) {
+  int fd;
+  do fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return ErrorFromErrno(errno);
+  number = fd;
+  return 0;
+}
+
+}  // namespace
+
+bool NamesKeepCase() { return true; }
+
+std::vector<std::string> SplitPath(std::string_view path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (end > start) parts.emplace_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+std::string JoinPath(const std::vector<std::string>& parts) {
+  std::string path;
+  for (const std::string& p : parts) path += "/" + p;
+  return path.empty() ? "/" : path;
+}
+
+std::string Join(const std::string& directory, std::string_view name) {
+  std::string out = directory;
+  if (out.empty() || out.back() != '/') out.push_back('/');
+  out.append(name);
+  return out;
+}
+
+bool IsAbsolute(std::string_view path) { return !path.empty() && path[0] == '/'; }
+
+bool SameName(std::string_view a, std::string_view b) { return a == b; }
+
+std::size_t MaxPathBytes() { return PATH_MAX; }
+
+bool IsValidName(std::string_view name) {
+  return name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+std::string CanonicalPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  return realpath(path.c_str(), resolved) ? std::string(resolved) : std::string{};
+}
+
+std::string Environment(std::string_view name) {
+  const char* value = std::getenv(std::string(name).c_str());
+  return value ? value : "";
+}
+
+char PathListSeparator() { return ':'; }
+
+int DriveCount() { return DriveLetters; }
+
+bool DriveRoot(int drive, std::vector<std::string>& root) {
+  if (drive != HostDrive) return false;
+  const std::string named = Environment("ORVALE_DRIVE_ROOT");
+  root = SplitPath(named.empty() ? "/" : named);
+  return true;
+}
+
+int ReadDirectory(const std::string& directory, std::vector<Entry>& entries, std::string_view) {
+  entries.clear();
+  std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
+  if (!dir) return ErrorFromErrno(errno);
+  // A whole big directory is kept without moving it on the way.
+  struct stat st;
+  if (fstat(dirfd(dir.get()), &st) == 0 && st.st_size > 0)
+    entries.reserve(
+        std::min<std::size_t>(static_cast<std::size_t>(st.st_size) / DirectoryBytesPerEntry, MaxEntryCountHint));
+  while (const dirent* e = readdir(dir.get())) {
+    const std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    const Kind kind = KindOfType(e->d_type);
+    // Devices, pipes and sockets are the system's.
+    entries.push_back({std::string(name), kind, IsHiddenName(name), kind == Kind::Other});
+  }
+  return 0;
+}
+
+std::uint64_t DirectoryBytes(const std::string& directory) {
+  struct stat st;
+  if (stat(directory.c_str(), &st) != 0 || st.st_size <= 0) return 0;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+int Stat(const std::string& path, Status& status, bool followLinks) {
+  status = Status{};
+  struct stat st;
+  if ((followLinks ? stat(path.c_str(), &st) : lstat(path.c_str(), &st)) != 0) return ErrorFromErrno(errno);
+  status.kind = KindOfMode(st.st_mode);
+  // DOS kept the read-only attribute even for its most powerful user; so do
+  // we, since the kernel lets root write anything.
+  status.readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+  status.hidden = IsHiddenName(name);
+  status.system = status.kind == Kind::Other;
+  status.size = static_cast<std::int64_t>(st.st_size);
+  status.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  return 0;
+}
+
+bool CanSearch(const std::string& directory) { return access(directory.c_str(), X_OK) == 0; }
+
+std::string WorkingDirectory() {
+  char buffer[PATH_MAX];
+  if (!getcwd(buffer, sizeof buffer)) return {};
+  return buffer;
+}
+
+int ChangeWorkingDirectory(const std::string& directory) {
+  if (chdir(directory.c_str()) == 0) return 0;
+  return errno == EACCES ? dos::ErrAccessDenied : dos::ErrPathNotFound;
+}
+
+int Open(const std::string& path, Access access, int& number) {
+  const int flags = access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR;
+  return OpenDescriptor(path, flags, number);
+}
+
+int Create(const std::string& path, int& number) { return OpenDescriptor(path, O_RDWR | O_CREAT | O_TRUNC, number); }
+
+int Read(int number, void* buffer, std::size_t count, std::size_t& bytesRead) {
+  bytesRead = 0;
+  auto* out = static_cast<unsigned char*>(buffer);
+  while (bytesRead < count) {
+    ssize_t n = ::read(number, out + bytesRead, count - bytesRead);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno == EBADF ? dos::ErrAccessDenied : dos::ErrDiskRead;
+    if (n == 0) break;
+    bytesRead += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int Write(int number, const void* buffer, std::size_t count, std::size_t& bytesWritten) {
+  bytesWritten = 0;
+  const auto* in = static_cast<const unsigned char*>(buffer);
+  while (bytesWritten < count) {
+    ssize_t n = ::write(number, in + bytesWritten, count - bytesWritten);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno == EBADF ? dos::ErrAccessDenied : dos::ErrDiskWrite;
+    if (n == 0) return dos::ErrDiskWrite;
+    bytesWritten += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int Seek(int number, std::int64_t offset) {
+  if (::lseek(number, static_cast<off_t>(offset), SEEK_SET) < 0) return dos::ErrInvalidFunction;
+  return 0;
+}
+
+int Position(int number, std::int64_t& offset) {
+  const off_t here = ::lseek(number, 0, SEEK_CUR);
+  if (here < 0) return dos::ErrInvalidFunction;
+  offset = here;
+  return 0;
+}
+
+int Size(int number, std::int64_t& size) {
+  struct stat st;
+  if (fstat(number, &st) != 0) return dos::ErrDiskRead;
+  size = static_cast<std::int64_t>(st.st_size);
+  return 0;
+}
+
+int Truncate(int number, std::int64_t size) {
+  int result;
+  do result = ::ftruncate(number, static_cast<off_t>(size));
+  while (result != 0 && errno == EINTR);
+  if (result == 0) return 0;
+  return errno == EBADF || errno == EINVAL ? dos::ErrAccessDenied : dos::ErrDiskWrite;
+}
+
+bool OpenedForWriting(int number) {
+  const int flags = ::fcntl(number, F_GETFL);
+  return flags >= 0 && (flags & O_ACCMODE) != O_RDONLY;
+}
+
+int Close(int number) {
+  // The descriptor is gone whatever close says; a failure here means data
+  // that was written did not reach the disk.
+  if (::close(number) != 0 && errno != EINTR) return dos::ErrDiskWrite;
+  return 0;
+}
+
+int Remove(const std::string& path) { return ::unlink(path.c_str()) == 0 ? 0 : ErrorFromErrno(errno); }
+
+std::FILE* OpenReadStream(const std::string& path) {
+  // "e": not handed on to programs started from here.
+  return std::fopen(path.c_str(), "rbe");
+}
+
+}  // namespace hostfs
