@@ -8,13 +8,12 @@
 
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
-#include <io.h>
 #include <windows.h>
-
+// windows.h first: the headers below need its definitions.
 #include <fcntl.h>
+#include <io.h>
 
 #include <algorithm>
-#include <cwctype>
 #include <vector>
 
 #include "platform/dos/dos.h"
@@ -65,7 +64,6 @@ int ErrorFromWindows(DWORD error) {
 
 int LastError() { return ErrorFromWindows(GetLastError()); }
 
-bool IsSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

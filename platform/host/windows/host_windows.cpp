@@ -4,8 +4,9 @@
 
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
-#include <shellapi.h>
 #include <windows.h>
+// windows.h first: the header below needs its definitions.
+#include <shellapi.h>
 
 #include <chrono>
 #include <cstdio>
