@@ -14,9 +14,6 @@ namespace dos {
 
 namespace {
 
-// A single line is read in small pieces: most are short.
-constexpr std::size_t ShortLineBlock = 512;
-
 // An existing entry may be opened as a file only when it is a plain file:
 // a directory is refused as DOS refused it, and a device or pipe could
 // hang. DOS kept the read-only attribute even for its most powerful user;
@@ -62,7 +59,7 @@ void File::Adopt(int descriptor) {
 int File::Release() { return std::exchange(descriptor_, -1); }
 
 int Open(std::string_view name, Access access, File& file) {
-  Close(file);
+  file.Adopt(-1);  // whatever was open in it is given up
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
   if (r.lastComponent.empty() && r.exists) return ErrAccessDenied;  // a directory
@@ -78,7 +75,7 @@ int Open(std::string_view name, Access access, File& file) {
 }
 
 int Create(std::string_view name, File& file) {
-  Close(file);
+  file.Adopt(-1);
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
   if (r.lastComponent.empty() || r.lastComponent == "." || r.lastComponent == "..") return ErrAccessDenied;
@@ -141,6 +138,8 @@ int Close(File& file) {
   return CloseDescriptor(file.Release());
 }
 
+void CloseAfterReading(File& file) { file.Adopt(-1); }
+
 int Erase(std::string_view name) {
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
@@ -169,21 +168,6 @@ TextReader ReadTextOf(File& file) {
   reader.context = &file;
   reader.read = &ReadFileAt;
   return reader;
-}
-
-bool ReadLine(File& file, std::string& line, std::size_t maxLength) {
-  line.clear();
-  if (!file.IsOpen()) return false;
-  // One line from where the file stands, then the file put right after
-  // it, so reads and seeks can be mixed with lines freely.
-  std::int64_t here = 0;
-  if (hostfs::Position(file.Descriptor(), here) != 0) return false;
-  TextReader reader = ReadTextOf(file);
-  reader.blockSize = ShortLineBlock;
-  SeekText(reader, here);
-  const bool got = NextTextLine(reader, line, maxLength);
-  Seek(file, TextOffset(reader));
-  return got;
 }
 
 }  // namespace dos

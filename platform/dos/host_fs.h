@@ -136,7 +136,6 @@ int Read(int number, void* buffer, std::size_t count, std::size_t& bytesRead);
 // many went in, also when it failed part-way (ErrDiskWrite).
 int Write(int number, const void* buffer, std::size_t count, std::size_t& bytesWritten);
 int Seek(int number, std::int64_t offset);
-int Position(int number, std::int64_t& offset);
 int Size(int number, std::int64_t& size);
 int Truncate(int number, std::int64_t size);
 // Whether the file was opened for writing.

@@ -233,12 +233,6 @@ int Seek(int number, std::int64_t offset) {
   return 0;
 }
 
-int Position(int number, std::int64_t& offset) {
-  const off_t here = ::lseek(number, 0, SEEK_CUR);
-  if (here < 0) return dos::ErrInvalidFunction;
-  offset = here;
-  return 0;
-}
 
 int Size(int number, std::int64_t& size) {
   struct stat st;

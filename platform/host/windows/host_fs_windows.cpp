@@ -415,14 +415,6 @@ int Seek(int number, std::int64_t offset) {
   return SetFilePointerEx(HandleOf(number), to, nullptr, FILE_BEGIN) ? 0 : dos::ErrInvalidFunction;
 }
 
-int Position(int number, std::int64_t& offset) {
-  LARGE_INTEGER none, here;
-  none.QuadPart = 0;
-  if (!SetFilePointerEx(HandleOf(number), none, &here, FILE_CURRENT)) return dos::ErrInvalidFunction;
-  offset = here.QuadPart;
-  return 0;
-}
-
 int Size(int number, std::int64_t& size) {
   LARGE_INTEGER bytes;
   if (!GetFileSizeEx(HandleOf(number), &bytes)) return dos::ErrDiskRead;
@@ -433,12 +425,15 @@ int Size(int number, std::int64_t& size) {
 int Truncate(int number, std::int64_t size) {
   // The end of a file is set where the file stands; the position is kept,
   // as a POSIX truncate keeps it.
-  std::int64_t here = 0;
-  if (int error = Position(number, here)) return error;
-  if (int error = Seek(number, size)) return error;
-  const bool cut = SetEndOfFile(HandleOf(number));
+  const HANDLE handle = HandleOf(number);
+  LARGE_INTEGER none, here, end;
+  none.QuadPart = 0;
+  end.QuadPart = size;
+  if (!SetFilePointerEx(handle, none, &here, FILE_CURRENT) || !SetFilePointerEx(handle, end, nullptr, FILE_BEGIN))
+    return dos::ErrInvalidFunction;
+  const bool cut = SetEndOfFile(handle);
   const DWORD error = GetLastError();
-  Seek(number, here);
+  SetFilePointerEx(handle, here, nullptr, FILE_BEGIN);
   if (cut) return 0;
   return error == ERROR_ACCESS_DENIED ? dos::ErrAccessDenied : dos::ErrDiskWrite;
 }
