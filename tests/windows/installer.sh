@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The installer under Wine, as a user runs it silently: it installs exactly
+# the zip's files (and the uninstaller) into Program Files, adds the Start
+# menu entry and makes .TIL files open in Orvale; the installed orvale.exe,
+# started from any folder, finds its help file and opens the sample set by
+# its full name; and the uninstaller takes every file and key away again.
+# What the prefix holds is checked each time, never only exit statuses.
+#
+#   installer.sh SOURCE_DIR BUILD_DIR NATIVE_ORVALE
+set -u
+. "$(dirname "$0")/wine_env.sh" "$1" "$2"
+native_orvale=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+drive_c=$WINEPREFIX/drive_c
+installed="$drive_c/Program Files/Orvale"
+shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvale.lnk"
+classes='HKLM\Software\Classes'
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvale'
+registry() { run_windows reg query "$@" 2>/dev/null | tr -d '\r'; }
+absent_from_registry() { ! run_windows reg query "$1" >/dev/null 2>&1; }
+# Every file of drive C:, but the temporary folders Windows keeps for itself.
+files_of_drive_c() { (cd "$drive_c" && find . -path ./windows/temp -prune -o -path './users/*/Temp' -prune -o -print | sort); }
+
+# A prefix the tests used before may hold a leftover of an earlier run.
+[ -e "$installed/uninstall.exe" ] && run_windows "C:\\Program Files\\Orvale\\uninstall.exe" /S _?="C:\\Program Files\\Orvale"
+rm -rf "$installed" "$shortcut"
+files_of_drive_c >"$work/before"
+
+run_windows "$(windows_path "$installer")" /S
+same_text "the installer ends with status 0" 0 "$?"
+
+# Exactly the zip's files, byte for byte, and the uninstaller.
+(cd "$programs" && ls | sort) >"$work/zip.list"
+{ cat "$work/zip.list"; echo uninstall.exe; } | sort >"$work/expected.list"
+(cd "$installed" 2>/dev/null && ls | sort) >"$work/installed.list"
+check "Program Files\\Orvale holds the zip's files and the uninstaller" cmp -s "$work/expected.list" "$work/installed.list"
+while read -r name; do
+  same_file "installed $name" "$programs/$name" "$installed/$name"
+done <"$work/zip.list"
+check "the Start menu entry is there" test -s "$shortcut"
+check ".TIL files are Orvale tile sets" grep -q 'Orvale.TileSet' <<<"$(registry "$classes\\.til" /ve)"
+check ".TIL files open in the installed orvale.exe" \
+  grep -qF '"C:\Program Files\Orvale\orvale.exe" "%1"' <<<"$(registry "$classes\\Orvale.TileSet\\shell\\open\\command" /ve)"
+check "Settings > Apps lists Orvale with its uninstaller" \
+  grep -qF 'uninstall.exe" /S' <<<"$(registry "$uninstall_key" /v QuietUninstallString)"
+
+# Started from a folder of its own, with the machine's real drives (no
+# ORVALE_DRIVE_ROOT): the help page shows, and the sample set named by its
+# full name fills the panel, as the Linux build shows them.
+printf 'key Space\nkey F1\n' >"$work/help.script"
+mkdir -p "$work/elsewhere" "$work/linux"
+(cd "$work/elsewhere" && run_windows 'C:\Program Files\Orvale\orvale.exe' --script "$(windows_path "$work/help.script")" \
+  --snapshot "$(windows_path "$work/installed.png")" 'C:\Program Files\Orvale\SAMPLE.TIL' >/dev/null 2>&1)
+cp "$source_dir/data/orvale.hlp" "$source_dir/data/SAMPLE.TIL" "$work/linux/"
+(cd "$work/linux" && "$native_orvale" --script "$work/help.script" --snapshot "$work/linux.png" SAMPLE.TIL >/dev/null 2>&1)
+same_file "the installed program shows its help and the sample set from any folder" "$work/linux.png" "$work/installed.png"
+
+# The uninstaller copies itself away and returns at once; it is done when
+# the folder is gone.
+run_windows "C:\\Program Files\\Orvale\\uninstall.exe" /S
+for _ in $(seq 150); do
+  [ -e "$installed" ] || break
+  sleep 0.2
+done
+check "the uninstaller removes Program Files\\Orvale" test ! -e "$installed"
+check "the uninstaller removes the Start menu entry" test ! -e "$shortcut"
+files_of_drive_c >"$work/after"
+if diff "$work/before" "$work/after" >"$work/left"; then
+  echo "ok: drive C: holds the same files as before the install"
+else
+  echo "FAILED: the uninstall left drive C: changed:"
+  cat "$work/left"
+  failures=$((failures + 1))
+fi
+check "no Orvale.TileSet type is left" absent_from_registry "$classes\\Orvale.TileSet"
+check "no .TIL entry of Orvale's is left" absent_from_registry "$classes\\.til"
+check "no uninstall entry is left" absent_from_registry "$uninstall_key"
+
+finish
