@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The installer under Wine, as a user runs it silently: it installs exactly
+# The zip's contents, and the installer under Wine as a user runs it
+# silently: it installs exactly
 # the zip's files (and the uninstaller) into Program Files, adds the Start
 # menu entry and makes .TIL files open in Orvale; the installed orvale.exe,
 # started from any folder, finds its help file and opens the sample set by
@@ -23,6 +24,12 @@ registry() { run_windows reg query "$@" 2>/dev/null | tr -d '\r'; }
 absent_from_registry() { ! run_windows reg query "$1" >/dev/null 2>&1; }
 # Every file of drive C:, but the temporary folders Windows keeps for itself.
 files_of_drive_c() { (cd "$drive_c" && find . -path ./windows/temp -prune -o -path './users/*/Temp' -prune -o -print | sort); }
+
+# The zip: the three programs with their libraries inside (no DLL beside
+# them), the help file, the samples and the three texts.
+same_text "the zip holds the programs, help, samples and texts" \
+  "LICENSE.txt README.txt SAMPLE.PCX SAMPLE.TIL THIRD_PARTY.txt orvale.exe orvale.hlp tilset.exe zanstats zanstats.exe zanstats.txt" \
+  "$(cd "$programs" && LC_ALL=C ls | tr '\n' ' ' | sed 's/ $//')"
 
 # A prefix the tests used before may hold a leftover of an earlier run.
 [ -e "$installed/uninstall.exe" ] && run_windows "C:\\Program Files\\Orvale\\uninstall.exe" /S _?="C:\\Program Files\\Orvale"

@@ -286,42 +286,44 @@ std::uint64_t DirectoryBytes(const std::string&) { return 0; }
 int Stat(const std::string& path, Status& status, bool followLinks) {
   status = Status{};
   const std::wstring wide = WidePath(path);
-  // Opened for nothing but its attributes, which no other program's sharing
-  // can refuse.
+  // The marks as a folder listing gives them (Wine, for one, marks a name
+  // starting with "." as hidden there and nowhere else).
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data)) return LastError();
+  DWORD attributes = data.dwFileAttributes;
+  std::uint64_t size = (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
+  // The entry itself, opened for nothing but its attributes (which no other
+  // program's sharing can refuse), tells what it is and which it is; what a
+  // link leads to comes from the link followed. An entry that refuses even
+  // that (the page file) is what its attributes say.
   HANDLE handle = ::CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr, OPEN_EXISTING,
                                 FILE_FLAG_BACKUP_SEMANTICS | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT), nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return ErrorFromWindows(error);
-    // Some entries (the page file) refuse even that; their attributes are
-    // still there to read.
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data)) return LastError();
-    status.kind = KindOfAttributes(data.dwFileAttributes & ~FILE_ATTRIBUTE_REPARSE_POINT, 0);
-    status.readOnly = (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
-    status.hidden = (data.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
-    status.system = (data.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0;
-    status.size = static_cast<std::int64_t>((std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow);
-    return 0;
-  }
-  BY_HANDLE_FILE_INFORMATION info;
-  const bool got = GetFileInformationByHandle(handle, &info);
   DWORD reparseTag = 0;
-  if (got && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+  bool disk = true;
+  if (handle != INVALID_HANDLE_VALUE) {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (GetFileInformationByHandle(handle, &info)) {
+      status.identity = {info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+      if (followLinks && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        attributes = info.dwFileAttributes & ~FILE_ATTRIBUTE_REPARSE_POINT;
+        size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+      }
+    }
     FILE_ATTRIBUTE_TAG_INFO tag;
-    if (GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag)) reparseTag = tag.ReparseTag;
+    if (!followLinks && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+        GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag))
+      reparseTag = tag.ReparseTag;
+    disk = GetFileType(handle) == FILE_TYPE_DISK;
+    CloseHandle(handle);
+  } else if (followLinks && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    return LastError();  // a link that leads nowhere
   }
-  const DWORD type = GetFileType(handle);
-  CloseHandle(handle);
-  if (!got) return LastError();
-  status.kind = followLinks ? KindOfAttributes(info.dwFileAttributes & ~FILE_ATTRIBUTE_REPARSE_POINT, 0)
-                            : KindOfAttributes(info.dwFileAttributes, reparseTag);
-  if (status.kind == Kind::File && type != FILE_TYPE_DISK) status.kind = Kind::Other;
-  status.readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
-  status.hidden = (info.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0;
-  status.system = (info.dwFileAttributes & FILE_ATTRIBUTE_SYSTEM) != 0;
-  status.size = static_cast<std::int64_t>((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow);
-  status.identity = {info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+  status.kind = KindOfAttributes(followLinks ? attributes & ~FILE_ATTRIBUTE_REPARSE_POINT : attributes, reparseTag);
+  if (status.kind == Kind::File && !disk) status.kind = Kind::Other;
+  status.readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+  status.hidden = (attributes & FILE_ATTRIBUTE_HIDDEN) != 0;
+  status.system = (attributes & FILE_ATTRIBUTE_SYSTEM) != 0;
+  status.size = static_cast<std::int64_t>(size);
   return 0;
 }
 
