@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The zip's contents, and the installer under Wine as a user runs it
-# silently: it installs exactly
-# the zip's files (and the uninstaller) into Program Files, adds the Start
-# menu entry and makes .TIL files open in Orvale; the installed orvale.exe,
-# started from any folder, finds its help file and opens the sample set by
-# its full name; and the uninstaller takes every file and key away again.
-# What the prefix holds is checked each time, never only exit statuses.
+# silently: it installs exactly the zip's files (and the uninstaller) into
+# Program Files, adds the Start menu entry and makes .TIL files open in
+# Orvale; the installed orvale.exe, started from any folder, finds its help
+# file and opens the sample set by its full name; and the uninstaller takes
+# every file and key away again. What the prefix holds is checked each
+# time, never only exit statuses.
 #
 #   installer.sh SOURCE_DIR BUILD_DIR NATIVE_ORVALE
 set -u
