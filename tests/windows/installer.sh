@@ -31,6 +31,30 @@ same_text "the zip holds the programs, help, samples and texts" \
   "LICENSE.txt README.txt SAMPLE.PCX SAMPLE.TIL THIRD_PARTY.txt orvale.exe orvale.hlp tilset.exe zanstats zanstats.exe zanstats.txt" \
   "$(cd "$programs" && LC_ALL=C ls | tr '\n' ' ' | sed 's/ $//')"
 
+# What each program is to Windows: the subsystem in its header (2 a program
+# with a window, 3 a console program), the manifest that makes UTF-8 the
+# code page of its narrow calls, and orvale.exe's icon (eight PNG images).
+pe_subsystem() {
+  /usr/bin/python3 -c 'import struct, sys
+data = open(sys.argv[1], "rb").read()
+header = struct.unpack_from("<I", data, 0x3C)[0]
+print(struct.unpack_from("<H", data, header + 24 + 68)[0])' "$1"
+}
+same_text "orvale.exe is a program with a window" 2 "$(pe_subsystem "$programs/orvale.exe")"
+for program in zanstats tilset; do
+  same_text "$program.exe is a console program" 3 "$(pe_subsystem "$programs/$program.exe")"
+done
+for program in orvale zanstats tilset; do
+  check "$program.exe carries the UTF-8 manifest" grep -q 'activeCodePage.*UTF-8' -a "$programs/$program.exe"
+done
+# The icon's images are PNG pictures inside the program: their sizes.
+png_sizes() {
+  /usr/bin/python3 -c 'import re, struct, sys
+data = open(sys.argv[1], "rb").read()
+print(" ".join(str(struct.unpack(">I", m.group(1))[0]) for m in re.finditer(rb"\x89PNG\r\n\x1a\n\0\0\0\rIHDR(.{4})", data, re.S)))' "$1"
+}
+same_text "orvale.exe carries its icon" "16 20 24 32 40 48 64 256" "$(png_sizes "$programs/orvale.exe")"
+
 # A prefix the tests used before may hold a leftover of an earlier run.
 [ -e "$installed/uninstall.exe" ] && run_windows "C:\\Program Files\\Orvale\\uninstall.exe" /S _?="C:\\Program Files\\Orvale"
 rm -rf "$installed" "$shortcut"

@@ -63,4 +63,15 @@ scenario dialog_names "$scripts/dialog_names.script"
 # A set named on the command line by its long name with a space.
 scenario long_name_argument "$web_scripts/leave_title.script" "My Tiles.til"
 
+# orvale.exe is a program with a window, yet what it says on the way out
+# (here an unknown option) reaches whoever started it, as on Linux.
+"$native_orvale" --bogus >/dev/null 2>"$work/bogus.linux"
+linux_status=$?
+run_windows "$programs/orvale.exe" --bogus >/dev/null 2>"$work/bogus.windows"
+same_text "an unknown option: exit status" "$linux_status" "$?"
+same_text "an unknown option: the message" "$(cat "$work/bogus.linux")" "$(tr -d '\r' <"$work/bogus.windows")"
+run_windows cmd /c "$(windows_path "$programs/orvale.exe")" --bogus >/dev/null 2>"$work/bogus.cmd"
+same_text "an unknown option, started from a Command Prompt: the message" "$(cat "$work/bogus.linux")" \
+  "$(tr -d '\r' <"$work/bogus.cmd")"
+
 finish
