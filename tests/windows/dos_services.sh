@@ -34,13 +34,7 @@ common=(drive find '*.*' 0 find '*.*' 2 find '*' 16 read SAMPLE.TIL read 'Text f
         write SAMPLE.TIL cd 'Sub folder' drive cd '..' cd '\' drive)
 probe_linux "${common[@]}" | sed 's/^drive C count 3 dir C:/drive Z count 26 dir Z:/' >"$work/linux"
 probe_windows "${common[@]}" >"$work/windows"
-if diff "$work/linux" "$work/windows" >"$work/diff"; then
-  echo "ok: the same folder reads the same, on drive Z: of 26"
-else
-  echo "FAILED: the Windows build reads the folder otherwise (< Linux, > Windows):"
-  cat "$work/diff"
-  failures=$((failures + 1))
-fi
+same_contents "the same folder reads the same, on drive Z: of 26" "$work/linux" "$work/windows"
 
 # Drives: each keeps its own current directory, as under DOS; a letter with
 # nothing behind it is refused and the current drive stays.

@@ -99,13 +99,7 @@ done
 check "the uninstaller removes Program Files\\Orvale" test ! -e "$installed"
 check "the uninstaller removes the Start menu entry" test ! -e "$shortcut"
 files_of_drive_c >"$work/after"
-if diff "$work/before" "$work/after" >"$work/left"; then
-  echo "ok: drive C: holds the same files as before the install"
-else
-  echo "FAILED: the uninstall left drive C: changed:"
-  cat "$work/left"
-  failures=$((failures + 1))
-fi
+same_contents "drive C: holds the same files as before the install" "$work/before" "$work/after"
 check "no Orvale.TileSet type is left" absent_from_registry "$classes\\Orvale.TileSet"
 check "no .TIL entry of Orvale's is left" absent_from_registry "$classes\\.til"
 check "no uninstall entry is left" absent_from_registry "$uninstall_key"

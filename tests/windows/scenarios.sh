@@ -42,13 +42,7 @@ scenario() {
   windows_status=$?
   same_text "$name: exit status" "$linux_status" "$windows_status"
   same_file "$name: snapshot" "$work/$name-linux.png" "$work/$name-windows.png"
-  if diff -r "$linux" "$windows" >"$work/$name.diff"; then
-    echo "ok: $name: the folder afterwards"
-  else
-    echo "FAILED: $name: the folders differ afterwards:"
-    cat "$work/$name.diff"
-    failures=$((failures + 1))
-  fi
+  same_contents "$name: the folder afterwards" "$linux" "$windows"
   [ -s "$work/$name-windows.err" ] && { echo "  orvale.exe said:"; sed 's/^/    /' "$work/$name-windows.err"; }
 }
 

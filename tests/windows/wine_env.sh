@@ -66,6 +66,16 @@ same_file() {  # same_file WHAT EXPECTED ACTUAL: byte for byte
     failures=$((failures + 1))
   fi
 }
+same_contents() {  # same_contents WHAT EXPECTED ACTUAL: files or folders, shown as a diff when not
+  local differences
+  if differences=$(diff -r "$2" "$3"); then
+    echo "ok: $1"
+  else
+    echo "FAILED: $1 (< expected, > actual):"
+    echo "$differences"
+    failures=$((failures + 1))
+  fi
+}
 same_text() {  # same_text WHAT EXPECTED ACTUAL
   if [ "$2" = "$3" ]; then
     echo "ok: $1"
