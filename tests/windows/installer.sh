@@ -89,6 +89,44 @@ cp "$source_dir/data/orvale.hlp" "$source_dir/data/SAMPLE.TIL" "$work/linux/"
 (cd "$work/linux" && "$native_orvale" --script "$work/help.script" --snapshot "$work/linux.png" SAMPLE.TIL >/dev/null 2>&1)
 same_file "the installed program shows its help and the sample set from any folder" "$work/linux.png" "$work/installed.png"
 
+# A .TIL file opened as Explorer opens it (through its type): Orvale starts
+# with the file, in a window of its own, and Quit ends it.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  cp "$source_dir/data/SAMPLE.TIL" "$work/elsewhere/My set.til"
+  cat >"$work/open.sh" <<'EOF'
+#!/usr/bin/env bash
+set -u
+wine=$1 file=$2
+"$wine" start /unix "$file" </dev/null >/dev/null 2>&1
+for _ in $(seq 300); do
+  window=$(xdotool search --name '^Orvale' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window appeared"; exit 1; }
+# Wine shows a program's Windows command line as its own (its words
+# joined by spaces).
+pgrep -af 'orvale\.exe' | grep -v ' start ' | head -n 1
+xdotool windowfocus --sync "$window" 2>/dev/null
+sleep 1
+for key in space q y; do xdotool key --clearmodifiers "$key"; sleep 0.5; done
+for _ in $(seq 100); do
+  pgrep -f 'orvale\.exe' >/dev/null || { echo "ended"; exit 0; }
+  sleep 0.1
+done
+echo "still running"
+pkill -f 'orvale\.exe'
+EOF
+  opened=$(cd "$work/elsewhere" && timeout 120 bash "$source_dir/tests/support/with_xvfb.sh" 1024x768 \
+    bash "$work/open.sh" "$wine" "$work/elsewhere/My set.til" 2>&1)
+  check "a .TIL file opens in the installed orvale.exe" \
+    grep -qF "Program Files\\Orvale\\orvale.exe $(windows_path "$work/elsewhere/My set.til")" <<<"$opened"
+  check "Quit ends the program the file opened" grep -qx ended <<<"$opened"
+  [ "$failures" -gt 0 ] && echo "$opened"
+else
+  echo "note: opening a .TIL file by its type not tried (Xvfb or xdotool is missing)"
+fi
+
 # The uninstaller copies itself away and returns at once; it is done when
 # the folder is gone.
 run_windows "C:\\Program Files\\Orvale\\uninstall.exe" /S
