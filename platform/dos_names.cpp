@@ -222,11 +222,6 @@ class NameTable {
 
 }  // namespace
 
-bool IsShortNameChar(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-  return std::string_view("!#$%&'()-@^_`{}~").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
 bool IsValidShortName(std::string_view name) {
   std::size_t dot = name.find('.');
   std::string_view base = name.substr(0, dot);
@@ -335,8 +330,7 @@ void AssignShortNames(std::vector<NamedEntry>& entries) {
   // keeps its alias while other names come and go beside it. Most are the
   // only one of their kind and keep "~1"; names whose digits meet (or whose
   // "~1" a host name already has) count on in host name order. Up to "~9"
-  // an alias can meet only its own kind; from "~10" on the digits are cut
-  // and kinds can meet, so then every counted name is taken in order.
+  // an alias can meet only its own kind.
   //
   // Names of one kind go side by side. A big directory is put in order by
   // the digits first, in one counting pass (the digits are spread evenly),
@@ -357,9 +351,8 @@ void AssignShortNames(std::vector<NamedEntry>& entries) {
       if (offset[d + 1] - offset[d] > 1) std::sort(sorted.begin() + offset[d], sorted.begin() + offset[d + 1], byKind);
   }
 
-  std::vector<std::uint32_t> counted;
   std::vector<std::uint32_t> same;
-  bool cutDigits = false;
+  std::vector<Pending> overflow;  // names that found no free number up to "~9" in their kind
   auto isStanding = [&](const std::string& name) { return !tildes.empty() && standing.Find(name); };
   for (std::size_t run = 0, end = 0; run < sorted.size(); run = end) {
     end = run + 1;
@@ -373,27 +366,30 @@ void AssignShortNames(std::vector<NamedEntry>& entries) {
     unsigned number = 1;
     for (std::uint32_t k : same) {
       std::string alias = AliasOfKind(kind, number);
-      while (isStanding(alias)) alias = AliasOfKind(kind, ++number);
+      while (number < 10 && isStanding(alias)) alias = AliasOfKind(kind, ++number);
+      if (number >= 10) {
+        overflow.push_back({kind, k});
+        continue;
+      }
       entries[k].dos = std::move(alias);
-      cutDigits = cutDigits || number >= 10;
       ++number;
-      counted.push_back(k);
     }
   }
-  if (!cutDigits) return;
-  std::sort(counted.begin(), counted.end(),
-            [&](std::uint32_t a, std::uint32_t b) { return entries[a].host < entries[b].host; });
-  std::vector<std::string> given(counted.size());
-  NameTable taken(counted.size());
-  for (std::size_t j = 0; j < counted.size(); ++j) {
-    NamedEntry& entry = entries[counted[j]];
-    const AliasStem stem = StemOf(entry.host);
-    const NameHash hash = HashOf(entry.host);
-    unsigned number = 1;
-    given[j] = MakeAlias(stem, hash, number);
-    while (isStanding(given[j]) || taken.Find(given[j])) given[j] = MakeAlias(stem, hash, ++number);
+  // From "~10" on the digits are cut and kinds can meet, so the names that
+  // got that far take their numbers in host name order across kinds. None
+  // of them can take a number below 10 (their kind has used them all), and
+  // no alias below "~10" can have the same text as one from "~10" on.
+  if (overflow.empty()) return;
+  std::sort(overflow.begin(), overflow.end(),
+            [&](const Pending& a, const Pending& b) { return entries[a.index].host < entries[b.index].host; });
+  std::vector<std::string> given(overflow.size());
+  NameTable taken(overflow.size());
+  for (std::size_t j = 0; j < overflow.size(); ++j) {
+    unsigned number = 10;
+    given[j] = AliasOfKind(overflow[j].kind, number);
+    while (isStanding(given[j]) || taken.Find(given[j])) given[j] = AliasOfKind(overflow[j].kind, ++number);
     taken.At(given[j], 0);
-    entry.dos = given[j];
+    entries[overflow[j].index].dos = given[j];
   }
 }
 

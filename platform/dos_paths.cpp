@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/dos_folder_names.h"
 #include "platform/dos_names.h"
 
 namespace dos {
@@ -197,6 +198,22 @@ std::string JoinHost(const std::string& directory, std::string_view name) {
   if (out.empty() || out.back() != '/') out.push_back('/');
   out.append(name);
   return out;
+}
+
+bool ReadFolderNames(const std::string& hostDirectory, FolderNamer& namer, FolderNames& names) {
+  std::unique_ptr<DIR, DirCloser> dir(opendir(hostDirectory.c_str()));
+  if (!dir) return false;
+  namer.Start(names);
+  struct stat st;
+  if (fstat(dirfd(dir.get()), &st) == 0 && st.st_size > 0)
+    names.entries.reserve(std::min<std::size_t>(static_cast<std::size_t>(st.st_size) / 24, MaxReservedEntries));
+  while (const dirent* e = readdir(dir.get())) {
+    const std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (!namer.Add(name, KindOf(e->d_type))) return false;
+  }
+  namer.Finish();
+  return true;
 }
 
 bool ReadNamedDirectory(const std::string& hostDirectory, std::vector<NamedEntry>& entries, const NameGroup* group) {
