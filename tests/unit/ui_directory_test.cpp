@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include "platform/dos_names.h"
 #include "tests/support/run_program.h"
 #include "tests/unit/ui_session.h"
 #include "ui/directory.h"
+#include "ui/file_dialog_parts.h"
 
 namespace {
 
@@ -78,6 +82,61 @@ TEST(UiDirectory, HostNamesThatAreNot83ShowAsAliases) {
   EXPECT_LE(list[0].size(), 12u);
   EXPECT_NE(list[0].find('~'), std::string::npos);
   EXPECT_EQ(list[0], NormalizeName(list[0]));
+}
+
+// The dialog keeps the last folder it read while the directory stays
+// unchanged. Whatever another program does to the folder shows at the
+// next opening, also right after the last change, within the same tick of
+// the clock that stamps the directory.
+TEST(UiDirectory, AFolderChangedByAnotherProgramShowsAtTheNextOpening) {
+  KeepDirectory keep;
+  testsupport::TempDir dir;
+  for (const char* name : {"A.TIL", "B.TIL", "my tiles.til"}) Touch(fs::path(dir.path()) / name);
+  fs::current_path(dir.path());
+  const std::string alias = dos::AliasOf("my tiles.til", 1);
+
+  // Just changed: every reading reads the directory again.
+  {
+    dos::Folder first, second;
+    ASSERT_EQ(dos::ReadFolder("", first), 0);
+    ASSERT_EQ(dos::ReadFolder("", second), 0);
+    EXPECT_NE(first.state(), second.state());
+  }
+  // Left alone for a while: the last reading serves again.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+  FileDialogState dialog;
+  dialog.wildcard = "*.TIL";
+  ReadLists(dialog);
+  EXPECT_EQ(dialog.fileList, (std::vector<std::string>{"A.TIL", "B.TIL", alias}));
+  {
+    dos::Folder first, second;
+    ASSERT_EQ(dos::ReadFolder("", first), 0);
+    ASSERT_EQ(dos::ReadFolder("", second), 0);
+    EXPECT_EQ(first.state(), second.state());
+  }
+
+  struct Change {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::vector<std::string> files;
+    std::vector<std::string> directories;
+  };
+  const Change changes[] = {
+      {"/bin/mv", {"A.TIL", "C.TIL"}, {"B.TIL", "C.TIL", alias}, {".", ".."}},
+      {"/bin/touch", {"D.TIL"}, {"B.TIL", "C.TIL", "D.TIL", alias}, {".", ".."}},
+      {"/bin/rm", {"B.TIL"}, {"C.TIL", "D.TIL", alias}, {".", ".."}},
+      {"/bin/mv", {"my tiles.til", "MINE.TIL"}, {"C.TIL", "D.TIL", "MINE.TIL"}, {".", ".."}},
+      {"/bin/mkdir", {"SUB"}, {"C.TIL", "D.TIL", "MINE.TIL"}, {".", "..", "SUB"}},
+      {"/bin/mv", {"D.TIL", "SUB/D.TIL"}, {"C.TIL", "MINE.TIL"}, {".", "..", "SUB"}},
+  };
+  for (const Change& change : changes) {
+    testsupport::RunOptions options;
+    options.workingDirectory = dir.path();
+    ASSERT_EQ(testsupport::RunProgram(change.program, change.arguments, options).exitCode, 0) << change.program;
+    ReadLists(dialog);
+    EXPECT_EQ(dialog.fileList, change.files) << change.program << " " << change.arguments[0];
+    EXPECT_EQ(dialog.dirList, change.directories) << change.program << " " << change.arguments[0];
+  }
 }
 
 TEST(UiDirectory, NormalizeName) {
