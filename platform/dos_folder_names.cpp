@@ -171,14 +171,16 @@ void FolderNamer::Finish() {
     meeting_.erase(std::unique(meeting_.begin(), meeting_.end()), meeting_.end());
   }
   if (meeting_.empty()) return;
-  named_.resize(meeting_.size());
+  // Every meeting name gets its host name kept, so that all of them can be
+  // seen in place while they are named.
   char buffer[12];
-  for (std::size_t k = 0; k < meeting_.size(); ++k) {
-    named_[k].host.assign(HostNameOf(*names_, entries[meeting_[k]], buffer));
-    named_[k].dos.clear();
-  }
-  AssignShortNames(named_);
-  for (std::size_t k = 0; k < meeting_.size(); ++k) PackDosName(named_[k].dos, entries[meeting_[k]]);
+  for (std::uint32_t i : meeting_)
+    if (entries[i].host == HostIsDosName) entries[i].host = KeepHostName(DosNameOf(entries[i], buffer));
+  hosts_.clear();
+  for (std::uint32_t i : meeting_) hosts_.push_back(names_->hostNames.c_str() + entries[i].host);
+  dosNames_.resize(meeting_.size());
+  AssignShortNames(hosts_, dosNames_);
+  for (std::size_t k = 0; k < meeting_.size(); ++k) PackDosName(dosNames_[k], entries[meeting_[k]]);
 }
 
 PackedWildcard PackWildcard(const Wildcard& wildcard) {

@@ -67,7 +67,8 @@ class FolderNamer {
   std::vector<std::uint32_t> spellings_;  // valid 8.3 names not in upper case
   std::vector<std::uint32_t> meeting_;    // names that may meet another: named by AssignShortNames
   std::vector<std::uint32_t> slots_;      // a table of the spellings' DOS names
-  std::vector<NamedEntry> named_;         // the meeting names as AssignShortNames takes them
+  std::vector<std::string_view> hosts_;   // the meeting names' host names,
+  std::vector<std::string> dosNames_;     // and their DOS names
 };
 
 // A wildcard compiled for packed names: what each shape of name must hold.

@@ -18,6 +18,7 @@
 // whose DOS name it is, never merely a host name of the same letters.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,9 @@ bool Matches(const Wildcard& wildcard, std::string_view name);
 // names are distinct, as in a directory. Any set of entries that holds the
 // whole group of an entry names that entry as the whole directory would.
 void AssignShortNames(std::vector<NamedEntry>& entries);
+// The same for host names kept elsewhere: names[i] becomes the DOS name of
+// hosts[i].
+void AssignShortNames(std::span<const std::string_view> hosts, std::span<std::string> names);
 
 // Reads the names of a host directory (without "." and ".."), with their
 // DOS names; with `group`, only the entries of that group. False when the

@@ -19,10 +19,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/dos.h"
 #include "platform/dos_folder_names.h"
+#include "platform/dos_folder_stamp.h"
 #include "platform/dos_names.h"
 
 namespace dos {
@@ -173,6 +175,17 @@ std::string HostOfLongName(const std::string& hostDirectory, std::string_view co
     if (UpperAscii(e.host) == upper && (best.empty() || e.host < best)) best = e.host;
   return best;
 }
+
+// The last host directory given its DOS path, and the stamps of the
+// directories its components were named in (taken before naming them).
+struct NamedPath {
+  std::string hostDirectory;
+  std::string rootDirectory;
+  std::string dosPath;
+  bool ok = false;
+  std::vector<std::pair<std::string, FolderStamp>> parents;
+};
+NamedPath lastNamedPath;
 
 // The current directory as the user walked to it, kept across changes made
 // here; "" until first asked.
@@ -367,17 +380,32 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
 }
 
 std::string DosPathOfHostDirectory(const std::string& hostDirectory, bool& ok) {
+  const std::vector<std::string> root = RootParts();
+  const std::string rootDirectory = HostOf(root);
+  // The DOS name of each component depends on the entries of the directory
+  // holding it alone: while none of those changed, the last answer stands.
+  if (lastNamedPath.hostDirectory == hostDirectory && lastNamedPath.rootDirectory == rootDirectory &&
+      std::all_of(lastNamedPath.parents.begin(), lastNamedPath.parents.end(),
+                  [](const auto& parent) { return StillStands(parent.second, parent.first); })) {
+    ok = lastNamedPath.ok;
+    return lastNamedPath.dosPath;
+  }
+  lastNamedPath = {};
   ok = true;
   std::string out;
-  const std::vector<std::string> root = RootParts();
   std::vector<std::string> parts = SplitHost(hostDirectory);
   if (!UnderRoot(parts, root)) {
     ok = false;  // not on drive C: at all
     return out;
   }
   parts.erase(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(root.size()));
-  std::string parent = HostOf(root);
+  std::string parent = rootDirectory;
+  std::vector<std::pair<std::string, FolderStamp>> parents;
+  bool stamped = true;
   for (const std::string& part : parts) {
+    FolderStamp stamp;
+    stamped = stamped && StampFolder(parent, stamp);
+    parents.emplace_back(parent, stamp);
     std::string dosName = DosNameOfEntry(parent, part);
     if (dosName.empty()) {
       ok = false;
@@ -387,6 +415,7 @@ std::string DosPathOfHostDirectory(const std::string& hostDirectory, bool& ok) {
     out += dosName;
     parent = JoinHost(parent, part);
   }
+  if (stamped) lastNamedPath = {hostDirectory, rootDirectory, out, ok, std::move(parents)};
   return out;
 }
 

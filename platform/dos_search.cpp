@@ -7,19 +7,9 @@
 // matches. A search for one name without wildcards reads no directory.
 //
 // The last folder read stays in memory and stands for the next read of the
-// same directory while the directory is unchanged: the same directory (its
-// device and inode) with the same size, modification and change times. A
-// change to the entries moves those times, but only to the file system's
-// clock tick; a folder whose times are within a couple of seconds of the
-// read could still change within the same tick, so it is read again next
-// time. Only file systems that keep directory times are trusted this way.
+// same directory while the directory is unchanged (platform/dos_folder_stamp.h).
 
 #include <sys/stat.h>
-#include <time.h>
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
-#include <linux/magic.h>
-#include <sys/vfs.h>
-#endif
 
 #include <algorithm>
 #include <string>
@@ -27,31 +17,16 @@
 
 #include "platform/dos.h"
 #include "platform/dos_folder_names.h"
+#include "platform/dos_folder_stamp.h"
 #include "platform/dos_names.h"
 
 namespace dos {
-
-// What a directory was when it was read.
-struct FolderStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec modified{};
-  timespec changed{};
-
-  bool operator==(const FolderStamp& other) const {
-    return device == other.device && inode == other.inode && size == other.size &&
-           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
-           changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
-  }
-};
 
 struct FolderState {
   std::string hostDirectory;
   bool atRoot = false;  // no "." and ".." at the root
   FolderNames names;
-  FolderStamp stamp;
-  bool mayStand = false;  // the read may stand for later reads while the stamp holds
+  FolderStamp stamp;  // taken before the read
 };
 
 struct FindState {
@@ -64,10 +39,6 @@ struct FindState {
 namespace {
 
 constexpr std::uint8_t SpecialAttributes = AttrHidden | AttrSystem | AttrDirectory;
-// How old a directory's times must be for a read of it to stand for later
-// ones: more than the coarsest tick of the file systems trusted, and of
-// the clock that stamps them.
-constexpr time_t SettledSeconds = 2;
 
 HostKind KindOfMode(mode_t mode) {
   if (S_ISDIR(mode)) return HostKind::Directory;
@@ -178,52 +149,6 @@ bool ReadHostFolder(const std::string& hostDirectory, bool atRoot, FolderState& 
   return ReadFolderNames(hostDirectory, namer, folder.names);
 }
 
-bool StampOf(const std::string& hostDirectory, FolderStamp& stamp) {
-  struct stat st;
-  if (stat(hostDirectory.c_str(), &st) != 0) return false;
-  stamp.device = st.st_dev;
-  stamp.inode = st.st_ino;
-  stamp.size = st.st_size;
-  stamp.modified = st.st_mtim;
-  stamp.changed = st.st_ctim;
-  return true;
-}
-
-// Whether the file system holding the directory moves its times with every
-// change of its entries: local disks and memory do; some network and user
-// space file systems do not, or not at once.
-bool KeepsDirectoryTimes(const std::string& hostDirectory) {
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
-  struct statfs fs;
-  if (statfs(hostDirectory.c_str(), &fs) != 0) return false;
-  constexpr long Zfs = 0x2FC12FC1;
-  switch (static_cast<long>(fs.f_type)) {
-    case EXT4_SUPER_MAGIC:  // also ext2 and ext3
-    case XFS_SUPER_MAGIC:
-    case BTRFS_SUPER_MAGIC:
-    case TMPFS_MAGIC:
-    case F2FS_SUPER_MAGIC:
-    case OVERLAYFS_SUPER_MAGIC:
-    case Zfs: return true;
-    default: return false;
-  }
-#else
-  (void)hostDirectory;
-  return false;
-#endif
-}
-
-// Both times at least SettledSeconds before now (and not after it).
-bool Settled(const FolderStamp& stamp) {
-  timespec now;
-  if (clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
-  auto settled = [&](const timespec& t) {
-    return t.tv_sec < now.tv_sec - SettledSeconds ||
-           (t.tv_sec == now.tv_sec - SettledSeconds && t.tv_nsec <= now.tv_nsec);
-  };
-  return settled(stamp.modified) && settled(stamp.changed);
-}
-
 // The last folder read by ReadFolder.
 std::shared_ptr<FolderState> lastFolder;
 
@@ -240,22 +165,19 @@ int ReadFolder(std::string_view directory, Folder& folder) {
   std::string name = directory.empty() ? std::string(".") : std::string(directory);
   if (name.back() != '\\' && name.back() != '/') name += '\\';
   if (int error = ResolveName(name, r, false)) return error;
-  // The stamp is taken before the read: a change during it moves the
-  // times past the stamp, so the next read does not take this one.
-  FolderStamp stamp;
-  if (!StampOf(r.hostDirectory, stamp)) return ErrPathNotFound;
-  if (lastFolder && lastFolder->mayStand && lastFolder->stamp == stamp && lastFolder->atRoot == r.atRoot &&
-      lastFolder->hostDirectory == r.hostDirectory) {
+  if (lastFolder && lastFolder->atRoot == r.atRoot && lastFolder->hostDirectory == r.hostDirectory &&
+      StillStands(lastFolder->stamp, r.hostDirectory)) {
     folder.Reset(lastFolder);
     return 0;
   }
   // The room of the last folder serves again unless someone still lists it.
   if (!lastFolder || lastFolder.use_count() > 1) lastFolder = std::make_shared<FolderState>();
   FolderState& state = *lastFolder;
-  state.mayStand = false;
-  if (!ReadHostFolder(r.hostDirectory, r.atRoot, state)) return ErrPathNotFound;
-  state.stamp = stamp;
-  state.mayStand = Settled(stamp) && KeepsDirectoryTimes(r.hostDirectory);
+  state.stamp = {};
+  if (!StampFolder(r.hostDirectory, state.stamp) || !ReadHostFolder(r.hostDirectory, r.atRoot, state)) {
+    state.stamp.settled = false;
+    return ErrPathNotFound;
+  }
   folder.Reset(lastFolder);
   return 0;
 }

@@ -84,16 +84,27 @@ TEST(UiDirectory, HostNamesThatAreNot83ShowAsAliases) {
   EXPECT_EQ(list[0], NormalizeName(list[0]));
 }
 
-// The dialog keeps the last folder it read while the directory stays
-// unchanged. Whatever another program does to the folder shows at the
-// next opening, also right after the last change, within the same tick of
-// the clock that stamps the directory.
+// The dialog keeps the last folder it read, and the DOS path of the last
+// directory it named, while the directories stay unchanged. Whatever
+// another program does shows at the next opening, also right after the
+// last change, within the same tick of the clock that stamps directories.
 TEST(UiDirectory, AFolderChangedByAnotherProgramShowsAtTheNextOpening) {
   KeepDirectory keep;
   testsupport::TempDir dir;
   for (const char* name : {"A.TIL", "B.TIL", "my tiles.til"}) Touch(fs::path(dir.path()) / name);
+  fs::create_directories(fs::path(dir.path()) / "DEEP" / "Sub");
   fs::current_path(dir.path());
+  // Drive C: is the scratch folder, so nothing else changes under it.
+  struct DriveRoot {
+    explicit DriveRoot(const std::string& path) { setenv("ORVALE_DRIVE_ROOT", path.c_str(), 1); }
+    ~DriveRoot() { unsetenv("ORVALE_DRIVE_ROOT"); }
+  } driveRoot(dir.path());
   const std::string alias = dos::AliasOf("my tiles.til", 1);
+  auto run = [&](const std::string& program, const std::vector<std::string>& arguments) {
+    testsupport::RunOptions options;
+    options.workingDirectory = dir.path();
+    ASSERT_EQ(testsupport::RunProgram(program, arguments, options).exitCode, 0) << program << " " << arguments[0];
+  };
 
   // Just changed: every reading reads the directory again.
   {
@@ -115,6 +126,14 @@ TEST(UiDirectory, AFolderChangedByAnotherProgramShowsAtTheNextOpening) {
     EXPECT_EQ(first.state(), second.state());
   }
 
+  // The path line: "Sub" is SUB until an upper-case SUB comes beside it.
+  fs::current_path(fs::path(dir.path()) / "DEEP" / "Sub");
+  EXPECT_EQ(dos::CurrentDosDirectory(), "C:\\DEEP\\SUB");
+  EXPECT_EQ(dos::CurrentDosDirectory(), "C:\\DEEP\\SUB");
+  run("/bin/mkdir", {"DEEP/SUB"});
+  EXPECT_EQ(dos::CurrentDosDirectory(), "C:\\DEEP\\" + dos::AliasOf("Sub", 1));
+  fs::current_path(dir.path());
+
   struct Change {
     std::string program;
     std::vector<std::string> arguments;
@@ -122,17 +141,15 @@ TEST(UiDirectory, AFolderChangedByAnotherProgramShowsAtTheNextOpening) {
     std::vector<std::string> directories;
   };
   const Change changes[] = {
-      {"/bin/mv", {"A.TIL", "C.TIL"}, {"B.TIL", "C.TIL", alias}, {".", ".."}},
-      {"/bin/touch", {"D.TIL"}, {"B.TIL", "C.TIL", "D.TIL", alias}, {".", ".."}},
-      {"/bin/rm", {"B.TIL"}, {"C.TIL", "D.TIL", alias}, {".", ".."}},
-      {"/bin/mv", {"my tiles.til", "MINE.TIL"}, {"C.TIL", "D.TIL", "MINE.TIL"}, {".", ".."}},
-      {"/bin/mkdir", {"SUB"}, {"C.TIL", "D.TIL", "MINE.TIL"}, {".", "..", "SUB"}},
-      {"/bin/mv", {"D.TIL", "SUB/D.TIL"}, {"C.TIL", "MINE.TIL"}, {".", "..", "SUB"}},
+      {"/bin/mv", {"A.TIL", "C.TIL"}, {"B.TIL", "C.TIL", alias}, {"DEEP"}},
+      {"/bin/touch", {"D.TIL"}, {"B.TIL", "C.TIL", "D.TIL", alias}, {"DEEP"}},
+      {"/bin/rm", {"B.TIL"}, {"C.TIL", "D.TIL", alias}, {"DEEP"}},
+      {"/bin/mv", {"my tiles.til", "MINE.TIL"}, {"C.TIL", "D.TIL", "MINE.TIL"}, {"DEEP"}},
+      {"/bin/mkdir", {"SUB"}, {"C.TIL", "D.TIL", "MINE.TIL"}, {"DEEP", "SUB"}},
+      {"/bin/mv", {"D.TIL", "SUB/D.TIL"}, {"C.TIL", "MINE.TIL"}, {"DEEP", "SUB"}},
   };
   for (const Change& change : changes) {
-    testsupport::RunOptions options;
-    options.workingDirectory = dir.path();
-    ASSERT_EQ(testsupport::RunProgram(change.program, change.arguments, options).exitCode, 0) << change.program;
+    run(change.program, change.arguments);
     ReadLists(dialog);
     EXPECT_EQ(dialog.fileList, change.files) << change.program << " " << change.arguments[0];
     EXPECT_EQ(dialog.dirList, change.directories) << change.program << " " << change.arguments[0];
