@@ -31,8 +31,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/session.h"
+#include "platform/graphics/graphics.h"
+#include "platform/session/session.h"
 #include "ui/file_dialog.h"
 #include "ui/pointer.h"
 

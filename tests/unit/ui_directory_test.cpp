@@ -7,7 +7,7 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/dos_names.h"
+#include "platform/dos/dos_names.h"
 #include "tests/support/run_program.h"
 #include "tests/unit/ui_session.h"
 #include "ui/directory.h"
