@@ -371,7 +371,7 @@ void AssignShortNames(std::span<const std::string_view> hosts, std::span<std::st
         overflow.push_back({kind, k});
         continue;
       }
-      names[k] = std::move(alias);
+      if (number > 1) names[k] = std::move(alias);  // "~1" it has already
       ++number;
     }
   }
