@@ -18,7 +18,6 @@
 // first, pattern / first), so a moment of load elsewhere slows both sides
 // of the ratio alike.
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -31,14 +30,14 @@
 #include <thread>
 #include <vector>
 
-#include "platform/graphics/graphics.h"
-#include "platform/session/session.h"
+#include "bench/dialog_session.h"
 #include "ui/file_dialog.h"
-#include "ui/pointer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using dialogbench::HostListing;
+using dialogbench::Median;
 
 // A folder changed this recently is read afresh at every opening (a change
 // in the same tick of the clock would not show in its times), so the
@@ -72,42 +71,11 @@ void Fill(const fs::path& folder, const Kind& kind, int count) {
   }
 }
 
-int HostListing(const char* folder) {
-  DIR* dir = opendir(folder);
-  if (!dir) return 0;
-  int count = 0;
-  while (readdir(dir)) ++count;
-  closedir(dir);
-  return count;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 template <typename Work>
 double Milliseconds(Work work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-void StartSession(const fs::path& scratch, int openings) {
-  const fs::path scriptPath = scratch / "escapes.script";
-  std::FILE* f = std::fopen(scriptPath.c_str(), "w");
-  if (!f) std::abort();
-  for (int i = 0; i < openings; ++i) std::fputs("key Esc\n", f);
-  std::fclose(f);
-  session::Options options;
-  options.scriptPath = scriptPath;
-  session::Begin(options);
-  gfx::InitGraphics();
-  gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
-  ResetPointerState();
-  ReservePointerBackground();
-  ResetMouse();
-  SetMouseLimits(0, 624, 0, 334);
 }
 
 }  // namespace
@@ -127,10 +95,11 @@ int main(int argc, char** argv) {
       for (const char* twin : {"a", "b"})
         Fill(scratch / (std::string(kind.name) + "-" + std::to_string(count) + twin), kind, count);
   std::this_thread::sleep_for(SettleTime);
-  StartSession(scratch, static_cast<int>(std::size(Kinds) * counts.size()) * rounds * 6);
+  dialogbench::StartSession(scratch / "escapes.script",
+                            static_cast<int>(std::size(Kinds) * counts.size()) * rounds * 6);
 
-  std::printf("%-6s %7s %9s %9s %9s %9s %13s %13s %13s\n", "names", "entries", "readdir", "first", "reopen",
-              "pattern", "first/readdir", "reopen/first", "pattern/first");
+  std::printf("%-6s %7s %9s %9s %9s %9s %13s %13s %13s\n", "names", "entries", "readdir", "first", "reopen", "pattern",
+              "first/readdir", "reopen/first", "pattern/first");
   for (const Kind& kind : Kinds)
     for (int count : counts) {
       std::vector<double> host, first, reopen, pattern, firstRatio, reopenRatio, patternRatio;

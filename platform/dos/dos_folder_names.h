@@ -25,16 +25,14 @@ namespace dos {
 inline constexpr std::uint32_t HostIsDosName = 0xFFFFFFFFu;
 
 struct FolderEntry {
-  std::uint64_t head = 0;  // the first eight characters of the DOS name
-  std::uint32_t tail = 0;  // the other four, padded with zeros
+  std::uint64_t head = 0;              // the first eight characters of the DOS name
+  std::uint32_t tail = 0;              // the other four, padded with zeros
   std::uint32_t host = HostIsDosName;  // where FolderNames::hostNames holds the host name
   HostKind kind = HostKind::Unknown;
   bool hidden = false;
   std::uint8_t shape = 0;  // base length * 4 + extension length of the DOS name
 
-  bool operator<(const FolderEntry& other) const {
-    return head != other.head ? head < other.head : tail < other.tail;
-  }
+  bool operator<(const FolderEntry& other) const { return head != other.head ? head < other.head : tail < other.tail; }
 };
 
 struct FolderNames {

@@ -57,8 +57,8 @@ bool Settled(const FolderStamp& stamp) {
 }  // namespace
 
 bool FolderStamp::SameAs(const FolderStamp& other) const {
-  return device == other.device && inode == other.inode && size == other.size &&
-         SameTime(modified, other.modified) && SameTime(changed, other.changed);
+  return device == other.device && inode == other.inode && size == other.size && SameTime(modified, other.modified) &&
+         SameTime(changed, other.changed);
 }
 
 namespace {

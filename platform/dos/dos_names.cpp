@@ -361,8 +361,7 @@ void AssignShortNames(std::span<const std::string_view> hosts, std::span<std::st
     if (end == run + 1 && !isStanding(names[sorted[run].index])) continue;  // keeps its "~1"
     same.clear();
     for (std::size_t j = run; j < end; ++j) same.push_back(sorted[j].index);
-    std::sort(same.begin(), same.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return hosts[a] < hosts[b]; });
+    std::sort(same.begin(), same.end(), [&](std::uint32_t a, std::uint32_t b) { return hosts[a] < hosts[b]; });
     unsigned number = 1;
     for (std::uint32_t k : same) {
       std::string alias = AliasOfKind(kind, number);

@@ -221,8 +221,8 @@ int Search::First(std::string_view pattern, std::uint8_t attributes, FindEntry& 
     char hostBuffer[12], dosBuffer[12];
     for (std::uint32_t i : found.entries) {
       const FolderEntry& e = folder.names.entries[i];
-      state->entries.push_back({std::string(HostNameOf(folder.names, e, hostBuffer)),
-                                std::string(DosNameOf(e, dosBuffer)), e.kind});
+      state->entries.push_back(
+          {std::string(HostNameOf(folder.names, e, hostBuffer)), std::string(DosNameOf(e, dosBuffer)), e.kind});
     }
   }
   state_ = std::move(state);

@@ -215,6 +215,7 @@ std::map<std::string, std::string> NamedAsFolder(const std::vector<std::string>&
 }
 
 TEST(DosNames, AFolderIsNamedAsTheWholeDirectory) {
+  // clang-format off
   std::vector<std::string> hosts = {
       // Valid names alone, in any case, and names of every shape.
       "TILES.TIL", "notes.txt", "Mixed.Pcx", "A", "12345678.123", "X.Y", "{$}.!~",
@@ -224,6 +225,7 @@ TEST(DosNames, AFolderIsNamedAsTheWholeDirectory) {
       "VE8E51~1.TIL", "verylongname.til", "ve8e51~2.til", "MY5C1A~1.TIL",
       // Names DOS could not hold.
       "my tiles.til", ".profile", "a.tar.gz", "NAME.", "123456789.TIL", "A.TILE", "caf\xc3\xa9.til", "a+b"};
+  // clang-format on
   // Twelve names of one kind count on past "~9".
   for (const char* picture : {"picture 430.pcx", "picture 4587.pcx", "picture 21142.pcx", "picture 40093.pcx",
                               "picture 61042.pcx", "picture 72131.pcx", "picture 75482.pcx", "picture 91366.pcx",
@@ -264,11 +266,11 @@ TEST(DosNames, AFolderIsNamedAsTheWholeDirectory) {
 // Listings match packed names against a pattern compiled for them; it
 // agrees with the plain comparison for names of every shape.
 TEST(DosNames, PackedWildcardsMatchAsNamesDo) {
-  const std::vector<std::string> names = {"TILES.TIL", "README", "A.TIL", "AB.TIL", "AB!.TIL", "SET1.TIL",
-                                          "SET10.TIL", "MYLONG~1.TIL", "12345678.123", "X.Y", "T.T", "TILES"};
-  const std::vector<std::string> patterns = {"*.*", "*", "*.TIL", "?.TIL", "A?.TIL", "T*S.TIL", "SET1.TIL",
-                                             "set?.t*", "SET1", "", "????????.???", "*.", "AB", "A.B.C",
-                                             "12345678.12?", "T.*", "*.T", "README.*"};
+  const std::vector<std::string> names = {"TILES.TIL", "README",       "A.TIL",        "AB.TIL", "AB!.TIL", "SET1.TIL",
+                                          "SET10.TIL", "MYLONG~1.TIL", "12345678.123", "X.Y",    "T.T",     "TILES"};
+  const std::vector<std::string> patterns = {
+      "*.*",          "*",  "*.TIL", "?.TIL", "A?.TIL",       "T*S.TIL", "SET1.TIL", "set?.t*", "SET1", "",
+      "????????.???", "*.", "AB",    "A.B.C", "12345678.12?", "T.*",     "*.T",      "README.*"};
   dos::FolderNames folder;
   dos::FolderNamer namer;
   namer.Start(folder);
