@@ -158,7 +158,7 @@ Folder::Folder() = default;
 Folder::~Folder() = default;
 void Folder::Reset(std::shared_ptr<const FolderState> state) { state_ = std::move(state); }
 
-int ReadFolder(std::string_view directory, Folder& folder) {
+ErrorCode ReadFolder(std::string_view directory, Folder& folder) {
   folder.Reset(nullptr);
   ResolvedName r;
   // Named as a directory: ending in "\" ("" is the current one).

@@ -38,7 +38,7 @@ TEST(DosNames, WildcardsFollowDosRules) {
   };
   // clang-format on
   for (const WildcardCase& c : cases)
-    EXPECT_EQ(dos::MatchesWildcard(c.name, c.pattern), c.matches) << c.name << " vs " << c.pattern;
+    EXPECT_EQ(dos::Matches(dos::CompileWildcard(c.pattern), c.name), c.matches) << c.name << " vs " << c.pattern;
 }
 
 TEST(DosNames, ValidShortNames) {
@@ -280,7 +280,7 @@ TEST(DosNames, PackedWildcardsMatchAsNamesDo) {
     const dos::Wildcard wildcard = dos::CompileWildcard(pattern);
     const dos::PackedWildcard packed = dos::PackWildcard(wildcard);
     for (std::size_t i = 0; i < names.size(); ++i)
-      EXPECT_EQ(dos::Matches(packed, folder.entries[i]), dos::MatchesWildcard(names[i], pattern))
+      EXPECT_EQ(dos::Matches(packed, folder.entries[i]), dos::Matches(wildcard, names[i]))
           << names[i] << " vs " << pattern;
   }
 }
