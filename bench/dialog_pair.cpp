@@ -46,6 +46,7 @@ constexpr auto SettleTime = std::chrono::milliseconds(2500);
 
 struct Kind {
   const char* name;
+  char letter;  // of the folders' names
   std::string (*entry)(int);
 };
 
@@ -61,7 +62,13 @@ std::string Lower(int i) {
 }
 std::string Long(int i) { return "tile set " + std::to_string(10000 + i) + ".til"; }
 
-const Kind Kinds[] = {{"upper", Upper}, {"lower", Lower}, {"long", Long}};
+const Kind Kinds[] = {{"upper", 'U', Upper}, {"lower", 'L', Lower}, {"long", 'N', Long}};
+
+// The folders are named in upper-case 8.3 ("U50000A"), so that the path
+// line above the list costs the same little in every one of them.
+fs::path FolderOf(const fs::path& scratch, const Kind& kind, int count, char twin) {
+  return scratch / (kind.letter + std::to_string(count) + twin);
+}
 
 void Fill(const fs::path& folder, const Kind& kind, int count) {
   fs::create_directories(folder);
@@ -92,8 +99,7 @@ int main(int argc, char** argv) {
 
   for (const Kind& kind : Kinds)
     for (int count : counts)
-      for (const char* twin : {"a", "b"})
-        Fill(scratch / (std::string(kind.name) + "-" + std::to_string(count) + twin), kind, count);
+      for (char twin : {'A', 'B'}) Fill(FolderOf(scratch, kind, count, twin), kind, count);
   std::this_thread::sleep_for(SettleTime);
   dialogbench::StartSession(scratch / "escapes.script",
                             static_cast<int>(std::size(Kinds) * counts.size()) * rounds * 6);
@@ -104,8 +110,8 @@ int main(int argc, char** argv) {
     for (int count : counts) {
       std::vector<double> host, first, reopen, pattern, firstRatio, reopenRatio, patternRatio;
       for (int round = 0; round < rounds; ++round)
-        for (const char* twin : {"a", "b"}) {
-          fs::current_path(scratch / (std::string(kind.name) + "-" + std::to_string(count) + twin));
+        for (char twin : {'A', 'B'}) {
+          fs::current_path(FolderOf(scratch, kind, count, twin));
           host.push_back(Milliseconds([] { HostListing("."); }));
           first.push_back(Milliseconds([] { FileDialog("*.TIL", "", "Select tile set file name:"); }));
           reopen.push_back(Milliseconds([] { FileDialog("*.TIL", "", "Select tile set file name:"); }));

@@ -34,13 +34,17 @@ rounds=${2:-7}
 for program in app/orvale stats/zanstats tilset/tilset bench/dialog_pair bench/pcx_pair; do
   [ -x "$build/$program" ] || { echo "build $build/$program first" >&2; exit 1; }
 done
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/orvale-goals-XXXXXX")
+# Named in upper-case 8.3 (digits only after "OG"), so that the dialog's
+# path line names it without looking around in a busy temp folder.
+n=$(($$ % 1000000))
+until mkdir "${TMPDIR:-/tmp}/OG$n" 2>/dev/null; do n=$(((n + 1) % 1000000)); done
+scratch="${TMPDIR:-/tmp}/OG$n"
 trap 'rm -rf "$scratch"' EXIT
 
 echo "== File dialog: $rounds rounds, each in a folder and its twin (ms, and medians of the ratios)"
-mkdir "$scratch/dialog"
-"$build/bench/dialog_pair" "$scratch/dialog" "$rounds" 400 5000 50000 200000
-rm -rf "$scratch/dialog"
+mkdir "$scratch/DIALOG"
+"$build/bench/dialog_pair" "$scratch/DIALOG" "$rounds" 400 5000 50000 200000
+rm -rf "$scratch/DIALOG"
 
 /usr/bin/python3 - "$build" "$scratch" "$((rounds * 10))" <<'PY'
 import os, resource, statistics, subprocess, sys, time
