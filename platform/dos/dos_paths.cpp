@@ -13,9 +13,12 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_folder_names.h"
+#include "platform/dos/dos_folder_stamp.h"
 #include "platform/dos/dos_names.h"
 #include "platform/dos/host_fs.h"
 
@@ -134,6 +137,17 @@ std::string HostOfLongName(const std::string& hostDirectory, std::string_view co
   return best;
 }
 
+// The last host directory given its DOS path, and the stamps of the
+// directories its components were named in (taken before naming them).
+struct NamedPath {
+  std::string hostDirectory;
+  std::string rootDirectory;
+  std::string dosPath;
+  bool ok = false;
+  std::vector<std::pair<std::string, FolderStamp>> parents;
+};
+NamedPath lastNamedPath;
+
 // The current directory as the user walked to it, kept across changes made
 // here; "" until first asked.
 std::string walkedDirectory;
@@ -156,6 +170,17 @@ bool IsPlainAbsolutePath(std::string_view path) {
 }
 
 }  // namespace
+
+bool ReadFolderNames(const std::string& hostDirectory, FolderNamer& namer, FolderNames& names) {
+  std::vector<hostfs::Entry> read;
+  if (hostfs::ReadDirectory(hostDirectory, read) != 0) return false;
+  namer.Start(names);
+  names.entries.reserve(read.size());
+  for (const hostfs::Entry& e : read)
+    if (!namer.Add(e.name, e.kind, e.hidden, e.system)) return false;
+  namer.Finish();
+  return true;
+}
 
 bool ReadNamedDirectory(const std::string& hostDirectory, std::vector<NamedEntry>& entries, const NameGroup* group) {
   if (!ReadHostNames(hostDirectory, entries, group)) return false;
@@ -378,17 +403,36 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
 }
 
 std::string DosPathOfHostDirectory(int drive, const std::string& hostDirectory, bool& ok) {
+  std::vector<std::string> root;
+  if (!RootParts(drive, root)) {
+    ok = false;
+    return {};
+  }
+  const std::string rootDirectory = hostfs::JoinPath(root);
+  // The DOS name of each component depends on the entries of the directory
+  // holding it alone: while none of those changed, the last answer stands.
+  if (lastNamedPath.hostDirectory == hostDirectory && lastNamedPath.rootDirectory == rootDirectory &&
+      std::all_of(lastNamedPath.parents.begin(), lastNamedPath.parents.end(),
+                  [](const auto& parent) { return StillStands(parent.second, parent.first); })) {
+    ok = lastNamedPath.ok;
+    return lastNamedPath.dosPath;
+  }
+  lastNamedPath = {};
   ok = true;
   std::string out;
-  std::vector<std::string> root;
   std::vector<std::string> parts = hostfs::SplitPath(hostDirectory);
-  if (!RootParts(drive, root) || !UnderRoot(parts, root)) {
+  if (!UnderRoot(parts, root)) {
     ok = false;  // not on the drive at all
     return out;
   }
   parts.erase(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(root.size()));
-  std::string parent = hostfs::JoinPath(root);
+  std::string parent = rootDirectory;
+  std::vector<std::pair<std::string, FolderStamp>> parents;
+  bool stamped = true;
   for (const std::string& part : parts) {
+    FolderStamp stamp;
+    stamped = stamped && StampFolder(parent, stamp);
+    parents.emplace_back(parent, stamp);
     std::string dosName = DosNameOfEntry(parent, part);
     if (dosName.empty()) {
       ok = false;
@@ -398,6 +442,7 @@ std::string DosPathOfHostDirectory(int drive, const std::string& hostDirectory, 
     out += dosName;
     parent = hostfs::Join(parent, part);
   }
+  if (stamped) lastNamedPath = {hostDirectory, rootDirectory, out, ok, std::move(parents)};
   return out;
 }
 

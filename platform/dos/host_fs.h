@@ -112,6 +112,29 @@ int Stat(const std::string& path, Status& status, bool followLinks = true);
 // Whether the program may look up names in the directory.
 bool CanSearch(const std::string& directory);
 
+// What a directory is at a moment, to tell later whether it changed: which
+// one it is, its size and times. A change of its entries moves its times,
+// but only to the file system's clock tick, so a read of a directory whose
+// times are within a tick or two of the read could be followed by a change
+// within the same tick: such a read stands for nothing later. `settled`
+// says the times were old enough, on a file system known to keep them,
+// for a read made after the stamp to stand for later ones.
+struct DirectoryStamp {
+  Identity identity;
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // nanoseconds
+  std::int64_t changed = 0;   // nanoseconds
+  bool settled = false;
+
+  // The same directory, unchanged (whether settled or not).
+  bool SameAs(const DirectoryStamp& other) const {
+    return identity == other.identity && size == other.size && modified == other.modified && changed == other.changed;
+  }
+};
+// Takes a directory's stamp (following links); 0, or the DOS error when it
+// is no directory.
+int StampDirectory(const std::string& directory, DirectoryStamp& stamp);
+
 // --- the working directory ----------------------------------------------
 
 // The process's working directory, "" when the host cannot tell.

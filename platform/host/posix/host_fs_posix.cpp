@@ -8,7 +8,12 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -79,6 +84,46 @@ int OpenDescriptor(const std::string& path, int flags, int& number) {
   if (fd < 0) return ErrorFromErrno(errno);
   number = fd;
   return 0;
+}
+
+// How old a directory's times must be for a read of it to stand for later
+// ones: more than the coarsest tick of the file systems trusted (whole
+// seconds on ext2 and ext3 with small inodes), and of the clock that
+// stamps them.
+constexpr time_t SettledSeconds = 2;
+
+// Whether the file system holding the directory moves its times with every
+// change of its entries: local disks and memory do; network and user space
+// file systems may not, or not at once, so their reads never stand.
+bool KeepsDirectoryTimes(const std::string& directory) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  struct statfs fs;
+  if (statfs(directory.c_str(), &fs) != 0) return false;
+  constexpr long Zfs = 0x2FC12FC1;
+  switch (static_cast<long>(fs.f_type)) {
+    case EXT4_SUPER_MAGIC:  // also ext2 and ext3
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC:
+    case Zfs: return true;
+    default: return false;
+  }
+#else
+  (void)directory;
+  return false;
+#endif
+}
+
+std::int64_t Nanoseconds(const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+// Both times at least SettledSeconds before now, and not after it.
+bool Settled(const DirectoryStamp& stamp) {
+  timespec now;
+  if (clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+  const std::int64_t latest = Nanoseconds(now) - static_cast<std::int64_t>(SettledSeconds) * 1000000000;
+  return stamp.modified <= latest && stamp.changed <= latest;
 }
 
 }  // namespace
@@ -182,6 +227,19 @@ int Stat(const std::string& path, Status& status, bool followLinks) {
   return 0;
 }
 
+int StampDirectory(const std::string& directory, DirectoryStamp& stamp) {
+  stamp = DirectoryStamp{};
+  struct stat st;
+  if (stat(directory.c_str(), &st) != 0) return ErrorFromErrno(errno);
+  if (!S_ISDIR(st.st_mode)) return dos::ErrPathNotFound;
+  stamp.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  stamp.size = static_cast<std::uint64_t>(st.st_size);
+  stamp.modified = Nanoseconds(st.st_mtim);
+  stamp.changed = Nanoseconds(st.st_ctim);
+  stamp.settled = Settled(stamp) && KeepsDirectoryTimes(directory);
+  return 0;
+}
+
 bool CanSearch(const std::string& directory) { return access(directory.c_str(), X_OK) == 0; }
 
 std::string WorkingDirectory() {
@@ -232,7 +290,6 @@ int Seek(int number, std::int64_t offset) {
   if (::lseek(number, static_cast<off_t>(offset), SEEK_SET) < 0) return dos::ErrInvalidFunction;
   return 0;
 }
-
 
 int Size(int number, std::int64_t& size) {
   struct stat st;

@@ -327,6 +327,29 @@ int Stat(const std::string& path, Status& status, bool followLinks) {
   return 0;
 }
 
+int StampDirectory(const std::string& directory, DirectoryStamp& stamp) {
+  stamp = DirectoryStamp{};
+  const HANDLE handle = ::CreateFileW(WidePath(directory).c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return LastError();
+  BY_HANDLE_FILE_INFORMATION info;
+  FILE_BASIC_INFO times;
+  const bool got = GetFileInformationByHandle(handle, &info) &&
+                   GetFileInformationByHandleEx(handle, FileBasicInfo, &times, sizeof times);
+  CloseHandle(handle);
+  if (!got) return LastError();
+  if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return dos::ErrPathNotFound;
+  stamp.identity = {info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+  // In nanoseconds, from Windows' 100-nanosecond ticks.
+  stamp.modified = times.LastWriteTime.QuadPart * 100;
+  stamp.changed = times.ChangeTime.QuadPart * 100;
+  // Windows moves a folder's times when its entries change, but not every
+  // file system it mounts does so at once, and Wine's view of a Linux one
+  // need not: a read here never stands for a later one.
+  stamp.settled = false;
+  return 0;
+}
+
 bool CanSearch(const std::string& directory) {
   WIN32_FIND_DATAW data;
   HANDLE find = FindFirstFileExW(WidePath(Join(directory, "*")).c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,

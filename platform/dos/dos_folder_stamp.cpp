@@ -1,0 +1,16 @@
+// Directory stamps, as the host takes them.
+
+#include "platform/dos/dos_folder_stamp.h"
+
+namespace dos {
+
+bool StampFolder(const std::string& hostDirectory, FolderStamp& stamp) {
+  return hostfs::StampDirectory(hostDirectory, stamp) == 0;
+}
+
+bool StillStands(const FolderStamp& then, const std::string& hostDirectory) {
+  FolderStamp now;
+  return then.settled && hostfs::StampDirectory(hostDirectory, now) == 0 && now.SameAs(then);
+}
+
+}  // namespace dos
