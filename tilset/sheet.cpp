@@ -57,7 +57,7 @@ struct Block {
 
 struct Cell {
   std::array<std::uint8_t, TilePixels> pixels{};
-  bool fullyTransparent = true;
+  bool fullyTransparent = true;  // or shows the empty places' colour
   std::int64_t changed = 0;
   std::int64_t nonUniform = 0;  // blocks, with --nearest
   Problem problem;
@@ -76,6 +76,16 @@ struct SheetCollector {
   PngPixel lastPixel;
   int lastColour = -2;  // -2: none yet
 };
+
+// A picture flattened without its transparency (to plain RGB, or by way of
+// a format without alpha) shows the empty places in the transparent
+// entry's colour, which is no tile colour: such a pixel is as empty as a
+// transparent one.
+bool ShowsEmpty(const PngPixel& pixel) {
+  constexpr auto Wide = [](int shift) { return static_cast<std::uint16_t>(((TransparentRgb >> shift) & 0xFF) * 257); };
+  return FullyTransparent(pixel) ||
+         (pixel.alpha == 0xFFFF && pixel.red == Wide(16) && pixel.green == Wide(8) && pixel.blue == Wide(0));
+}
 
 bool SamePixel(const PngPixel& a, const PngPixel& b) {
   return a.red == b.red && a.green == b.green && a.blue == b.blue && a.alpha == b.alpha;
@@ -172,7 +182,7 @@ void CollectRow(void* context, std::uint32_t y, const PngPixel* pixels) {
         CollectNearest(collector, cell, dx, within, pixel);
         continue;
       }
-      if (!FullyTransparent(pixel)) cell.fullyTransparent = false;
+      if (!ShowsEmpty(pixel)) cell.fullyTransparent = false;
       CollectExact(collector, cell, left + dx, y, dx, blockTop, tileRowPixels, pixel);
     }
   }
@@ -188,7 +198,7 @@ void DecideBlocks(const SheetCollector& collector, Cell& cell) {
     const PngPixel mean{static_cast<std::uint16_t>(block.red / count), static_cast<std::uint16_t>(block.green / count),
                         static_cast<std::uint16_t>(block.blue / count),
                         static_cast<std::uint16_t>(block.alpha / count)};
-    if (mean.alpha >= 0x8000) cell.fullyTransparent = false;
+    if (mean.alpha >= 0x8000 && !ShowsEmpty(mean)) cell.fullyTransparent = false;
     const int exact = ExactTileColour(mean);
     cell.pixels[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(exact >= 0 ? exact : NearestTileColour(mean));
     if (!block.uniform) ++cell.nonUniform;

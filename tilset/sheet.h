@@ -35,8 +35,9 @@ struct SheetReading {
   std::string ignoredCells;           // "": none; else a note on the cells left out
 };
 
-// Reads a sheet: every cell up to the first fully transparent one (at most
-// `maxTiles`) becomes a tile. A sheet of the wrong size, or a pixel that is
+// Reads a sheet: every cell up to the first empty one (at most `maxTiles`)
+// becomes a tile. A cell is empty when fully transparent, or all of the
+// transparent entry's colour, as a sheet flattened to RGB shows it. A sheet of the wrong size, or a pixel that is
 // no tile colour or a block not of one colour (without `nearest`), refuses
 // the whole picture. With `nearest`, a block whose centre is mostly
 // transparent counts as transparent.

@@ -77,6 +77,9 @@ TEST(TilsetOtherPrograms, SheetsWrittenByImageMagickAndPillowReadBack) {
       {"ImageMagick interlaced RGB, empty cells", SetBytes(8, 3), spaced, false, "iPNG24"},
       {"ImageMagick interlaced 16-bit RGBA, empty cells", SetBytes(8, 3), spaced, false, "iPNG64"},
       {"ImageMagick by way of PPM", SampleSet(), {}, false, "PPM"},
+      // PPM has no alpha: the empty places come back in the transparent
+      // entry's colour.
+      {"ImageMagick by way of PPM, empty cells", SetBytes(8, 3), spaced, false, "PPM"},
       {"ImageMagick grey", GreySet(), {3, 1, 0}, false, "GRAY"},
       {"Pillow RGB", SampleSet(), {}, true, "RGB"},
       {"Pillow RGB with empty cells", SetBytes(8, 3), spaced, true, "RGB"},

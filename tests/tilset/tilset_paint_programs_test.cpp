@@ -67,35 +67,21 @@ TEST(TilsetPaintPrograms, OptipngSavesReadBack) {
   }
 }
 
-// One GIMP run saves each sheet four ways: as it loads (indexed) and
-// converted to RGB, each plain and interlaced.
-constexpr const char* GimpSaves = R"(
-(define (save-all name)
-  (let* ((image (car (gimp-file-load RUN-NONINTERACTIVE (string-append name ".png") name)))
-         (layer (car (gimp-image-get-active-layer image))))
-    (file-png-save2 RUN-NONINTERACTIVE image layer (string-append name "-gimp-indexed.png") "" 0 9 0 0 0 0 0 0 0)
-    (file-png-save2 RUN-NONINTERACTIVE image layer (string-append name "-gimp-indexed-interlaced.png") "" 1 9 0 0 0 0 0 0 0)
-    (gimp-image-convert-rgb image)
-    (set! layer (car (gimp-image-get-active-layer image)))
-    (file-png-save2 RUN-NONINTERACTIVE image layer (string-append name "-gimp-rgb.png") "" 0 9 0 0 0 0 0 0 0)
-    (file-png-save2 RUN-NONINTERACTIVE image layer (string-append name "-gimp-rgb-interlaced.png") "" 1 9 0 0 0 0 0 0 0)))
-(save-all "full")
-(save-all "spaced")
-(gimp-quit 0)
-)";
-
 TEST(TilsetPaintPrograms, GimpSavesReadBack) {
   const std::string gimp = "/usr/bin/gimp-console-2.10";
   if (!fs::exists(gimp)) GTEST_SKIP() << "GIMP (gimp-console-2.10) is not installed";
   TempDir dir;
   ExportSheets(dir);
+  // One GIMP run saves each sheet four ways: indexed and RGB, each plain
+  // and interlaced.
   RunOptions options;
   options.workingDirectory = dir.path();
   fs::create_directories(TILSET_TEST_GIMP_HOME);
   options.environment = {std::string("HOME=") + TILSET_TEST_GIMP_HOME};
   options.timeoutSeconds = 300;
-  const auto run =
-      RunProgram(gimp, {"-i", "-d", "-f", "--batch-interpreter=plug-in-script-fu-eval", "-b", GimpSaves}, options);
+  const auto run = RunProgram(
+      gimp, {"-i", "-d", "-f", "-b", ReadWholeFile(std::string(ORVALE_SOURCE_DIR) + "/tests/tilset/gimp_saves.scm")},
+      options);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   for (const SheetCase& sheet : Sheets())
     for (const char* form : {"indexed", "indexed-interlaced", "rgb", "rgb-interlaced"})
