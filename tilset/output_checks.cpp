@@ -21,16 +21,15 @@ constexpr std::size_t HeadBytes = 16;
 // ordinary user may not replace a file they may not write, although the
 // folder would let them rename another over it.
 bool CheckWritable(const std::string& path, const struct stat& st, std::string& reason) {
-  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-      (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)) {
-    reason = "cannot write: the file is read-only (no write permission)";
-    return false;
-  }
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EROFS) {
-    reason = std::string("cannot write: ") + std::strerror(EROFS);
-    return false;
-  }
-  return true;
+  int error = 0;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+    error = EACCES;
+  else if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
+    error = errno;
+  if (error == 0) return true;
+  reason = error == EACCES ? "cannot write: the file is read-only (no write permission)"
+                           : std::string("cannot write: ") + std::strerror(error);
+  return false;
 }
 
 // The file's first bytes, or false with the system's reason.

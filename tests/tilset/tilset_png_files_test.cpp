@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // More than tilset needs for any of these (a few MB, or a few tens under
 // the sanitizers), far less than the gigabyte a chunk header claims.
-constexpr long MemoryBoundKb = 200 * 1024;
+constexpr long MemoryBoundKb = 64 * 1024;
 
 std::vector<fs::path> Fixtures(const std::string& folder) {
   std::vector<fs::path> files;
