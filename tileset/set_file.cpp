@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 TileRecord PackTileFromScreen(int x, int y) {
   // The thumbnails and the working tile live on page 0; reading the page
