@@ -31,7 +31,7 @@ int ReadFirstRecord(const std::string& name, TileRecord& record) {
   if (pointer.pointerVisible) MovePointer(pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
   std::size_t bytesRead = 0;
   if (int code = dos::Read(file, record.data(), record.size(), bytesRead)) return code;
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   return bytesRead == record.size() ? 0 : dos::ErrDiskRead;
 }
 

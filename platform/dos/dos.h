@@ -11,7 +11,9 @@
 // (NAME~1.EXT style) which every file operation maps back, so every host
 // file can be listed and opened.
 //
-// Every operation returns 0 or a DOS error code; nothing throws.
+// Every operation that can fail returns an ErrorCode, 0 or a DOS error
+// code, and nothing throws. The results are [[nodiscard]]: a caller that
+// has nothing to do about a failure says so in the code.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +23,9 @@
 #include <vector>
 
 namespace dos {
+
+// 0 when a service succeeded, otherwise a DOS error code.
+using ErrorCode = int;
 
 // DOS error codes (and the run-time I/O codes 100, 101 for failed transfers).
 inline constexpr int ErrInvalidFunction = 1;
@@ -65,26 +70,25 @@ class File {
 };
 
 // Opens an existing file.
-int Open(std::string_view name, Access access, File& file);
+[[nodiscard]] ErrorCode Open(std::string_view name, Access access, File& file);
 // Creates a file, or empties an existing one, open for reading and writing.
-int Create(std::string_view name, File& file);
+[[nodiscard]] ErrorCode Create(std::string_view name, File& file);
 // Reads up to `count` bytes; a short read at the end of the file is no error.
-int Read(File& file, void* buffer, std::size_t count, std::size_t& bytesRead);
+[[nodiscard]] ErrorCode Read(File& file, void* buffer, std::size_t count, std::size_t& bytesRead);
 // Writes `count` bytes; a short write is error 101.
-int Write(File& file, const void* buffer, std::size_t count);
+[[nodiscard]] ErrorCode Write(File& file, const void* buffer, std::size_t count);
 // The same, saying how many bytes went in, also when it failed part-way.
-int Write(File& file, const void* buffer, std::size_t count, std::size_t& bytesWritten);
+[[nodiscard]] ErrorCode Write(File& file, const void* buffer, std::size_t count, std::size_t& bytesWritten);
 // Sets the file's size, cutting it or extending it with zero bytes, as a
 // DOS write of no bytes did at the file position.
-int Truncate(File& file, std::int64_t size);
-int Seek(File& file, std::int64_t offset);
-int Size(File& file, std::int64_t& size);
-int Close(File& file);
-int Erase(std::string_view name);
-
-// Text files line by line: a line ends at LF (a CR before it is dropped);
-// longer lines than `maxLength` are cut. Returns false at the end of file.
-bool ReadLine(File& file, std::string& line, std::size_t maxLength = 255);
+[[nodiscard]] ErrorCode Truncate(File& file, std::int64_t size);
+[[nodiscard]] ErrorCode Seek(File& file, std::int64_t offset);
+[[nodiscard]] ErrorCode Size(File& file, std::int64_t& size);
+[[nodiscard]] ErrorCode Close(File& file);
+// Closes a file that was only read: nothing written can be lost, so a
+// failed close has nothing to report.
+void CloseAfterReading(File& file);
+[[nodiscard]] ErrorCode Erase(std::string_view name);
 
 // Directory search (functions 4Eh / 4Fh).
 struct FindEntry {
@@ -104,14 +108,12 @@ class Search {
   // directories (hidden and system files need their bits as well). Entries
   // come as DOS gave them in a subdirectory: "." and ".." first, then the
   // rest in order of their DOS names.
-  int First(std::string_view pattern, std::uint8_t attributes, FindEntry& entry);
-  int Next(FindEntry& entry);  // ErrNoMoreFiles at the end
+  [[nodiscard]] ErrorCode First(std::string_view pattern, std::uint8_t attributes, FindEntry& entry);
+  [[nodiscard]] ErrorCode Next(FindEntry& entry);  // ErrNoMoreFiles at the end
 
  private:
   std::unique_ptr<FindState> state_;
 };
-// DOS wildcard matching of one 8.3 name against one pattern component.
-bool MatchesWildcard(std::string_view name, std::string_view pattern);
 
 // One read of a directory: every entry's DOS name and what it is. Listing it
 // again reads nothing from the disk, so the file dialog reads its folder once
@@ -131,7 +133,7 @@ class Folder {
 };
 // Reads the directory a DOS name stands for ("" for the current one). A
 // directory that cannot be read leaves the folder empty.
-int ReadFolder(std::string_view directory, Folder& folder);
+[[nodiscard]] ErrorCode ReadFolder(std::string_view directory, Folder& folder);
 // What a search with `pattern` (one name, * and ? allowed) and `attributes`
 // would give in `folder`, keeping only the entries with a bit of `wanted`
 // unless it is 0: the first `limit` of them, in the order of the search.
@@ -148,7 +150,7 @@ int SelectDrive(int drive);
 // Current directory of a drive below its root, upper case, "\" separated,
 // without drive letter or leading "\" ("" at the root).
 std::string GetCurrentDirectory(int drive);
-int ChangeDirectory(std::string_view path);
+[[nodiscard]] ErrorCode ChangeDirectory(std::string_view path);
 
 // Where the program started, to be made current again at exit (as a DOS
 // program went back to the directory it was started in). Held as the host
@@ -158,7 +160,7 @@ struct DirectoryMark {
   std::string hostDirectory;  // "" when the host could not tell
 };
 DirectoryMark MarkCurrentDirectory();
-int ReturnToDirectory(const DirectoryMark& mark);
+[[nodiscard]] ErrorCode ReturnToDirectory(const DirectoryMark& mark);
 // The DOS form of the current directory with drive: "C:\TILES". After a
 // change through a link, the path is the one walked, not the link's target.
 std::string CurrentDosDirectory();

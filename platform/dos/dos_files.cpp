@@ -18,9 +18,6 @@ namespace dos {
 
 namespace {
 
-// A single line is read in small pieces: most are short.
-constexpr std::size_t ShortLineBlock = 512;
-
 // DOS kept the read-only attribute even for its most powerful user; so do
 // we, since the kernel lets root write anything: a file without write
 // permission is refused for writing and erasing.
@@ -85,7 +82,7 @@ void File::Adopt(int descriptor) {
 int File::Release() { return std::exchange(descriptor_, -1); }
 
 int Open(std::string_view name, Access access, File& file) {
-  Close(file);
+  file.Adopt(-1);  // whatever was open in it is given up
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
   if (r.lastComponent.empty() && r.exists) return ErrAccessDenied;  // a directory
@@ -96,7 +93,7 @@ int Open(std::string_view name, Access access, File& file) {
 }
 
 int Create(std::string_view name, File& file) {
-  Close(file);
+  file.Adopt(-1);
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
   if (r.lastComponent.empty() || r.lastComponent == "." || r.lastComponent == "..") return ErrAccessDenied;
@@ -180,6 +177,8 @@ int Close(File& file) {
   return CloseDescriptor(file.Release());
 }
 
+void CloseAfterReading(File& file) { file.Adopt(-1); }
+
 int Erase(std::string_view name) {
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
@@ -208,21 +207,6 @@ TextReader ReadTextOf(File& file) {
   reader.context = &file;
   reader.read = &ReadFileAt;
   return reader;
-}
-
-bool ReadLine(File& file, std::string& line, std::size_t maxLength) {
-  line.clear();
-  if (!file.IsOpen()) return false;
-  // One line from where the file stands, then the file put right after
-  // it, so reads and seeks can be mixed with lines freely.
-  const off_t here = ::lseek(file.Descriptor(), 0, SEEK_CUR);
-  if (here < 0) return false;
-  TextReader reader = ReadTextOf(file);
-  reader.blockSize = ShortLineBlock;
-  SeekText(reader, here);
-  const bool got = NextTextLine(reader, line, maxLength);
-  Seek(file, TextOffset(reader));
-  return got;
 }
 
 }  // namespace dos
