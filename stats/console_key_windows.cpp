@@ -9,6 +9,9 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cstdio>
+#include <initializer_list>
+
 namespace {
 
 // The console's input while a key is awaited, and its mode before, so that
