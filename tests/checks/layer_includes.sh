@@ -8,7 +8,8 @@ cd "$2"
 # folder: the folders it may include besides itself
 layers=(
   "setformat:"
-  "platform:setformat"
+  "hostfile:"
+  "platform:setformat hostfile"
   "ui:platform setformat"
   "editor:ui platform setformat"
   "tools:editor ui platform setformat"
@@ -17,7 +18,7 @@ layers=(
   "help:editor ui platform setformat"
   "app:help import tileset tools editor ui platform setformat"
   "stats:"
-  "tilset:setformat"
+  "tilset:setformat hostfile"
 )
 
 status=0
