@@ -16,12 +16,6 @@ constexpr std::size_t HeaderSize = 36;
 constexpr std::size_t JournalRecordSize = 8 + 2 * TileRecordSize;
 constexpr std::size_t ChecksumSize = 8;
 
-std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;
-  for (std::uint8_t b : bytes) hash = (hash ^ b) * 0x100000001b3ull;
-  return hash;
-}
-
 void Put(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
@@ -67,7 +61,7 @@ std::vector<std::uint8_t> EncodeJournal(const RecordJournal& journal) {
     out.insert(out.end(), r.oldBytes.begin(), r.oldBytes.end());
     out.insert(out.end(), r.newBytes.begin(), r.newBytes.end());
   }
-  Put(out, Checksum(out), 8);
+  Put(out, SetBytesChecksum(out), 8);
   return out;
 }
 
@@ -77,7 +71,7 @@ bool DecodeJournal(std::span<const std::uint8_t> bytes, RecordJournal& journal) 
   if (count == 0 || count > MaxTiles || bytes.size() != HeaderSize + count * JournalRecordSize + ChecksumSize)
     return false;
   const std::size_t body = bytes.size() - ChecksumSize;
-  if (Checksum(bytes.first(body)) != Get(bytes, body, 8)) return false;
+  if (SetBytesChecksum(bytes.first(body)) != Get(bytes, body, 8)) return false;
   RecordJournal read;
   read.device = Get(bytes, 8, 8);
   read.inode = Get(bytes, 16, 8);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "setformat/record_journal.h"
+
 #include "platform/graphics.h"
 
 TileRecord PackTileFromScreen(int x, int y) {
@@ -13,29 +15,6 @@ TileRecord PackTileFromScreen(int x, int y) {
 
 void DrawTileThumbnail(int x, int y, int index, const std::uint8_t* block) {
   gfx::DrawPackedTile(0, x, y, block + static_cast<std::ptrdiff_t>(index) * TileRecordSize);
-}
-
-int MeasureSetFile(std::string_view name, int& tileCount) {
-  dos::File file;
-  if (int code = dos::Open(name, dos::Access::Read, file)) return code;
-  std::int64_t size = 0;
-  if (int code = dos::Size(file, size)) return code;
-  tileCount = TileCountForSize(size);
-  dos::Close(file);
-  return 0;
-}
-
-int ReadSetBlock(std::string_view name, int tileCount, SetFileImage& image) {
-  dos::File file;
-  if (int code = dos::Open(name, dos::Access::Read, file)) return code;
-  image.block.assign(FullSetSize, 0);
-  std::size_t bytesRead = 0;
-  if (int code = dos::Read(file, image.block.data(), image.block.size(), bytesRead)) return code;
-  dos::Close(file);
-  // A file that shrank between the two opens yields what it still holds.
-  image.tileCount = std::min(tileCount, static_cast<int>(bytesRead / TileRecordSize));
-  image.authorField = TakeAuthorField(image.block.data(), image.tileCount);
-  return 0;
 }
 
 namespace {
@@ -58,8 +37,17 @@ int WriteAt(void* context, std::int64_t offset, const std::uint8_t* bytes, std::
 }
 
 int TruncateTo(void* context, std::int64_t size) { return dos::Truncate(FileOf(context), size); }
+int FlushFile(void* context) { return dos::Flush(FileOf(context)); }
+int IdentifyFile(void* context, std::uint64_t& device, std::uint64_t& inode) {
+  return dos::Identify(FileOf(context), device, inode);
+}
+int KeepJournalOf(void* context, std::span<const std::uint8_t> bytes) {
+  return dos::KeepJournal(FileOf(context), bytes);
+}
+int DropJournalOf(void* context) { return dos::DropJournal(FileOf(context)); }
 
-// An open set file as the shared record-writing rules reach it.
+// An open set file as the shared record-writing rules reach it: every write
+// flushed, and journaled where a journal can be kept.
 RecordFileAccess SetFileAccess(dos::File& file) {
   RecordFileAccess access;
   access.context = &file;
@@ -67,7 +55,49 @@ RecordFileAccess SetFileAccess(dos::File& file) {
   access.readAt = &ReadAt;
   access.writeAt = &WriteAt;
   access.truncate = &TruncateTo;
+  access.flush = &FlushFile;
+  access.identify = &IdentifyFile;
+  access.keepJournal = &KeepJournalOf;
+  access.dropJournal = &DropJournalOf;
   return access;
+}
+
+// Acts on a journal that a crash left beside the set, which is open for
+// writing and locked alone. One another user may only have planted is left
+// alone, and so is the set.
+int PutRightAfterCrash(dos::File& file) {
+  std::vector<std::uint8_t> journal;
+  bool trusted = false;
+  if (dos::ReadJournal(file, journal, trusted) != 0 || !trusted) return 0;
+  const dos::StopSignalsWait stopsWait;
+  const JournalReplayOutcome outcome = ReplayJournal(SetFileAccess(file), journal);
+  return outcome.what == JournalReplay::Failed ? outcome.error : 0;
+}
+
+bool JournalBeside(dos::File& file) {
+  std::vector<std::uint8_t> journal;
+  bool trusted = false;
+  return dos::ReadJournal(file, journal, trusted) == 0 && trusted && !journal.empty();
+}
+
+// Opens a set to read it, under its shared lock. A set with a crash's
+// journal beside it is put right first, when it can be written; otherwise
+// it is read as it is.
+int OpenSetForReading(std::string_view name, dos::File& file) {
+  if (int code = dos::Open(name, dos::Access::Read, file)) return code;
+  if (int code = dos::Lock(file, false)) return code;
+  if (!JournalBeside(file)) return 0;
+  dos::Close(file);
+  {
+    dos::File writable;
+    OpenSetForUpdate(name, writable);
+  }
+  if (int code = dos::Open(name, dos::Access::Read, file)) return code;
+  return dos::Lock(file, false);
+}
+
+SetVersion VersionOf(std::span<const std::uint8_t> bytes, std::int64_t size) {
+  return SetVersion{true, size, SetBytesChecksum(bytes)};
 }
 
 int Written(const RecordWriteOutcome& outcome, bool* restoreFailed) {
@@ -77,15 +107,60 @@ int Written(const RecordWriteOutcome& outcome, bool* restoreFailed) {
 
 }  // namespace
 
+int MeasureSetFile(std::string_view name, int& tileCount) {
+  dos::File file;
+  if (int code = OpenSetForReading(name, file)) return code;
+  std::int64_t size = 0;
+  if (int code = dos::Size(file, size)) return code;
+  tileCount = TileCountForSize(size);
+  dos::Close(file);
+  return 0;
+}
+
+int ReadSetBlock(std::string_view name, int tileCount, SetFileImage& image) {
+  dos::File file;
+  if (int code = OpenSetForReading(name, file)) return code;
+  if (int code = ReadSetImage(file, image)) return code;
+  dos::Close(file);
+  // A file that shrank between the two opens yields what it still holds.
+  image.tileCount = std::min(tileCount, image.tileCount);
+  if (image.tileCount == 0) image.authorField = AuthorField{};
+  return 0;
+}
+
+int ReadSetImage(dos::File& file, SetFileImage& image) {
+  std::int64_t size = 0;
+  if (int code = dos::Size(file, size)) return code;
+  if (int code = dos::Seek(file, 0)) return code;
+  image.block.assign(FullSetSize, 0);
+  std::size_t bytesRead = 0;
+  if (int code = dos::Read(file, image.block.data(), image.block.size(), bytesRead)) return code;
+  image.version = VersionOf(std::span(image.block).first(bytesRead), size);
+  image.tileCount = static_cast<int>(bytesRead / TileRecordSize);
+  image.authorField = TakeAuthorField(image.block.data(), image.tileCount);
+  return 0;
+}
+
+int OpenSetForUpdate(std::string_view name, dos::File& file) {
+  if (int code = dos::Open(name, dos::Access::ReadWrite, file)) return code;
+  return LockSetForUpdate(file);
+}
+
+int LockSetForUpdate(dos::File& file) {
+  if (int code = dos::Lock(file, true)) return code;
+  return PutRightAfterCrash(file);
+}
+
 int WriteTileRecord(dos::File& file, int tile, const TileRecord& record, bool* restoreFailed) {
   const RecordWrite write{tile, record};
+  const dos::StopSignalsWait stopsWait;
   return Written(WriteTileRecords(SetFileAccess(file), std::span(&write, 1)), restoreFailed);
 }
 
 int ReadTileRecord(std::string_view name, int tile, TileRecord& record, bool& whole) {
   whole = false;
   dos::File file;
-  if (int code = dos::Open(name, dos::Access::Read, file)) return code;
+  if (int code = OpenSetForReading(name, file)) return code;
   if (int code = dos::Seek(file, TileRecordOffset(tile))) return code;
   std::size_t bytesRead = 0;
   if (int code = dos::Read(file, record.data(), record.size(), bytesRead)) return code;
@@ -97,5 +172,6 @@ int ReadTileRecord(std::string_view name, int tile, TileRecord& record, bool& wh
 int WriteTwoTileRecords(dos::File& file, int first, const TileRecord& firstRecord, int second,
                         const TileRecord& secondRecord, bool* restoreFailed) {
   const std::vector<RecordWrite> writes = SwapRecordWrites(first, firstRecord, second, secondRecord);
+  const dos::StopSignalsWait stopsWait;
   return Written(WriteTileRecords(SetFileAccess(file), writes), restoreFailed);
 }
