@@ -18,6 +18,7 @@
 // Results are 0, an errno value of the host, or one of the refusals below.
 
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -88,6 +89,7 @@ enum class OpenMode {
   Read,
   ReadWrite,
   CreateNew,  // read and write, made; fails with EEXIST if there
+  Output,     // write only, made if missing, emptied if there
 };
 
 // An open file that remembers where it lies, so that its lock can check it
@@ -104,6 +106,7 @@ class File {
 
  private:
   friend int Open(std::string_view, OpenMode, File&, std::string*);
+  friend std::FILE* OpenOutputStream(std::string_view, std::string&);
   Descriptor descriptor_;
   Place place_;
   std::string path_;  // as opened, to open again when the name moved on
@@ -114,6 +117,11 @@ class File {
 // other thing that is not a regular file NotRegular (without waiting on a
 // pipe or a device).
 int Open(std::string_view path, OpenMode mode, File& file, std::string* refusedLink = nullptr);
+
+// Opens a file to write a stream into from the start (a snapshot, a log):
+// made if missing, emptied if there, by the link rule. Null with `reason`
+// when it cannot be; the caller closes it with fclose.
+std::FILE* OpenOutputStream(std::string_view path, std::string& reason);
 
 // Takes the file's advisory lock, shared for reading or `exclusive` for a
 // read-modify-write, waiting at most LockWaitMilliseconds (InUse after

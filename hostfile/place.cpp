@@ -78,6 +78,7 @@ int OpenFlags(OpenMode mode) {
     case OpenMode::Read: return O_RDONLY;
     case OpenMode::ReadWrite: return O_RDWR;
     case OpenMode::CreateNew: return O_RDWR | O_CREAT | O_EXCL;
+    case OpenMode::Output: return O_WRONLY | O_CREAT;
   }
   return O_RDONLY;
 }
@@ -102,6 +103,8 @@ int OpenEntry(const Place& place, OpenMode mode, Descriptor& file) {
   if (int error = KindError(st)) return error;
   // A regular file never blocks; later reads and writes need no special mode.
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // Emptied only now that it is known to be a file: a device is never cut.
+  if (mode == OpenMode::Output && ::ftruncate(fd, 0) != 0) return errno;
   file = std::move(opened);
   return 0;
 }
@@ -209,6 +212,22 @@ int Remove(const Place& place) {
   const Descriptor readable(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (readable) ::fsync(readable.get());
   return 0;
+}
+
+std::FILE* OpenOutputStream(std::string_view path, std::string& reason) {
+  File file;
+  std::string refused;
+  if (int error = Open(path, OpenMode::Output, file, &refused)) {
+    reason = error == ForeignLink ? refused + ": " + Describe(error) : Describe(error);
+    return nullptr;
+  }
+  std::FILE* stream = ::fdopen(file.descriptor(), "wb");
+  if (!stream) {
+    reason = Describe(errno);
+    return nullptr;
+  }
+  file.descriptor_.release();  // the stream has it now
+  return stream;
 }
 
 int File::Close() {
