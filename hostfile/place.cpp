@@ -109,6 +109,15 @@ int OpenEntry(const Place& place, OpenMode mode, Descriptor& file) {
   return 0;
 }
 
+// A name that leads nowhere when walked may still name something the kernel
+// reaches by itself: a link of /proc to a pipe or a socket (/dev/stdin),
+// whose target is no path. Such a thing is no file, and is said to be so.
+int NothingThere(std::string_view path) {
+  struct stat st;
+  if (::stat(std::string(path).c_str(), &st) != 0) return ENOENT;
+  return KindError(st) != 0 ? KindError(st) : ENOENT;
+}
+
 }  // namespace
 
 int FindPlace(std::string_view path, bool followLast, Place& place, std::string* refusedLink) {
@@ -189,6 +198,7 @@ int Open(std::string_view path, OpenMode mode, File& file, std::string* refusedL
     const int error = OpenEntry(place, mode, opened);
     // ELOOP: a link took the last name's place after the look.
     if (error == ELOOP && attempt + 1 < OpenAttempts) continue;
+    if (error == ENOENT) return NothingThere(path);
     if (error) return error;
     file.descriptor_ = std::move(opened);
     file.place_ = std::move(place);
