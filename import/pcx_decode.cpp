@@ -18,7 +18,7 @@
 #include <array>
 #include <cstring>
 
-#include "platform/plane_spread.h"
+#include "platform/graphics/plane_spread.h"
 
 // Built twice where the compiler can: for processors with 256-bit vectors
 // (their fixed blocks and merges take half the instructions) and for any

@@ -4,9 +4,9 @@
 #include "import/pcx_reader.h"
 
 #include "import/pcx_decode.h"
-#include "platform/colour_names.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "ui/boxes.h"
 #include "ui/disk_error.h"
 

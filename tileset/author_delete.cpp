@@ -8,10 +8,10 @@
 #include <string>
 
 #include "editor/region_pointer.h"
-#include "platform/colour_names.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/keyboard.h"
 #include "tileset/panel.h"
 #include "tileset/set_file.h"
 #include "tileset/tileset_state.h"

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/graphics/graphics.h"
 #include "setformat/record_journal.h"
-
-#include "platform/graphics.h"
 
 TileRecord PackTileFromScreen(int x, int y) {
   // The thumbnails and the working tile live on page 0; reading the page

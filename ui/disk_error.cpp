@@ -4,10 +4,10 @@
 
 #include <utility>
 
-#include "platform/colour_names.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/keyboard.h"
 #include "ui/window.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "help/help_pager.h"
 #include "help/help_search.h"
 #include "help/help_viewer.h"
-#include "platform/dos.h"
-#include "platform/text_lines.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/text_lines.h"
 #include "tests/support/run_program.h"
 #include "tests/support/short_named_dir.h"
 

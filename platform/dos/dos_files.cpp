@@ -1,0 +1,279 @@
+// Files: open, create, read, write, seek, size, close, erase, and text
+// files line by line, with DOS error codes.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "hostfile/files.h"
+#include "hostfile/terminal_text.h"
+#include "platform/base/host_link.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_names.h"
+#include "platform/dos/text_lines.h"
+
+namespace dos {
+
+namespace {
+
+// A single line is read in small pieces: most are short.
+constexpr std::size_t ShortLineBlock = 512;
+
+// DOS kept the read-only attribute even for its most powerful user; so do
+// we, since the kernel lets root write anything: a file without write
+// permission is refused for writing and erasing.
+bool ReadOnlyMode(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
+// The DOS code for a result of the host's file layer. A link refused by the
+// link rule is also said on standard error, with its name, since the box
+// on the screen has room for neither.
+int FromHost(int code, const std::string& refusedLink = {}) {
+  switch (code) {
+    case 0: return 0;
+    case hostfile::ForeignLink:
+      std::fprintf(stderr, "orvale: %s: %s\n", hostfile::ForTerminal(refusedLink).c_str(),
+                   hostfile::Describe(code).c_str());
+      return ErrForeignLink;
+    case hostfile::NotRegular: return ErrAccessDenied;  // a device or pipe, as DOS refused a directory
+    case hostfile::InUse: return ErrInUse;
+    case EEXIST: return ErrFileExists;
+    default: return ErrorFromErrno(code);
+  }
+}
+
+int OpenHost(const std::string& path, hostfile::OpenMode mode, File& file) {
+  std::string refused;
+  return FromHost(hostfile::Open(path, mode, file.host(), &refused), refused);
+}
+
+// For writing, the file must allow it to someone (the read-only attribute).
+int RefuseReadOnly(File& file) {
+  struct stat st;
+  if (fstat(file.Descriptor(), &st) != 0) return ErrorFromErrno(errno);
+  if (!ReadOnlyMode(st.st_mode)) return 0;
+  file.host().Close();
+  return ErrAccessDenied;
+}
+
+}  // namespace
+
+File::~File() { Close(*this); }
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close(*this);
+    host_ = std::move(other.host_);
+  }
+  return *this;
+}
+
+int Open(std::string_view name, Access access, File& file) {
+  Close(file);
+  ResolvedName r;
+  if (int error = ResolveName(name, r)) return error;
+  if (r.lastComponent.empty() && r.exists) return ErrAccessDenied;  // a directory
+  if (!r.exists) return ErrFileNotFound;
+  const bool writing = access != Access::Read;
+  if (int error = OpenHost(r.hostPath, writing ? hostfile::OpenMode::ReadWrite : hostfile::OpenMode::Read, file))
+    return error;
+  return writing ? RefuseReadOnly(file) : 0;
+}
+
+namespace {
+
+// The host name a new file gets: the one DOS would have given it.
+int NewFilePath(const ResolvedName& r, std::string& path) {
+  if (r.lastComponent.empty() || r.lastComponent == "." || r.lastComponent == "..") return ErrAccessDenied;
+  if (r.exists) {
+    path = r.hostPath;
+    return 0;
+  }
+  const std::string shortName = CanonicalShortName(r.lastComponent);
+  if (shortName.empty()) return ErrPathNotFound;
+  path = JoinHost(r.hostDirectory, shortName);
+  return 0;
+}
+
+}  // namespace
+
+int Create(std::string_view name, File& file) {
+  Close(file);
+  ResolvedName r;
+  if (int error = ResolveName(name, r)) return error;
+  std::string path;
+  if (int error = NewFilePath(r, path)) return error;
+  // Made new when it is missing; an existing file (or one made meanwhile)
+  // is emptied only once it is known to be a file that may be written.
+  int error = r.exists ? ErrFileExists : OpenHost(path, hostfile::OpenMode::CreateNew, file);
+  if (error != ErrFileExists) return error;
+  if ((error = OpenHost(path, hostfile::OpenMode::ReadWrite, file)) != 0) return error;
+  if ((error = RefuseReadOnly(file)) != 0) return error;
+  return Truncate(file, 0);
+}
+
+int CreateNew(std::string_view name, File& file) {
+  Close(file);
+  ResolvedName r;
+  if (int error = ResolveName(name, r)) return error;
+  if (r.exists) return ErrFileExists;
+  std::string path;
+  if (int error = NewFilePath(r, path)) return error;
+  return OpenHost(path, hostfile::OpenMode::CreateNew, file);
+}
+
+int Read(File& file, void* buffer, std::size_t count, std::size_t& bytesRead) {
+  bytesRead = 0;
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  auto* out = static_cast<unsigned char*>(buffer);
+  while (bytesRead < count) {
+    ssize_t n = ::read(file.Descriptor(), out + bytesRead, count - bytesRead);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno == EBADF ? ErrAccessDenied : ErrDiskRead;
+    if (n == 0) break;
+    bytesRead += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int Write(File& file, const void* buffer, std::size_t count) {
+  std::size_t ignored = 0;
+  return Write(file, buffer, count, ignored);
+}
+
+int Write(File& file, const void* buffer, std::size_t count, std::size_t& bytesWritten) {
+  bytesWritten = 0;
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  const auto* in = static_cast<const unsigned char*>(buffer);
+  while (bytesWritten < count) {
+    ssize_t n = ::write(file.Descriptor(), in + bytesWritten, count - bytesWritten);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno == EBADF ? ErrAccessDenied : ErrDiskWrite;
+    if (n == 0) return ErrDiskWrite;
+    bytesWritten += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int Truncate(File& file, std::int64_t size) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  if (size < 0) return ErrInvalidFunction;
+  int result;
+  do result = ::ftruncate(file.Descriptor(), static_cast<off_t>(size));
+  while (result != 0 && errno == EINTR);
+  if (result == 0) return 0;
+  return errno == EBADF || errno == EINVAL ? ErrAccessDenied : ErrDiskWrite;
+}
+
+int Seek(File& file, std::int64_t offset) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  if (offset < 0) return ErrInvalidFunction;
+  if (::lseek(file.Descriptor(), static_cast<off_t>(offset), SEEK_SET) < 0) return ErrInvalidFunction;
+  return 0;
+}
+
+int Size(File& file, std::int64_t& size) {
+  size = 0;
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  struct stat st;
+  if (fstat(file.Descriptor(), &st) != 0) return ErrDiskRead;
+  size = static_cast<std::int64_t>(st.st_size);
+  return 0;
+}
+
+int Close(File& file) {
+  if (!file.IsOpen()) return 0;
+  const bool written = file.host().mode() != hostfile::OpenMode::Read;
+  // The descriptor is gone whatever close says; a failure here means data
+  // that was written did not reach the disk. A file that was open for
+  // writing is finished now, so this is when the host makes it last (a
+  // browser keeps its files in storage that a plain close does not reach).
+  if (file.host().Close() != 0) return ErrDiskWrite;
+  return written ? hostlink::PersistFiles() : 0;
+}
+
+int Erase(std::string_view name) {
+  ResolvedName r;
+  if (int error = ResolveName(name, r)) return error;
+  if (!r.exists) return ErrFileNotFound;
+  if (r.lastComponent.empty()) return ErrAccessDenied;
+  // The entry itself goes, a link as much as a file; the folders on the
+  // way are walked by the link rule.
+  hostfile::Place place;
+  std::string refused;
+  if (int error = hostfile::FindPlace(r.hostPath, false, place, &refused)) return FromHost(error, refused);
+  hostfile::EntryKind kind;
+  if (int error = hostfile::Inspect(place, kind)) return FromHost(error);
+  if (kind.directory || (kind.regular && !kind.anyWriteBit)) return ErrAccessDenied;
+  if (int error = hostfile::Remove(place)) return FromHost(error);
+  return hostlink::PersistFiles();
+}
+
+int Lock(File& file, bool exclusive) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  return FromHost(hostfile::Lock(file.host(), exclusive), file.host().path());
+}
+
+int Flush(File& file) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  return hostfile::Flush(file.host()) == 0 ? 0 : ErrDiskWrite;
+}
+
+int KeepJournal(File& file, std::span<const std::uint8_t> bytes) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  return FromHost(hostfile::KeepJournal(file.host(), bytes));
+}
+
+int ReadJournal(File& file, std::vector<std::uint8_t>& bytes, bool& trusted) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  return hostfile::ReadJournal(file.host(), bytes, trusted) == 0 ? 0 : ErrDiskRead;
+}
+
+int DropJournal(File& file) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  return FromHost(hostfile::DropJournal(file.host()));
+}
+
+int Identify(File& file, std::uint64_t& device, std::uint64_t& inode) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  return hostfile::Identify(file.host(), device, inode) == 0 ? 0 : ErrDiskRead;
+}
+
+namespace {
+
+int ReadFileAt(void* context, std::int64_t offset, void* buffer, std::size_t count, std::size_t& bytesRead) {
+  File& file = *static_cast<File*>(context);
+  bytesRead = 0;
+  if (int error = Seek(file, offset)) return error;
+  return Read(file, buffer, count, bytesRead);
+}
+
+}  // namespace
+
+TextReader ReadTextOf(File& file) {
+  TextReader reader;
+  reader.context = &file;
+  reader.read = &ReadFileAt;
+  return reader;
+}
+
+bool ReadLine(File& file, std::string& line, std::size_t maxLength) {
+  line.clear();
+  if (!file.IsOpen()) return false;
+  // One line from where the file stands, then the file put right after
+  // it, so reads and seeks can be mixed with lines freely.
+  const off_t here = ::lseek(file.Descriptor(), 0, SEEK_CUR);
+  if (here < 0) return false;
+  TextReader reader = ReadTextOf(file);
+  reader.blockSize = ShortLineBlock;
+  SeekText(reader, here);
+  const bool got = NextTextLine(reader, line, maxLength);
+  Seek(file, TextOffset(reader));
+  return got;
+}
+
+}  // namespace dos
