@@ -65,6 +65,11 @@ class Descriptor {
 struct Place {
   Descriptor folder;
   std::string name;
+  // When the name leads nowhere through a last link whose target is no
+  // path the walk can take (a link of /proc to a pipe, as /dev/stdout is):
+  // that link, in its folder, for the kernel to follow to what it means.
+  Descriptor linkFolder;
+  std::string linkName;
 };
 
 // Walks `path` (from the current directory when relative) one component at
@@ -89,7 +94,7 @@ enum class OpenMode {
   Read,
   ReadWrite,
   CreateNew,  // read and write, made; fails with EEXIST if there
-  Output,     // write only, made if missing, emptied if there
+  Output,     // write only, made if missing, emptied if there; also a pipe or a terminal
 };
 
 // An open file that remembers where it lies, so that its lock can check it
@@ -119,8 +124,9 @@ class File {
 int Open(std::string_view path, OpenMode mode, File& file, std::string* refusedLink = nullptr);
 
 // Opens a file to write a stream into from the start (a snapshot, a log):
-// made if missing, emptied if there, by the link rule. Null with `reason`
-// when it cannot be; the caller closes it with fclose.
+// made if missing, emptied if there, by the link rule; a pipe or a
+// character device (/dev/stdout, /dev/null) is written as it is. Null with
+// `reason` when it cannot be; the caller closes it with fclose.
 std::FILE* OpenOutputStream(std::string_view path, std::string& reason);
 
 // Takes the file's advisory lock, shared for reading or `exclusive` for a

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "hostfile/files.h"
+#include "hostfile/sync.h"
 
 namespace hostfile {
 
@@ -44,7 +45,7 @@ int KeepJournal(const File& file, std::span<const std::uint8_t> bytes) {
       ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0666));
   if (!journal) return errno;
   int error = WriteAll(journal.get(), bytes);
-  if (error == 0 && ::fsync(journal.get()) != 0) error = errno;
+  if (error == 0) error = SyncDescriptor(journal.get());
   if (const int closed = journal.Close(); error == 0) error = closed;
   if (error == 0) error = FlushFolder(file);
   if (error != 0) ::unlinkat(folder, name.c_str(), 0);

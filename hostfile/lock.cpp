@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "hostfile/files.h"
+#include "hostfile/sync.h"
 
 namespace hostfile {
 
@@ -88,9 +89,21 @@ int Lock(File& file, bool exclusive, int* waitedMilliseconds) {
   }
 }
 
+int SyncDescriptor(int fd) {
+#ifdef __EMSCRIPTEN__
+  (void)fd;
+  return 0;
+#else
+  int result;
+  do result = ::fsync(fd);
+  while (result != 0 && errno == EINTR);
+  return result == 0 ? 0 : errno;
+#endif
+}
+
 int Flush(const File& file) {
   if (!file.IsOpen()) return EBADF;
-  return ::fsync(file.descriptor()) == 0 ? 0 : errno;
+  return SyncDescriptor(file.descriptor());
 }
 
 int FlushFolder(const File& file) {
@@ -98,7 +111,7 @@ int FlushFolder(const File& file) {
   // descriptor that reads it.
   const Descriptor folder(::openat(file.place().folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder) return 0;
-  if (::fsync(folder.get()) != 0 && errno != EINVAL && errno != EROFS) return errno;
+  if (const int error = SyncDescriptor(folder.get()); error != 0 && error != EINVAL && error != EROFS) return error;
   return 0;
 }
 

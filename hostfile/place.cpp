@@ -18,6 +18,7 @@
 #include <string>
 
 #include "hostfile/files.h"
+#include "hostfile/sync.h"
 
 namespace hostfile {
 
@@ -83,9 +84,14 @@ int OpenFlags(OpenMode mode) {
   return O_RDONLY;
 }
 
-int KindError(const struct stat& st) {
+// Whether a thing of this kind may be opened in this mode: a regular file
+// always; a pipe, a socket or a terminal-like device only to write a stream
+// into; never a folder or a disk.
+int KindError(const struct stat& st, OpenMode mode) {
   if (S_ISDIR(st.st_mode)) return EISDIR;
-  return S_ISREG(st.st_mode) ? 0 : NotRegular;
+  if (S_ISREG(st.st_mode)) return 0;
+  const bool stream = S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || S_ISSOCK(st.st_mode);
+  return mode == OpenMode::Output && stream ? 0 : NotRegular;
 }
 
 // Opens the entry at `place` as a regular file. Anything else is refused
@@ -94,17 +100,17 @@ int KindError(const struct stat& st) {
 int OpenEntry(const Place& place, OpenMode mode, Descriptor& file) {
   struct stat st;
   if (::fstatat(place.folder.get(), place.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(st.st_mode))
-    if (int error = KindError(st)) return error;
+    if (int error = KindError(st, mode)) return error;
   const int fd = ::openat(place.folder.get(), place.name.c_str(),
                           OpenFlags(mode) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
   Descriptor opened(fd);
   if (::fstat(fd, &st) != 0) return errno;
-  if (int error = KindError(st)) return error;
-  // A regular file never blocks; later reads and writes need no special mode.
+  if (int error = KindError(st, mode)) return error;
+  // Later reads and writes wait as usual.
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   // Emptied only now that it is known to be a file: a device is never cut.
-  if (mode == OpenMode::Output && ::ftruncate(fd, 0) != 0) return errno;
+  if (mode == OpenMode::Output && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) return errno;
   file = std::move(opened);
   return 0;
 }
@@ -115,12 +121,28 @@ int OpenEntry(const Place& place, OpenMode mode, Descriptor& file) {
 int NothingThere(std::string_view path) {
   struct stat st;
   if (::stat(std::string(path).c_str(), &st) != 0) return ENOENT;
-  return KindError(st) != 0 ? KindError(st) : ENOENT;
+  return KindError(st, OpenMode::Read) != 0 ? KindError(st, OpenMode::Read) : ENOENT;
+}
+
+// The stream a last link of /proc stands for (/dev/stdout), through that
+// one link, which the walk allowed; only a pipe, socket or terminal-like
+// device, never a file, so nothing is cut or written over by it.
+int OpenLinkedStream(const Place& place, Descriptor& file) {
+  if (!place.linkFolder) return ENOENT;
+  const int fd = ::openat(place.linkFolder.get(), place.linkName.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  Descriptor opened(fd);
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return errno;
+  if (S_ISREG(st.st_mode) || KindError(st, OpenMode::Output) != 0) return NotRegular;
+  file = std::move(opened);
+  return 0;
 }
 
 }  // namespace
 
 int FindPlace(std::string_view path, bool followLast, Place& place, std::string* refusedLink) {
+  place = Place();
   if (path.empty()) return ENOENT;
   std::deque<std::string> todo = Components(path);
   Descriptor folder;
@@ -160,6 +182,10 @@ int FindPlace(std::string_view path, bool followLast, Place& place, std::string*
       std::string target;
       if (int error = ReadLinkAt(folder.get(), part, target)) return error;
       if (target.empty()) return ENOENT;
+      if (last) {
+        place.linkFolder = Descriptor(::dup(folder.get()));
+        place.linkName = part;
+      }
       std::deque<std::string> more = Components(target);
       todo.insert(todo.begin(), more.begin(), more.end());
       if (target.front() == '/') {
@@ -195,9 +221,10 @@ int Open(std::string_view path, OpenMode mode, File& file, std::string* refusedL
     Place place;
     if (int error = FindPlace(path, true, place, refusedLink)) return error;
     Descriptor opened;
-    const int error = OpenEntry(place, mode, opened);
+    int error = OpenEntry(place, mode, opened);
     // ELOOP: a link took the last name's place after the look.
     if (error == ELOOP && attempt + 1 < OpenAttempts) continue;
+    if (error != 0 && mode == OpenMode::Output && OpenLinkedStream(place, opened) == 0) error = 0;
     if (error == ENOENT) return NothingThere(path);
     if (error) return error;
     file.descriptor_ = std::move(opened);
@@ -220,7 +247,7 @@ int Inspect(const Place& place, EntryKind& kind) {
 int Remove(const Place& place) {
   if (::unlinkat(place.folder.get(), place.name.c_str(), 0) != 0) return errno;
   const Descriptor readable(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (readable) ::fsync(readable.get());
+  if (readable) SyncDescriptor(readable.get());
   return 0;
 }
 

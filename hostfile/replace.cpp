@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "hostfile/files.h"
+#include "hostfile/sync.h"
 
 namespace hostfile {
 
@@ -100,7 +101,7 @@ int ReplaceWhole(std::string_view path, std::span<const std::uint8_t> bytes, std
   // file gets one of their own, as a new file would be.
   if (error == 0 && exists && ::fchown(temporary.get(), st.st_uid, st.st_gid) != 0 && errno != EPERM) error = errno;
   if (error == 0 && ::fchmod(temporary.get(), exists ? (st.st_mode & 07777) : NewFileMode()) != 0) error = errno;
-  if (error == 0 && ::fsync(temporary.get()) != 0) error = errno;
+  if (error == 0) error = SyncDescriptor(temporary.get());
   if (const int closed = temporary.Close(); error == 0) error = closed;
   if (error == 0 && ::renameat(place.folder.get(), temporaryName.c_str(), place.folder.get(), place.name.c_str()) != 0)
     error = errno;
@@ -112,7 +113,7 @@ int ReplaceWhole(std::string_view path, std::span<const std::uint8_t> bytes, std
   if (exists) ::unlinkat(place.folder.get(), JournalName(place.name).c_str(), 0);
   if (flushFolder) {
     const Descriptor readable(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (readable) ::fsync(readable.get());
+    if (readable) SyncDescriptor(readable.get());
   }
   return 0;
 }
