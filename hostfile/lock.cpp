@@ -66,7 +66,9 @@ int Lock(File& file, bool exclusive, int* waitedMilliseconds) {
       note();
       if (same) return 0;
       // Moved on while we waited: the file the name holds now is the one to
-      // lock. A file that is gone is not made again.
+      // lock. A file that is gone is not made again; one replaced over and
+      // over counts as in use.
+      if (Clock::now() >= deadline) return InUse;
       const OpenMode again = file.mode() == OpenMode::Read ? OpenMode::Read : OpenMode::ReadWrite;
       const std::string path = file.path();
       if (int error = Open(path, again, file)) return error;

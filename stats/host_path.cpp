@@ -165,6 +165,10 @@ bool StillNamed(const StatsFile& stats) {
          open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
+std::string InUse() {
+  return "in use by another program (waited " + std::to_string(StatsLockWaitMilliseconds / 1000) + " seconds for it)";
+}
+
 }  // namespace
 
 bool OpenStatsFile(const std::string& name, bool exclusive, bool mayBeMissing, StatsFile& stats, std::string& reason) {
@@ -176,7 +180,9 @@ bool OpenStatsFile(const std::string& name, bool exclusive, bool mayBeMissing, S
   while (stats.exists) {
     if (flock(stats.file.descriptor(), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) {
       if (StillNamed(stats)) return true;
-      // Replaced while we waited: the file the name holds now is the one.
+      // Replaced while we waited: the file the name holds now is the one
+      // (a file replaced over and over counts as in use).
+      if (Clock::now() >= deadline) return Fail(reason, InUse());
       if (!OpenEntry(stats, mayBeMissing, reason)) return false;
       continue;
     }
@@ -185,9 +191,7 @@ bool OpenStatsFile(const std::string& name, bool exclusive, bool mayBeMissing, S
     if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) return true;
     if (errno != EWOULDBLOCK) return Fail(reason, errno);
     const Clock::time_point now = Clock::now();
-    if (now >= deadline)
-      return Fail(reason, "in use by another program (waited " + std::to_string(StatsLockWaitMilliseconds / 1000) +
-                              " seconds for it)");
+    if (now >= deadline) return Fail(reason, InUse());
     std::this_thread::sleep_for(std::min<Clock::duration>(retry, deadline - now));
     retry = std::min(retry * 2, std::chrono::milliseconds(16));
   }
