@@ -153,7 +153,8 @@ int Identify(const File& file, std::uint64_t& device, std::uint64_t& inode);
 // durable before it returns; DropJournal removes it durably. ReadJournal
 // reads one that is there: `trusted` says whether it may be acted on (it
 // belongs to us, to the file's owner, or to the superuser; anyone else may
-// only have planted it). No journal at all reads as empty.
+// only have planted it). No journal at all reads as empty and untrusted; a
+// trusted empty one was cut short before it held anything.
 int KeepJournal(const File& file, std::span<const std::uint8_t> bytes);
 int ReadJournal(const File& file, std::vector<std::uint8_t>& bytes, bool& trusted);
 int DropJournal(const File& file);

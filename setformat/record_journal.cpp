@@ -94,7 +94,7 @@ bool DecodeJournal(std::span<const std::uint8_t> bytes, RecordJournal& journal) 
 
 JournalReplayOutcome ReplayJournal(const RecordFileAccess& file, std::span<const std::uint8_t> bytes) {
   JournalReplayOutcome outcome;
-  if (bytes.empty() || !file.identify || !file.dropJournal) return outcome;
+  if (!file.identify || !file.dropJournal) return outcome;
   auto drop = [&](JournalReplay what) {
     outcome.what = what;
     outcome.error = file.dropJournal(file.context);

@@ -54,5 +54,6 @@ struct JournalReplayOutcome {
 
 // Acts on a journal found beside the set `file` (opened for writing and
 // locked): puts back what it holds if it belongs there, and removes it
-// through `file.dropJournal`. Needs the journal callbacks of `file`.
+// through `file.dropJournal`; an empty one was cut short before it held
+// anything, and only goes. Needs the journal callbacks of `file`.
 JournalReplayOutcome ReplayJournal(const RecordFileAccess& file, std::span<const std::uint8_t> journal);

@@ -76,7 +76,7 @@ int PutRightAfterCrash(dos::File& file) {
 bool JournalBeside(dos::File& file) {
   std::vector<std::uint8_t> journal;
   bool trusted = false;
-  return dos::ReadJournal(file, journal, trusted) == 0 && trusted && !journal.empty();
+  return dos::ReadJournal(file, journal, trusted) == 0 && trusted;
 }
 
 // Opens a set to read it, under its shared lock. A set with a crash's

@@ -101,7 +101,7 @@ int PutRightAfterCrash(hostfile::File& file) {
 bool JournalBeside(const hostfile::File& file) {
   std::vector<std::uint8_t> journal;
   bool trusted = false;
-  return hostfile::ReadJournal(file, journal, trusted) == 0 && trusted && !journal.empty();
+  return hostfile::ReadJournal(file, journal, trusted) == 0 && trusted;
 }
 
 // Opens a set to read it, under its shared lock. A set with a crash's
