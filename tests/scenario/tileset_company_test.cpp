@@ -152,8 +152,8 @@ TEST(TileSetCompany, AnotherUsersLinkInASharedFolderIsNeverFollowed) {
   EXPECT_TRUE(AccessDeniedWithNote(ReadSnapshot(snaps.file("delete.png")), ForeignLinkNoteLength));
 
   // The snapshot and the sound log of a run.
-  const auto outputs = RunEditor(Script().LeaveTitle(), dir.path(), {}, {},
-                                 {"--sound-log", dir.file("SHARED/sound.log")});
+  const auto outputs =
+      RunEditor(Script().LeaveTitle(), dir.path(), {}, {}, {"--sound-log", dir.file("SHARED/sound.log")});
   EXPECT_NE(outputs.result.err.find("cannot write the sound log"), std::string::npos) << outputs.result.err;
   const auto snapshot = testsupport::RunProgram(
       ORVALE_BINARY, {"--script", "/dev/null", "--snapshot", dir.file("SHARED/snap.png"), "--no-mouse"});
@@ -183,9 +183,9 @@ TEST(TileSetCompany, ACommandWorksOnTheSetAsAnotherProgramLeftIt) {
   const int NewTag = 30;
   const struct {
     const char* what;
-    const char* keys;   // after leaving the title
-    int openCount;      // the open of SET.TIL the other program comes before
-    int putSlot;        // where it puts tile NewTag
+    const char* keys;  // after leaving the title
+    int openCount;     // the open of SET.TIL the other program comes before
+    int putSlot;       // where it puts tile NewTag
     std::function<void(const std::string& file, const Snapshot& s)> check;
   } cases[] = {
       {"swap 6 and 42: the new tile moves to 42", "key Alt-S\ntype 6\nkey Enter\ntype 42\nkey Enter\nkey y\n", 3, 6,
@@ -210,8 +210,8 @@ TEST(TileSetCompany, ACommandWorksOnTheSetAsAnotherProgramLeftIt) {
          EXPECT_TRUE(SlotShowsTile(s, 1, NewTag, true));
          EXPECT_EQ(AuthorLength(s), 13 + 3);
        }},
-      {"delete: the panel keeps the tiles the set had last", "key Alt-D\ntype SET.TIL\nkey Enter\nkey y\nkey Space\n", 3,
-       3,
+      {"delete: the panel keeps the tiles the set had last", "key Alt-D\ntype SET.TIL\nkey Enter\nkey y\nkey Space\n",
+       3, 3,
        [](const std::string& file, const Snapshot& s) {
          EXPECT_TRUE(file.empty());
          EXPECT_TRUE(SlotShowsTile(s, 3, NewTag));
@@ -231,7 +231,7 @@ TEST(TileSetCompany, ACommandWorksOnTheSetAsAnotherProgramLeftIt) {
     EXPECT_EQ(run.result.err, "");
     c.check(fs::exists(dir.file("SET.TIL")) ? ReadWholeFile(dir.file("SET.TIL")) : "", run.snapshot);
     EXPECT_TRUE(OnlyFiles(dir.path(), fs::exists(dir.file("SET.TIL")) ? std::vector<std::string>{"SET.TIL", "new.png"}
-                                                                         : std::vector<std::string>{"new.png"}));
+                                                                      : std::vector<std::string>{"new.png"}));
   }
 }
 
@@ -321,8 +321,8 @@ void KillAtEveryStep(const char* what, const Script& script, const std::string& 
       const auto run = RunEditor(script, dir.path(), {"SET"}, events);
       const std::string after = SetAfterReopening(dir);
       EXPECT_TRUE(after == original || after == done) << after.size() << " bytes";
-      EXPECT_TRUE(OnlyFiles(dir.path(), after == NoFile ? std::vector<std::string>{}
-                                                         : std::vector<std::string>{"SET.TIL"}));
+      EXPECT_TRUE(
+          OnlyFiles(dir.path(), after == NoFile ? std::vector<std::string>{} : std::vector<std::string>{"SET.TIL"}));
       finished = run.result.exitCode != 128 + SIGKILL;
     }
     if (finished) return;

@@ -10,8 +10,8 @@ std::string ShellWord(const std::string& word) {
   return quoted + "'";
 }
 
-RunResult RunWithFileEvents(const std::string& binary, const std::vector<std::string>& arguments,
-                            RunOptions options, const FileEvents& events) {
+RunResult RunWithFileEvents(const std::string& binary, const std::vector<std::string>& arguments, RunOptions options,
+                            const FileEvents& events) {
   auto set = [&options](const std::string& name, const std::string& value) {
     if (!value.empty()) options.environment.push_back(name + "=" + value);
   };

@@ -32,8 +32,8 @@ struct FileEvents {
   std::string failClose;
 };
 
-RunResult RunWithFileEvents(const std::string& binary, const std::vector<std::string>& arguments,
-                            RunOptions options, const FileEvents& events);
+RunResult RunWithFileEvents(const std::string& binary, const std::vector<std::string>& arguments, RunOptions options,
+                            const FileEvents& events);
 
 // The shell's quoting of one word.
 std::string ShellWord(const std::string& word);
