@@ -80,9 +80,14 @@ bool DecodeJournal(std::span<const std::uint8_t> bytes, RecordJournal& journal) 
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t at = HeaderSize + i * JournalRecordSize;
     JournalRecord r;
-    r.tile = static_cast<int>(Get(bytes, at, 4));
+    const std::uint64_t tile = Get(bytes, at, 4);
+    r.tile = tile <= MaxTiles ? static_cast<int>(tile) : 0;
     r.oldLength = Get(bytes, at + 4, 4);
-    if (r.tile < 1 || r.tile > MaxTiles || r.oldLength > TileRecordSize) return false;
+    if (r.tile < 1 || r.tile > MaxTiles) return false;
+    // The old bytes are what the file had at the record's place: all of it,
+    // what there was before the old end, or nothing past it.
+    const std::int64_t had = std::clamp<std::int64_t>(read.oldSize - TileRecordOffset(r.tile), 0, TileRecordSize);
+    if (static_cast<std::int64_t>(r.oldLength) != had) return false;
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at + 8), TileRecordSize, r.oldBytes.begin());
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at + 8 + TileRecordSize), TileRecordSize,
                 r.newBytes.begin());
@@ -123,7 +128,8 @@ JournalReplayOutcome ReplayJournal(const RecordFileAccess& file, std::span<const
     std::size_t written = 0;
     error = file.writeAt(file.context, TileRecordOffset(r->tile), r->oldBytes.data(), r->oldLength, written);
   }
-  if (error == 0 && size > journal.oldSize) error = file.truncate(file.context, journal.oldSize);
+  if (error == 0 && (error = file.size(file.context, size)) == 0 && size > journal.oldSize)
+    error = file.truncate(file.context, journal.oldSize);
   if (error == 0 && file.flush) error = file.flush(file.context);
   if (error != 0) {
     outcome.what = JournalReplay::Failed;
