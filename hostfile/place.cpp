@@ -65,6 +65,15 @@ bool MayFollow(const struct stat& folder, const struct stat& link) {
   return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
 }
 
+// The name walked so far ("", "/" or ending in "/"), for messages, one
+// folder up: a folder that was entered by name drops that name.
+std::string ParentAsWalked(const std::string& walked) {
+  if (walked == "/") return walked;
+  if (walked.empty() || walked.ends_with("../")) return walked + "../";
+  const std::size_t cut = walked.rfind('/', walked.size() - 2);
+  return cut == std::string::npos ? std::string() : walked.substr(0, cut + 1);
+}
+
 int ReadLinkAt(int folder, const std::string& name, std::string& target) {
   char buffer[PATH_MAX];
   const ssize_t length = ::readlinkat(folder, name.c_str(), buffer, sizeof buffer);
@@ -159,7 +168,7 @@ int FindPlace(std::string_view path, bool followLast, Place& place, std::string*
         Descriptor parent;
         if (int error = OpenFolder(folder.get(), "..", parent)) return error;
         folder = std::move(parent);
-        walked += "../";
+        walked = ParentAsWalked(walked);
       }
       continue;
     }

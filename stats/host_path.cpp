@@ -48,6 +48,15 @@ std::deque<std::string> Components(const std::string& path) {
   return parts;
 }
 
+// The name walked so far ("", "/" or ending in "/"), for messages, one
+// folder up: a folder that was entered by name drops that name.
+std::string ParentAsWalked(const std::string& walked) {
+  if (walked == "/") return walked;
+  if (walked.empty() || walked.ends_with("../")) return walked + "../";
+  const std::size_t cut = walked.rfind('/', walked.size() - 2);
+  return cut == std::string::npos ? std::string() : walked.substr(0, cut + 1);
+}
+
 // A link in a sticky folder that everyone may write is followed only when
 // it is ours or the folder owner's: anyone else may have planted it to make
 // us write a file of ours they cannot reach.
@@ -77,7 +86,7 @@ bool FindEntry(const std::string& path, HostFile& folder, std::string& entry, st
       if (part == "..") {
         folder = HostFile(openat(folder.descriptor(), "..", FolderFlags));
         if (!folder) return Fail(reason, errno);
-        walked += "../";
+        walked = ParentAsWalked(walked);
       }
       continue;
     }
