@@ -65,7 +65,9 @@ void StartGraphics() {
 void ShutDown() {
   gfx::CloseGraphics();
   dos::SelectDrive(editor.startDrive);
-  dos::ReturnToDirectory(editor.startDirectory);
+  // On the way out there is no screen left to report on: a start folder
+  // that has gone stays gone, and the process ends where it is.
+  static_cast<void>(dos::ReturnToDirectory(editor.startDirectory));
 }
 
 void ShowEditorScreen() {

@@ -207,7 +207,7 @@ void ShowHelp() {
     defaultButton = pager.currentPage == 1 ? NextButton : choice;
     if (quit || pager.currentPage > pager.pageCount) break;
   }
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   if (!readable) ShowDamagedHelpBox();
   HidePointer();
   ShowPointerForRegion();

@@ -45,7 +45,7 @@ int ReadPcxFile(const std::string& fileName, std::vector<std::uint8_t>& image) {
   }
   image.resize(total);
   // A failed close loses nothing of a file that was only read.
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   return 0;
 }
 

@@ -32,7 +32,7 @@ int ReadFirstRecord(const std::string& name, TileRecord& record) {
   if (pointer.pointerVisible) MovePointer(pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
   std::size_t bytesRead = 0;
   if (int code = dos::Read(file, record.data(), record.size(), bytesRead)) return code;
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   return bytesRead == record.size() ? 0 : dos::ErrDiskRead;
 }
 
@@ -148,7 +148,7 @@ void DeleteTileSet() {
   // A name that would not open (a link, a file we may not read) may still be
   // erased; erasing says what stands in the way.
   const int code = dos::Erase(name);
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   if (code != 0) {
     DiskErrorBox(static_cast<std::uint16_t>(code));
     return;

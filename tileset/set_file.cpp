@@ -86,10 +86,11 @@ int OpenSetForReading(std::string_view name, dos::File& file) {
   if (int code = dos::Open(name, dos::Access::Read, file)) return code;
   if (int code = dos::Lock(file, false)) return code;
   if (!JournalBeside(file)) return 0;
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   {
+    // A set that cannot be put right (read-only, locked) is read as it is.
     dos::File writable;
-    OpenSetForUpdate(name, writable);
+    static_cast<void>(OpenSetForUpdate(name, writable));
   }
   if (int code = dos::Open(name, dos::Access::Read, file)) return code;
   return dos::Lock(file, false);
@@ -112,7 +113,7 @@ int MeasureSetFile(std::string_view name, int& tileCount) {
   std::int64_t size = 0;
   if (int code = dos::Size(file, size)) return code;
   tileCount = TileCountForSize(size);
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   return 0;
 }
 
@@ -120,7 +121,7 @@ int ReadSetBlock(std::string_view name, int tileCount, SetFileImage& image) {
   dos::File file;
   if (int code = OpenSetForReading(name, file)) return code;
   if (int code = ReadSetImage(file, image)) return code;
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   // A file that shrank between the two opens yields what it still holds.
   image.tileCount = std::min(tileCount, image.tileCount);
   if (image.tileCount == 0) image.authorField = AuthorField{};
@@ -164,7 +165,7 @@ int ReadTileRecord(std::string_view name, int tile, TileRecord& record, bool& wh
   std::size_t bytesRead = 0;
   if (int code = dos::Read(file, record.data(), record.size(), bytesRead)) return code;
   whole = bytesRead == record.size();
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   return 0;
 }
 

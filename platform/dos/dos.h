@@ -11,7 +11,9 @@
 // (NAME~1.EXT style) which every file operation maps back, so every host
 // file can be listed and opened.
 //
-// Every operation returns 0 or a DOS error code; nothing throws.
+// Every operation that can fail returns an ErrorCode, 0 or a DOS error
+// code, and nothing throws. The results are [[nodiscard]]: a caller that
+// has nothing to do about a failure says so in the code.
 //
 // The host's own dangers are kept out here, by hostfile/: a link that
 // another user planted in a shared sticky folder (such as /tmp) is never
@@ -29,6 +31,9 @@
 #include "hostfile/files.h"
 
 namespace dos {
+
+// 0 when a service succeeded, otherwise a DOS error code.
+using ErrorCode = int;
 
 // DOS error codes (and the run-time I/O codes 100, 101 for failed transfers).
 inline constexpr int ErrInvalidFunction = 1;
@@ -78,26 +83,29 @@ class File {
 };
 
 // Opens an existing file.
-int Open(std::string_view name, Access access, File& file);
+[[nodiscard]] ErrorCode Open(std::string_view name, Access access, File& file);
 // Creates a file, or empties an existing one, open for reading and writing.
-int Create(std::string_view name, File& file);
+[[nodiscard]] ErrorCode Create(std::string_view name, File& file);
 // Creates a file that must not exist yet (ErrFileExists when it does), as
 // DOS function 5Bh: two programs making one new file never empty each
 // other's.
-int CreateNew(std::string_view name, File& file);
+[[nodiscard]] ErrorCode CreateNew(std::string_view name, File& file);
 // Reads up to `count` bytes; a short read at the end of the file is no error.
-int Read(File& file, void* buffer, std::size_t count, std::size_t& bytesRead);
+[[nodiscard]] ErrorCode Read(File& file, void* buffer, std::size_t count, std::size_t& bytesRead);
 // Writes `count` bytes; a short write is error 101.
-int Write(File& file, const void* buffer, std::size_t count);
+[[nodiscard]] ErrorCode Write(File& file, const void* buffer, std::size_t count);
 // The same, saying how many bytes went in, also when it failed part-way.
-int Write(File& file, const void* buffer, std::size_t count, std::size_t& bytesWritten);
+[[nodiscard]] ErrorCode Write(File& file, const void* buffer, std::size_t count, std::size_t& bytesWritten);
 // Sets the file's size, cutting it or extending it with zero bytes, as a
 // DOS write of no bytes did at the file position.
-int Truncate(File& file, std::int64_t size);
-int Seek(File& file, std::int64_t offset);
-int Size(File& file, std::int64_t& size);
-int Close(File& file);
-int Erase(std::string_view name);
+[[nodiscard]] ErrorCode Truncate(File& file, std::int64_t size);
+[[nodiscard]] ErrorCode Seek(File& file, std::int64_t offset);
+[[nodiscard]] ErrorCode Size(File& file, std::int64_t& size);
+[[nodiscard]] ErrorCode Close(File& file);
+// Closes a file that was only read: nothing written can be lost, so a
+// failed close has nothing to report.
+void CloseAfterReading(File& file);
+[[nodiscard]] ErrorCode Erase(std::string_view name);
 
 // --- sharing a file with other programs ------------------------------------
 
@@ -106,22 +114,18 @@ int Erase(std::string_view name);
 // When another program replaced the file meanwhile, `file` is opened anew
 // on what the name holds now; ErrFileNotFound when it is gone. Closing the
 // file gives the lock up.
-int Lock(File& file, bool exclusive);
+[[nodiscard]] ErrorCode Lock(File& file, bool exclusive);
 // Makes what was written durable: a write is not done before it is.
-int Flush(File& file);
+[[nodiscard]] ErrorCode Flush(File& file);
 // The journal of a write in place, beside the file (hostfile/files.h):
 // made and flushed, read (`trusted`: it may be acted on), removed.
-int KeepJournal(File& file, std::span<const std::uint8_t> bytes);
-int ReadJournal(File& file, std::vector<std::uint8_t>& bytes, bool& trusted);
-int DropJournal(File& file);
+[[nodiscard]] ErrorCode KeepJournal(File& file, std::span<const std::uint8_t> bytes);
+[[nodiscard]] ErrorCode ReadJournal(File& file, std::vector<std::uint8_t>& bytes, bool& trusted);
+[[nodiscard]] ErrorCode DropJournal(File& file);
 // Device and inode: what tells this file from another of the same name.
-int Identify(File& file, std::uint64_t& device, std::uint64_t& inode);
+[[nodiscard]] ErrorCode Identify(File& file, std::uint64_t& device, std::uint64_t& inode);
 // While one lives, a signal to stop waits until the writes are done.
 using StopSignalsWait = hostfile::StopSignalsWait;
-
-// Text files line by line: a line ends at LF (a CR before it is dropped);
-// longer lines than `maxLength` are cut. Returns false at the end of file.
-bool ReadLine(File& file, std::string& line, std::size_t maxLength = 255);
 
 // Directory search (functions 4Eh / 4Fh).
 struct FindEntry {
@@ -141,14 +145,12 @@ class Search {
   // directories (hidden and system files need their bits as well). Entries
   // come as DOS gave them in a subdirectory: "." and ".." first, then the
   // rest in order of their DOS names.
-  int First(std::string_view pattern, std::uint8_t attributes, FindEntry& entry);
-  int Next(FindEntry& entry);  // ErrNoMoreFiles at the end
+  [[nodiscard]] ErrorCode First(std::string_view pattern, std::uint8_t attributes, FindEntry& entry);
+  [[nodiscard]] ErrorCode Next(FindEntry& entry);  // ErrNoMoreFiles at the end
 
  private:
   std::unique_ptr<FindState> state_;
 };
-// DOS wildcard matching of one 8.3 name against one pattern component.
-bool MatchesWildcard(std::string_view name, std::string_view pattern);
 
 // One read of a directory: every entry's DOS name and what it is. Listing it
 // again reads nothing from the disk, so the file dialog reads its folder once
@@ -168,7 +170,7 @@ class Folder {
 };
 // Reads the directory a DOS name stands for ("" for the current one). A
 // directory that cannot be read leaves the folder empty.
-int ReadFolder(std::string_view directory, Folder& folder);
+[[nodiscard]] ErrorCode ReadFolder(std::string_view directory, Folder& folder);
 // What a search with `pattern` (one name, * and ? allowed) and `attributes`
 // would give in `folder`, keeping only the entries with a bit of `wanted`
 // unless it is 0: the first `limit` of them, in the order of the search.
@@ -185,7 +187,7 @@ int SelectDrive(int drive);
 // Current directory of a drive below its root, upper case, "\" separated,
 // without drive letter or leading "\" ("" at the root).
 std::string GetCurrentDirectory(int drive);
-int ChangeDirectory(std::string_view path);
+[[nodiscard]] ErrorCode ChangeDirectory(std::string_view path);
 
 // Where the program started, to be made current again at exit (as a DOS
 // program went back to the directory it was started in). Held as the host
@@ -195,7 +197,7 @@ struct DirectoryMark {
   std::string hostDirectory;  // "" when the host could not tell
 };
 DirectoryMark MarkCurrentDirectory();
-int ReturnToDirectory(const DirectoryMark& mark);
+[[nodiscard]] ErrorCode ReturnToDirectory(const DirectoryMark& mark);
 // The DOS form of the current directory with drive: "C:\TILES". After a
 // change through a link, the path is the one walked, not the link's target.
 std::string CurrentDosDirectory();

@@ -21,9 +21,6 @@ namespace dos {
 
 namespace {
 
-// A single line is read in small pieces: most are short.
-constexpr std::size_t ShortLineBlock = 512;
-
 // DOS kept the read-only attribute even for its most powerful user; so do
 // we, since the kernel lets root write anything: a file without write
 // permission is refused for writing and erasing.
@@ -62,18 +59,26 @@ int RefuseReadOnly(File& file) {
 
 }  // namespace
 
-File::~File() { Close(*this); }
+namespace {
+
+// Whatever was open in `file` is given up: a caller that wanted to hear of
+// a failed close closed it itself.
+void GiveUp(File& file) { static_cast<void>(Close(file)); }
+
+}  // namespace
+
+File::~File() { GiveUp(*this); }
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
-    Close(*this);
+    GiveUp(*this);
     host_ = std::move(other.host_);
   }
   return *this;
 }
 
 int Open(std::string_view name, Access access, File& file) {
-  Close(file);
+  GiveUp(file);
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
   if (r.lastComponent.empty() && r.exists) return ErrAccessDenied;  // a directory
@@ -102,7 +107,7 @@ int NewFilePath(const ResolvedName& r, std::string& path) {
 }  // namespace
 
 int Create(std::string_view name, File& file) {
-  Close(file);
+  GiveUp(file);
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
   std::string path;
@@ -117,7 +122,7 @@ int Create(std::string_view name, File& file) {
 }
 
 int CreateNew(std::string_view name, File& file) {
-  Close(file);
+  GiveUp(file);
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
   if (r.exists) return ErrFileExists;
@@ -196,6 +201,8 @@ int Close(File& file) {
   return written ? hostlink::PersistFiles() : 0;
 }
 
+void CloseAfterReading(File& file) { GiveUp(file); }
+
 int Erase(std::string_view name) {
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
@@ -259,21 +266,6 @@ TextReader ReadTextOf(File& file) {
   reader.context = &file;
   reader.read = &ReadFileAt;
   return reader;
-}
-
-bool ReadLine(File& file, std::string& line, std::size_t maxLength) {
-  line.clear();
-  if (!file.IsOpen()) return false;
-  // One line from where the file stands, then the file put right after
-  // it, so reads and seeks can be mixed with lines freely.
-  const off_t here = ::lseek(file.Descriptor(), 0, SEEK_CUR);
-  if (here < 0) return false;
-  TextReader reader = ReadTextOf(file);
-  reader.blockSize = ShortLineBlock;
-  SeekText(reader, here);
-  const bool got = NextTextLine(reader, line, maxLength);
-  Seek(file, TextOffset(reader));
-  return got;
 }
 
 }  // namespace dos

@@ -421,8 +421,4 @@ bool Matches(const Wildcard& wildcard, std::string_view name) {
          fieldMatches(wildcard.fields + BaseWidth, extension, ExtensionWidth);
 }
 
-bool MatchesWildcard(std::string_view name, std::string_view pattern) {
-  return Matches(CompileWildcard(pattern), name);
-}
-
 }  // namespace dos

@@ -101,7 +101,6 @@ void Bar(int x1, int y1, int x2, int y2);    // fill, no outline
 void Bar3D(int x1, int y1, int x2, int y2);  // depth 0: fill, then outline
 void Rectangle(int x1, int y1, int x2, int y2);
 void Line(int x1, int y1, int x2, int y2);
-void LineRel(int dx, int dy);
 void MoveTo(int x, int y);
 int GetX();
 int GetY();
@@ -136,10 +135,6 @@ int VisualPage();
 // --- direct display memory -----------------------------------------------
 // Page pixels as bytes, 640 per row; for snapshots, the presenter and tests.
 const std::uint8_t* PagePixels(int page);
-// Writes bytes of one colour plane (bit `plane` of each pixel's index) into
-// a page, starting at plane byte offset `offset` (80 bytes per screen row,
-// most significant bit leftmost). Bytes beyond the page are dropped.
-void WritePlaneBytes(int page, int offset, int plane, const std::uint8_t* bytes, int count);
 // The page's pixels firstPixel .. firstPixel + count - 1 (640 to a row,
 // running on into the next row), for a picture decoder to fill with colour
 // indices; nullptr unless they all lie on the page. The run counts as

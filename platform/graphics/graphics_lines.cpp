@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <utility>
 
 #include "platform/graphics/graphics.h"
@@ -101,11 +100,6 @@ bool XorMode() { return detail::State().writeMode == WriteMode::Xor; }
 
 std::uint8_t Colour() { return static_cast<std::uint8_t>(detail::State().colour); }
 
-int ClampToInt(std::int64_t value) {
-  return static_cast<int>(
-      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 void Line(int x1, int y1, int x2, int y2) {
@@ -123,19 +117,6 @@ void MoveTo(int x, int y) {
 
 int GetX() { return detail::State().currentX; }
 int GetY() { return detail::State().currentY; }
-
-void LineRel(int dx, int dy) {
-  detail::GraphicsState& state = detail::State();
-  const std::int64_t x2 = static_cast<std::int64_t>(state.currentX) + dx;
-  const std::int64_t y2 = static_cast<std::int64_t>(state.currentY) + dy;
-  const std::int64_t px1 = detail::PageX(state.currentX), py1 = detail::PageY(state.currentY);
-  const std::int64_t px2 = x2 + state.viewport.left, py2 = y2 + state.viewport.top;
-  const detail::ClipRect clip = detail::DrawingClip();
-  detail::DrawLine(px1, py1, px2, py2, Colour(), XorMode(), clip);
-  state.currentX = ClampToInt(x2);
-  state.currentY = ClampToInt(y2);
-  detail::ActivePageChanged(std::min(px1, px2), std::min(py1, py2), std::max(px1, px2), std::max(py1, py2), clip);
-}
 
 void Rectangle(int x1, int y1, int x2, int y2) {
   // Drawn as four edges that share no pixel, so in XOR mode every pixel of

@@ -45,7 +45,7 @@ class HelpFileFixture : public ::testing::Test {
     ResetProgramState();
   }
   void TearDown() override {
-    dos::ChangeDirectory(savedDirectory_);
+    EXPECT_EQ(dos::ChangeDirectory(savedDirectory_), 0);
     setenv("PATH", savedPath_.c_str(), 1);
     ResetProgramState();
   }
@@ -64,7 +64,7 @@ TEST_F(HelpFileFixture, FoundAlongPathKeepsTheFullName) {
   const std::string found = "C:\\TMP\\" + dir_.path().substr(5) + "\\BIN\\orvale.hlp";
   ASSERT_EQ(dos::GetEnvironment("PATH") + "\\orvale.hlp", found);
   EXPECT_EQ(helpFileName, found);
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   // From then on the file opens under that name, wherever the user went.
   ASSERT_EQ(dos::ChangeDirectory(dos::DosNameOfHostDirectory(dir_.path())), 0);
   ASSERT_TRUE(OpenHelpFile(file));

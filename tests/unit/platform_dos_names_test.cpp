@@ -35,7 +35,7 @@ TEST(DosNames, WildcardsFollowDosRules) {
   };
   // clang-format on
   for (const WildcardCase& c : cases)
-    EXPECT_EQ(dos::MatchesWildcard(c.name, c.pattern), c.matches) << c.name << " vs " << c.pattern;
+    EXPECT_EQ(dos::Matches(dos::CompileWildcard(c.pattern), c.name), c.matches) << c.name << " vs " << c.pattern;
 }
 
 TEST(DosNames, ValidShortNames) {

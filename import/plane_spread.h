@@ -9,7 +9,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace gfx {
+namespace pcx {
 
 static_assert(std::endian::native == std::endian::little, "pixel words are laid out for a little-endian machine");
 
@@ -21,4 +21,4 @@ inline constexpr std::array<std::uint64_t, 256> PlaneByteSpread = [] {
   return table;
 }();
 
-}  // namespace gfx
+}  // namespace pcx
