@@ -139,6 +139,18 @@ TEST(TileSetCompany, AnotherUsersLinkInASharedFolderIsNeverFollowed) {
       << saved.result.err;
   EXPECT_EQ(LabelLength(saved.snapshot), 13);  // still unsaved
 
+  // An author line into the link: record 1 is not even read.
+  const Script author = Script()
+                            .LeaveTitle()
+                            .Key("n")
+                            .Type("SHARED\\SET.TIL")
+                            .Key("Enter")
+                            .Snap(snaps.file("author.png"))
+                            .Key("Space");
+  const auto named = RunEditor(author, dir.path(), {});
+  ASSERT_TRUE(named.snapshot.valid()) << named.result.err;
+  EXPECT_TRUE(AccessDeniedWithNote(ReadSnapshot(snaps.file("author.png")), ForeignLinkNoteLength));
+
   // A folder reached through such a link: nothing in it is read or deleted.
   const Script erase = Script()
                            .LeaveTitle()
@@ -300,7 +312,7 @@ TEST(TileSetCompany, AKillBetweenTheSwapsTwoWritesLeavesTheOldSet) {
 }
 
 // Killed after each change the command makes to the folder in turn (and,
-// for the swap, also half-way through each write): once the set has been
+// with `torn`, also half-way through each write): once the set has been
 // opened again it is the old one or the new one, and nothing else is left
 // beside it.
 void KillAtEveryStep(const char* what, const Script& script, const std::string& original, const std::string& done,
