@@ -19,6 +19,10 @@
 //   EVENTS_WRITES        ...after whose Nth write the program gets
 //                        EVENTS_SIGNAL (between the two writes of a swap)
 //
+//   EVENTS_LOCK_LOG      a file that gets one line for each lock taken:
+//                        how many milliseconds the program waited for it
+//                        (for the benchmarks of two writers)
+//
 //   EVENTS_FAIL_FSYNC    a file whose flushes fail with EIO
 //   EVENTS_FAIL_CLOSE    a file whose closes fail with EIO (after closing)
 //
@@ -35,8 +39,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <string>
@@ -271,3 +277,38 @@ extern "C" int mkostemp(char* pattern, int flags) {
 }
 
 extern "C" int mkstemp(char* pattern) { return mkostemp(pattern, 0); }
+
+namespace {
+
+double Milliseconds() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double waitStarted = -1;  // the first try of the lock being waited for
+
+}  // namespace
+
+// Locks taken without waiting are tried again until they are had: the time
+// from the first refused try to the one that works is the wait.
+extern "C" int flock(int fd, int operation) {
+  static auto real = Next<int (*)(int, int)>("flock");
+  const int result = real(fd, operation);
+  const char* log = Setting("EVENTS_LOCK_LOG");
+  if (!log || (operation & LOCK_UN)) return result;
+  if (result != 0 && errno == EWOULDBLOCK) {
+    if (waitStarted < 0) waitStarted = Milliseconds();
+    errno = EWOULDBLOCK;
+    return result;
+  }
+  if (result == 0) {
+    const double waited = waitStarted < 0 ? 0 : Milliseconds() - waitStarted;
+    waitStarted = -1;
+    if (FILE* out = fopen(log, "a")) {
+      fprintf(out, "%.2f\n", waited);
+      fclose(out);
+    }
+  }
+  return result;
+}
