@@ -47,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.crashAfter = data[0] * 8;
     try {
       WriteTileRecords(testsupport::AccessTo(file, true, true), SwapRecordWrites(2, a, 5, b));
-    } catch (const testsupport::MemoryFileCrash&) {
-    }
+    } catch (const testsupport::MemoryFileCrash&) {}
     file.crashAfter = -1;
   }
   const std::string before = file.bytes;

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
+#include "hostfile/descriptor_io.h"
 #include "hostfile/files.h"
 
 namespace hostfile {
@@ -41,6 +43,18 @@ int Descriptor::Close() {
   // Linux releases the descriptor even when close reports an error, so it
   // is never closed twice; EINTR there means the close went ahead.
   if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) return errno;
+  return 0;
+}
+
+int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
+    done += static_cast<std::size_t>(n);
+  }
   return 0;
 }
 

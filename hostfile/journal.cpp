@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "hostfile/descriptor_io.h"
 #include "hostfile/files.h"
-#include "hostfile/sync.h"
 
 namespace hostfile {
 
@@ -18,18 +18,6 @@ namespace {
 // Far more than any journal of ours; a bigger entry under the name is not
 // one of them, and is not read whole.
 constexpr std::size_t MaxJournalBytes = 1 << 20;
-
-int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return EIO;
-    done += static_cast<std::size_t>(n);
-  }
-  return 0;
-}
 
 }  // namespace
 

@@ -16,8 +16,8 @@
 #include <chrono>
 #include <thread>
 
+#include "hostfile/descriptor_io.h"
 #include "hostfile/files.h"
-#include "hostfile/sync.h"
 
 namespace hostfile {
 

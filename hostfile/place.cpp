@@ -17,8 +17,8 @@
 #include <deque>
 #include <string>
 
+#include "hostfile/descriptor_io.h"
 #include "hostfile/files.h"
-#include "hostfile/sync.h"
 
 namespace hostfile {
 

@@ -7,8 +7,8 @@
 
 #include <cerrno>
 
+#include "hostfile/descriptor_io.h"
 #include "hostfile/files.h"
-#include "hostfile/sync.h"
 
 namespace hostfile {
 
@@ -42,18 +42,6 @@ int CreateTemporary(const Place& place, std::string_view prefix, std::string& na
     if (errno != EEXIST && errno != EINTR) return errno;
   }
   return EEXIST;
-}
-
-int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return EIO;
-    done += static_cast<std::size_t>(n);
-  }
-  return 0;
 }
 
 mode_t NewFileMode() {

@@ -138,3 +138,17 @@ JournalReplayOutcome ReplayJournal(const RecordFileAccess& file, std::span<const
   }
   return drop(JournalReplay::PutBack);
 }
+
+bool TrustedJournalBeside(const RecordFileAccess& file) {
+  std::vector<std::uint8_t> journal;
+  bool trusted = false;
+  return file.readJournal && file.readJournal(file.context, journal, trusted) == 0 && trusted;
+}
+
+int PutRightAfterCrash(const RecordFileAccess& file) {
+  std::vector<std::uint8_t> journal;
+  bool trusted = false;
+  if (!file.readJournal || file.readJournal(file.context, journal, trusted) != 0 || !trusted) return 0;
+  const JournalReplayOutcome outcome = ReplayJournal(file, journal);
+  return outcome.what == JournalReplay::Failed ? outcome.error : 0;
+}

@@ -57,3 +57,11 @@ struct JournalReplayOutcome {
 // through `file.dropJournal`; an empty one was cut short before it held
 // anything, and only goes. Needs the journal callbacks of `file`.
 JournalReplayOutcome ReplayJournal(const RecordFileAccess& file, std::span<const std::uint8_t> journal);
+
+// Whether a journal that may be acted on lies beside `file`: a reader then
+// has the set put right before it reads.
+bool TrustedJournalBeside(const RecordFileAccess& file);
+// With `file` open for writing and locked alone: acts on a journal a crash
+// left beside it (one another user may only have planted is left alone, and
+// so is the set). 0, or the failure of putting the old records back.
+int PutRightAfterCrash(const RecordFileAccess& file);

@@ -41,12 +41,15 @@ struct RecordFileAccess {
   // Optional: makes what was written durable. Its failure counts as a failed
   // write, and the old bytes go back.
   int (*flush)(void* context) = nullptr;
-  // Optional, all three or none: the file's identity, and a journal kept
-  // durably beside it and removed. A journal that cannot be kept (a folder
-  // that takes no new file, a full disk) leaves the write unjournaled: the
-  // records still go in, with the putting back above.
+  // Optional, all four or none: the file's identity, and a journal kept
+  // durably beside it, read back and removed. A journal that cannot be kept
+  // (a folder that takes no new file, a full disk) leaves the write
+  // unjournaled: the records still go in, with the putting back above.
+  // Reading says whether the journal there may be acted on (`trusted`: no
+  // other user could have planted it); none there reads as untrusted.
   int (*identify)(void* context, std::uint64_t& device, std::uint64_t& inode) = nullptr;
   int (*keepJournal)(void* context, std::span<const std::uint8_t> journal) = nullptr;
+  int (*readJournal)(void* context, std::vector<std::uint8_t>& journal, bool& trusted) = nullptr;
   int (*dropJournal)(void* context) = nullptr;
 };
 

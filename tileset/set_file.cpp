@@ -43,6 +43,9 @@ int IdentifyFile(void* context, std::uint64_t& device, std::uint64_t& inode) {
 int KeepJournalOf(void* context, std::span<const std::uint8_t> bytes) {
   return dos::KeepJournal(FileOf(context), bytes);
 }
+int ReadJournalOf(void* context, std::vector<std::uint8_t>& bytes, bool& trusted) {
+  return dos::ReadJournal(FileOf(context), bytes, trusted);
+}
 int DropJournalOf(void* context) { return dos::DropJournal(FileOf(context)); }
 
 // An open set file as the shared record-writing rules reach it: every write
@@ -57,26 +60,9 @@ RecordFileAccess SetFileAccess(dos::File& file) {
   access.flush = &FlushFile;
   access.identify = &IdentifyFile;
   access.keepJournal = &KeepJournalOf;
+  access.readJournal = &ReadJournalOf;
   access.dropJournal = &DropJournalOf;
   return access;
-}
-
-// Acts on a journal that a crash left beside the set, which is open for
-// writing and locked alone. One another user may only have planted is left
-// alone, and so is the set.
-int PutRightAfterCrash(dos::File& file) {
-  std::vector<std::uint8_t> journal;
-  bool trusted = false;
-  if (dos::ReadJournal(file, journal, trusted) != 0 || !trusted) return 0;
-  const dos::StopSignalsWait stopsWait;
-  const JournalReplayOutcome outcome = ReplayJournal(SetFileAccess(file), journal);
-  return outcome.what == JournalReplay::Failed ? outcome.error : 0;
-}
-
-bool JournalBeside(dos::File& file) {
-  std::vector<std::uint8_t> journal;
-  bool trusted = false;
-  return dos::ReadJournal(file, journal, trusted) == 0 && trusted;
 }
 
 // Opens a set to read it, under its shared lock. A set with a crash's
@@ -85,7 +71,7 @@ bool JournalBeside(dos::File& file) {
 int OpenSetForReading(std::string_view name, dos::File& file) {
   if (int code = dos::Open(name, dos::Access::Read, file)) return code;
   if (int code = dos::Lock(file, false)) return code;
-  if (!JournalBeside(file)) return 0;
+  if (!TrustedJournalBeside(SetFileAccess(file))) return 0;
   dos::CloseAfterReading(file);
   {
     // A set that cannot be put right (read-only, locked) is read as it is.
@@ -148,7 +134,8 @@ int OpenSetForUpdate(std::string_view name, dos::File& file) {
 
 int LockSetForUpdate(dos::File& file) {
   if (int code = dos::Lock(file, true)) return code;
-  return PutRightAfterCrash(file);
+  const dos::StopSignalsWait stopsWait;
+  return PutRightAfterCrash(SetFileAccess(file));
 }
 
 int WriteTileRecord(dos::File& file, int tile, const TileRecord& record, bool* restoreFailed) {

@@ -70,6 +70,9 @@ int IdentifyFile(void* context, std::uint64_t& device, std::uint64_t& inode) {
 int KeepJournalOf(void* context, std::span<const std::uint8_t> bytes) {
   return hostfile::KeepJournal(FileOf(context), bytes);
 }
+int ReadJournalOf(void* context, std::vector<std::uint8_t>& bytes, bool& trusted) {
+  return hostfile::ReadJournal(FileOf(context), bytes, trusted);
+}
 int DropJournalOf(void* context) { return hostfile::DropJournal(FileOf(context)); }
 
 RecordFileAccess SetFileAccess(hostfile::File& file) {
@@ -82,26 +85,16 @@ RecordFileAccess SetFileAccess(hostfile::File& file) {
   access.flush = &FlushToDisk;
   access.identify = &IdentifyFile;
   access.keepJournal = &KeepJournalOf;
+  access.readJournal = &ReadJournalOf;
   access.dropJournal = &DropJournalOf;
   return access;
 }
 
-// With the set open for writing and locked alone: a journal that a crash
-// left beside it is acted on (one another user may only have planted is
-// left alone, and so is the set).
-int PutRightAfterCrash(hostfile::File& file) {
-  std::vector<std::uint8_t> journal;
-  bool trusted = false;
-  if (hostfile::ReadJournal(file, journal, trusted) != 0 || !trusted) return 0;
+// With the set open for writing and locked alone: a journal a crash left
+// beside it is acted on.
+int PutRightUnderLock(hostfile::File& file) {
   const hostfile::StopSignalsWait stopsWait;
-  const JournalReplayOutcome outcome = ReplayJournal(SetFileAccess(file), journal);
-  return outcome.what == JournalReplay::Failed ? outcome.error : 0;
-}
-
-bool JournalBeside(const hostfile::File& file) {
-  std::vector<std::uint8_t> journal;
-  bool trusted = false;
-  return hostfile::ReadJournal(file, journal, trusted) == 0 && trusted;
+  return PutRightAfterCrash(SetFileAccess(file));
 }
 
 // Opens a set to read it, under its shared lock. A set with a crash's
@@ -110,11 +103,11 @@ bool JournalBeside(const hostfile::File& file) {
 int OpenSetForReading(const std::string& path, hostfile::File& file, std::string& refused) {
   if (int error = hostfile::Open(path, hostfile::OpenMode::Read, file, &refused)) return error;
   if (int error = hostfile::Lock(file, false)) return error;
-  if (!JournalBeside(file)) return 0;
+  if (!TrustedJournalBeside(SetFileAccess(file))) return 0;
   file.Close();
   hostfile::File writable;
   if (hostfile::Open(path, hostfile::OpenMode::ReadWrite, writable) == 0 && hostfile::Lock(writable, true) == 0)
-    PutRightAfterCrash(writable);
+    static_cast<void>(PutRightUnderLock(writable));  // unless it cannot be: then read as it is
   writable.Close();
   if (int error = hostfile::Open(path, hostfile::OpenMode::Read, file, &refused)) return error;
   return hostfile::Lock(file, false);
@@ -202,7 +195,7 @@ bool PutTileRecord(const std::string& path, int tile, const TileRecord& record, 
     if (error == EEXIST) error = hostfile::Open(path, hostfile::OpenMode::ReadWrite, file, &refused);
   }
   if (error == 0) error = hostfile::Lock(file, true);
-  if (error == 0) error = PutRightAfterCrash(file);
+  if (error == 0) error = PutRightUnderLock(file);
   if (error != 0) {
     reason = Explain(error, path, refused);
     if (error == hostfile::InUse) reason += "; the file is as it was";

@@ -19,17 +19,8 @@ using testsupport::AccessTo;
 using testsupport::MemoryFileCrash;
 using testsupport::MemorySetFile;
 
-TileRecord Filled(std::uint8_t value) {
-  TileRecord record;
-  record.fill(value);
-  return record;
-}
-
-std::string Original(int bytes) {
-  std::string original(static_cast<std::size_t>(bytes), '\0');
-  for (int i = 0; i < bytes; ++i) original[i] = static_cast<char>(i * 7 + i / 800);
-  return original;
-}
+TileRecord Filled(std::uint8_t value) { return testsupport::FilledRecord(value); }
+std::string Original(int bytes) { return testsupport::PatternedSetBytes(bytes); }
 
 std::span<const std::uint8_t> BytesOf(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -105,8 +96,7 @@ TEST(RecordJournal, AJournalThatDoesNotBelongToTheSetIsDroppedAndTheSetLeftAlone
   made.crashAfter = 400;
   try {
     WriteTileRecords(AccessTo(made, true, true), Swap(5));
-  } catch (const MemoryFileCrash&) {
-  }
+  } catch (const MemoryFileCrash&) {}
   ASSERT_TRUE(made.hasJournal);
   const std::string journal = made.journal;
   const struct {
@@ -171,10 +161,9 @@ TEST(RecordJournal, AJournalWhosePuttingBackFailsStaysForTheNextTry) {
   file.crashAfter = 1000;
   try {
     WriteTileRecords(AccessTo(file, true, true), Swap(5));
-  } catch (const MemoryFileCrash&) {
-  }
+  } catch (const MemoryFileCrash&) {}
   file.crashAfter = -1;
-  file.budget = 10;  // the next write stops after 10 bytes...
+  file.budget = 10;          // the next write stops after 10 bytes...
   file.restoreFails = true;  // ...and every one after it fails
   const JournalReplayOutcome failed = ReplayJournal(AccessTo(file, true, true), BytesOf(file.journal));
   EXPECT_EQ(failed.what, JournalReplay::Failed);

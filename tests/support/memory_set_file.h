@@ -17,6 +17,20 @@ namespace testsupport {
 
 inline constexpr int MemoryFileFailed = 1;  // the one error code of this file
 
+// A record of one byte value, and set bytes where every byte differs from
+// its neighbours and every record from the others.
+inline TileRecord FilledRecord(std::uint8_t value) {
+  TileRecord record;
+  record.fill(value);
+  return record;
+}
+
+inline std::string PatternedSetBytes(int bytes) {
+  std::string pattern(static_cast<std::size_t>(bytes), '\0');
+  for (int i = 0; i < bytes; ++i) pattern[static_cast<std::size_t>(i)] = static_cast<char>(i * 7 + i / 800);
+  return pattern;
+}
+
 // Thrown when the writing program dies: nothing after it happens.
 struct MemoryFileCrash {};
 

@@ -58,12 +58,12 @@ TEST(HostFileLinks, ALinkIsFollowedOnlyWhereNoStrangerCouldHavePlantedIt) {
   } cases[] = {
       {"shared/theirs", "shared/theirs"},
       {"shared/theirdir/inside", "shared/theirdir"},
-      {"chain", "shared/theirs"},                 // my link to their link
-      {"folder/up/inside", "shared/theirdir"},    // a relative link on the way
-      {"shared/mine", ""},                        // mine
-      {"open/theirs", ""},                        // not sticky
-      {"kept/theirs", ""},                        // not everyone's to write
-      {"theirs/theirs", ""},                      // the folder's owner's own link
+      {"chain", "shared/theirs"},               // my link to their link
+      {"folder/up/inside", "shared/theirdir"},  // a relative link on the way
+      {"shared/mine", ""},                      // mine
+      {"open/theirs", ""},                      // not sticky
+      {"kept/theirs", ""},                      // not everyone's to write
+      {"theirs/theirs", ""},                    // the folder's owner's own link
       {"shared/../target", ""},
   };
   for (const auto& c : cases) {

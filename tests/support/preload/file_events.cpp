@@ -228,22 +228,26 @@ extern "C" int ftruncate(int fd, off_t size) {
 
 extern "C" int ftruncate64(int fd, off_t size) { return ftruncate(fd, size); }
 
-extern "C" int fsync(int fd) {
-  static auto real = Next<int (*)(int)>("fsync");
+namespace {
+
+int FlushStep(int fd, int (*flush)(int)) {
   if (IsFile(fd, "EVENTS_FAIL_FSYNC")) {
     errno = EIO;
     return -1;
   }
-  return Change(InFolder(PathOfDescriptor(fd)), [&] { return real(fd); });
+  return Change(InFolder(PathOfDescriptor(fd)), [&] { return flush(fd); });
+}
+
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  static auto real = Next<int (*)(int)>("fsync");
+  return FlushStep(fd, real);
 }
 
 extern "C" int fdatasync(int fd) {
   static auto real = Next<int (*)(int)>("fdatasync");
-  if (IsFile(fd, "EVENTS_FAIL_FSYNC")) {
-    errno = EIO;
-    return -1;
-  }
-  return Change(InFolder(PathOfDescriptor(fd)), [&] { return real(fd); });
+  return FlushStep(fd, real);
 }
 
 extern "C" int close(int fd) {
