@@ -1,6 +1,6 @@
 // Drives, the current directory, the environment and the search along PATH.
 //
-// The drives are the host's (host_fs.h): on Linux one drive with a disk in
+// The drives are the host's (hostfile/folders.h): on Linux one drive with a disk in
 // it, C:, whose root is the root of the file system, and the letters A: and
 // B:, which hold nothing (the machine this program came from had its
 // floppy drives there); on Windows the machine's own drive letters. A drive
@@ -13,7 +13,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_names.h"
-#include "platform/dos/host_fs.h"
+#include "hostfile/folders.h"
 
 namespace dos {
 
@@ -22,8 +22,8 @@ namespace {
 bool IsPlainFile(std::string_view name) {
   ResolvedName r;
   if (ResolveName(name, r) != 0 || !r.exists || r.lastComponent.empty()) return false;
-  hostfs::Status status;
-  return hostfs::Stat(r.hostPath, status) == 0 && status.kind == HostKind::File;
+  hostfile::Status status;
+  return hostfile::Stat(r.hostPath, status) == 0 && status.kind == HostKind::File;
 }
 
 // The host's PATH in the form a DOS program expects: "C:\..." directories
@@ -31,16 +31,16 @@ bool IsPlainFile(std::string_view name) {
 std::string DosSearchPath(std::string_view hostList) {
   std::string out;
   std::size_t start = 0;
-  const char separator = hostfs::PathListSeparator();
+  const char separator = hostfile::PathListSeparator();
   while (start <= hostList.size()) {
     std::size_t end = hostList.find(separator, start);
     if (end == std::string_view::npos) end = hostList.size();
     std::string entry(hostList.substr(start, end - start));
     start = end + 1;
     if (entry.empty()) entry = ".";
-    const std::string resolved = hostfs::CanonicalPath(entry);
-    hostfs::Status status;
-    if (resolved.empty() || hostfs::Stat(resolved, status) != 0 || status.kind != HostKind::Directory) continue;
+    const std::string resolved = hostfile::CanonicalPath(entry);
+    hostfile::Status status;
+    if (resolved.empty() || hostfile::Stat(resolved, status) != 0 || status.kind != HostKind::Directory) continue;
     const std::string dosPath = DosNameOfHostDirectory(resolved);
     if (dosPath.empty()) continue;
     if (!out.empty()) out += ';';
@@ -64,7 +64,7 @@ int SelectDrive(int drive) {
     const std::string leaving = CurrentHostDirectory();
     if (!target.empty() && EnterHostDirectory(target) == 0) SetDriveDirectory(current, leaving);
   }
-  return hostfs::DriveCount();
+  return hostfile::DriveCount();
 }
 
 std::string GetCurrentDirectory(int drive) {
@@ -79,11 +79,11 @@ int ChangeDirectory(std::string_view path) {
   ResolvedName r;
   if (int error = ResolveName(path, r)) return error;
   if (!r.exists) return ErrPathNotFound;
-  hostfs::Status status;
-  if (hostfs::Stat(r.hostPath, status) != 0 || status.kind != HostKind::Directory) return ErrPathNotFound;
+  hostfile::Status status;
+  if (hostfile::Stat(r.hostPath, status) != 0 || status.kind != HostKind::Directory) return ErrPathNotFound;
   // Another drive's current directory changes without making it current.
   if (r.drive != CurrentDrive()) {
-    if (!hostfs::CanSearch(r.hostPath)) return ErrAccessDenied;
+    if (!hostfile::CanSearch(r.hostPath)) return ErrAccessDenied;
     SetDriveDirectory(r.drive, r.hostPath);
     return 0;
   }
@@ -98,7 +98,7 @@ int ReturnToDirectory(const DirectoryMark& mark) {
 }
 
 std::string DosNameOfHostDirectory(std::string_view hostDirectory) {
-  if (!hostfs::IsAbsolute(hostDirectory)) return {};
+  if (!hostfile::IsAbsolute(hostDirectory)) return {};
   const std::string host(hostDirectory);
   const int drive = DriveOfHostDirectory(host);
   if (drive < 0) return {};
@@ -113,7 +113,7 @@ std::string CurrentDosDirectory() {
 }
 
 std::string GetEnvironment(std::string_view name) {
-  const std::string value = hostfs::Environment(name);
+  const std::string value = hostfile::Environment(name);
   if (name == "PATH") return DosSearchPath(value);
   return value;
 }

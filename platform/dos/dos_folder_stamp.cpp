@@ -5,12 +5,12 @@
 namespace dos {
 
 bool StampFolder(const std::string& hostDirectory, FolderStamp& stamp) {
-  return hostfs::StampDirectory(hostDirectory, stamp) == 0;
+  return hostfile::StampDirectory(hostDirectory, stamp) == 0;
 }
 
 bool StillStands(const FolderStamp& then, const std::string& hostDirectory) {
   FolderStamp now;
-  return then.settled && hostfs::StampDirectory(hostDirectory, now) == 0 && now.SameAs(then);
+  return then.settled && hostfile::StampDirectory(hostDirectory, now) == 0 && now.SameAs(then);
 }
 
 }  // namespace dos

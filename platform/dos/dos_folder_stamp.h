@@ -3,15 +3,15 @@
 // that what was learnt from it (its entries, the DOS names they got) can
 // stand for a later read while the directory stays unchanged. The host
 // says what a directory's stamp is, and whether a read taken with it may
-// stand at all (dos/host_fs.h).
+// stand at all (hostfile/folders.h).
 
 #include <string>
 
-#include "platform/dos/host_fs.h"
+#include "hostfile/folders.h"
 
 namespace dos {
 
-using FolderStamp = hostfs::DirectoryStamp;
+using FolderStamp = hostfile::DirectoryStamp;
 
 // Takes the stamp of a host directory (following links, as a read does);
 // false when there is no such directory. Take it before the read it is

@@ -24,13 +24,13 @@
 #include <vector>
 
 #include "platform/base/ascii.h"
-#include "platform/dos/host_fs.h"
+#include "hostfile/folders.h"
 
 namespace dos {
 
 // What kind of entry a directory read said it is; Unknown needs a stat
 // (a link, or a file system that does not say).
-using HostKind = hostfs::Kind;
+using HostKind = hostfile::EntryType;
 
 struct NamedEntry {
   std::string host;  // the name on the host
@@ -133,6 +133,10 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast =
 // link it stays below the link, as a shell's working directory does.
 // Empty when the host cannot tell.
 std::string CurrentHostDirectory();
+// The DOS error for an errno value of the host's file layer (an open,
+// create, stat or erase).
+int ErrorFromErrno(int error);
+
 // Makes a host directory current; 0, or the DOS error (and nothing changed)
 // when the host refuses.
 int EnterHostDirectory(const std::string& hostDirectory);

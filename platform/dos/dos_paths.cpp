@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,7 +21,7 @@
 #include "platform/dos/dos_folder_names.h"
 #include "platform/dos/dos_folder_stamp.h"
 #include "platform/dos/dos_names.h"
-#include "platform/dos/host_fs.h"
+#include "hostfile/folders.h"
 
 namespace dos {
 
@@ -35,19 +36,19 @@ constexpr int DriveLetters = 26;
 // The components of the host directory a drive stands for; false when
 // nothing is behind it.
 bool RootParts(int drive, std::vector<std::string>& root) {
-  return drive >= 0 && drive < DriveLetters && hostfs::DriveRoot(drive, root);
+  return drive >= 0 && drive < DriveLetters && hostfile::DriveRoot(drive, root);
 }
 
 // Whether `parts` lies at or below the root's components.
 bool UnderRoot(const std::vector<std::string>& parts, const std::vector<std::string>& root) {
   return parts.size() >= root.size() &&
          std::equal(root.begin(), root.end(), parts.begin(),
-                    [](const std::string& a, const std::string& b) { return hostfs::SameName(a, b); });
+                    [](const std::string& a, const std::string& b) { return hostfile::SameName(a, b); });
 }
 
 bool IsDirectory(const std::string& path) {
-  hostfs::Status status;
-  return hostfs::Stat(path, status) == 0 && status.kind == HostKind::Directory;
+  hostfile::Status status;
+  return hostfile::Stat(path, status) == 0 && status.kind == HostKind::Directory;
 }
 
 bool HasWildcard(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
@@ -58,10 +59,10 @@ bool HasWildcard(std::string_view s) { return s.find_first_of("*?") != std::stri
 bool ReadHostNames(const std::string& hostDirectory, std::vector<NamedEntry>& entries, const NameGroup* group,
                    std::string_view spellingsOf = {}) {
   entries.clear();
-  std::vector<hostfs::Entry> read;
-  if (hostfs::ReadDirectory(hostDirectory, read, spellingsOf) != 0) return false;
+  std::vector<hostfile::Entry> read;
+  if (hostfile::ReadDirectory(hostDirectory, read, spellingsOf) != 0) return false;
   entries.reserve(read.size());
-  for (hostfs::Entry& e : read) {
+  for (hostfile::Entry& e : read) {
     if (group && !(GroupOfHostName(e.name) == *group)) continue;
     entries.push_back({std::move(e.name), {}, e.kind, e.hidden, e.system});
   }
@@ -76,7 +77,7 @@ enum class Probe { Found, NoneFound, CannotTell };
 bool ReadingIsCheaper(const std::string& hostDirectory, unsigned spellings) {
   constexpr std::uint64_t BytesPerEntry = 32;
   constexpr std::uint64_t EntriesPerLookUp = 4;
-  return hostfs::DirectoryBytes(hostDirectory) / BytesPerEntry / EntriesPerLookUp < spellings;
+  return hostfile::DirectoryBytes(hostDirectory) / BytesPerEntry / EntriesPerLookUp < spellings;
 }
 
 // Tries the spellings of the 8.3 name `upper` that differ from it only in
@@ -87,8 +88,8 @@ bool ReadingIsCheaper(const std::string& hostDirectory, unsigned spellings) {
 // ignores case everywhere would find every entry under its upper-case
 // spelling: only reading the directory tells its own.
 Probe ProbeSpellings(const std::string& hostDirectory, const std::string& upper, unsigned first, unsigned end,
-                     const hostfs::Identity* self, std::string& found) {
-  if (!hostfs::NamesKeepCase()) return Probe::CannotTell;
+                     const hostfile::Identity* self, std::string& found) {
+  if (!hostfile::NamesKeepCase()) return Probe::CannotTell;
   std::vector<std::size_t> letters;
   for (std::size_t i = 0; i < upper.size(); ++i)
     if (upper[i] >= 'A' && upper[i] <= 'Z') letters.push_back(i);
@@ -100,9 +101,9 @@ Probe ProbeSpellings(const std::string& hostDirectory, const std::string& upper,
     // The first letter is the highest bit, so the numbers run in byte order.
     for (std::size_t j = 0; j < letters.size(); ++j)
       if (spelling & (1u << (letters.size() - 1 - j))) name[letters[j]] = static_cast<char>(name[letters[j]] + 32);
-    hostfs::Status status;
-    if (const int error = hostfs::Stat(hostfs::Join(hostDirectory, name), status, false)) {
-      if (error == ErrFileNotFound) continue;
+    hostfile::Status status;
+    if (const int error = hostfile::Stat(hostfile::Join(hostDirectory, name), status, false)) {
+      if (error == ENOENT) continue;
       return Probe::CannotTell;
     }
     if (self && status.identity == *self) continue;
@@ -125,8 +126,8 @@ unsigned SpellingOf(const std::string& host) {
 // A host name given whole, as it is or without regard to case (the first
 // in byte order).
 std::string HostOfLongName(const std::string& hostDirectory, std::string_view component) {
-  hostfs::Status status;
-  if (hostfs::Stat(hostfs::Join(hostDirectory, component), status, false) == 0) return std::string(component);
+  hostfile::Status status;
+  if (hostfile::Stat(hostfile::Join(hostDirectory, component), status, false) == 0) return std::string(component);
   const std::string upper = UpperAscii(component);
   const NameGroup group = GroupOfHostName(component);
   std::vector<NamedEntry> entries;
@@ -156,15 +157,15 @@ std::string walkedDirectory;
 std::array<std::string, DriveLetters> driveDirectories;
 
 bool SameEntry(const std::string& a, const std::string& b) {
-  hostfs::Status sa, sb;
-  return hostfs::Stat(a, sa) == 0 && hostfs::Stat(b, sb) == 0 && sa.identity == sb.identity;
+  hostfile::Status sa, sb;
+  return hostfile::Stat(a, sa) == 0 && hostfile::Stat(b, sb) == 0 && sa.identity == sb.identity;
 }
 
 // An absolute path without "." or ".." components, as the host gives its
 // working directory.
 bool IsPlainAbsolutePath(std::string_view path) {
-  if (!hostfs::IsAbsolute(path)) return false;
-  for (const std::string& part : hostfs::SplitPath(path))
+  if (!hostfile::IsAbsolute(path)) return false;
+  for (const std::string& part : hostfile::SplitPath(path))
     if (part == "." || part == "..") return false;
   return true;
 }
@@ -172,11 +173,11 @@ bool IsPlainAbsolutePath(std::string_view path) {
 }  // namespace
 
 bool ReadFolderNames(const std::string& hostDirectory, FolderNamer& namer, FolderNames& names) {
-  std::vector<hostfs::Entry> read;
-  if (hostfs::ReadDirectory(hostDirectory, read) != 0) return false;
+  std::vector<hostfile::Entry> read;
+  if (hostfile::ReadDirectory(hostDirectory, read) != 0) return false;
   namer.Start(names);
   names.entries.reserve(read.size());
-  for (const hostfs::Entry& e : read)
+  for (const hostfile::Entry& e : read)
     if (!namer.Add(e.name, e.kind, e.hidden, e.system)) return false;
   namer.Finish();
   return true;
@@ -215,7 +216,7 @@ std::string HostOfDosName(const std::string& hostDirectory, const std::string& u
   const bool alias = upper.find('~') != std::string::npos;
   if (probe == Probe::NoneFound && !alias) return {};
   std::vector<NamedEntry> entries;
-  if (!alias && !hostfs::NamesKeepCase()) {
+  if (!alias && !hostfile::NamesKeepCase()) {
     if (!ReadNamedSpellings(hostDirectory, upper, entries)) return {};
     for (const NamedEntry& e : entries)
       if (e.dos == upper) return e.host;
@@ -229,7 +230,7 @@ std::string HostOfDosName(const std::string& hostDirectory, const std::string& u
 }
 
 std::string LookUpComponent(const std::string& hostDirectory, std::string_view component) {
-  if (component.empty() || component.size() > MaxComponentBytes || !hostfs::IsValidName(component)) return {};
+  if (component.empty() || component.size() > MaxComponentBytes || !hostfile::IsValidName(component)) return {};
   // A name that can be a DOS name means the entry listed under it, even
   // when a host name of the same letters belongs to another entry.
   if (IsValidShortName(component)) return HostOfDosName(hostDirectory, UpperAscii(component));
@@ -246,13 +247,13 @@ std::string DosNameOfEntry(const std::string& hostDirectory, const std::string& 
     if (host == upper) return upper;
     // It stands as itself unless a spelling in upper case, or one before it
     // in byte order, is there as well.
-    hostfs::Status self;
+    hostfile::Status self;
     std::string other;
-    if (hostfs::Stat(hostfs::Join(hostDirectory, host), self, false) == 0 &&
+    if (hostfile::Stat(hostfile::Join(hostDirectory, host), self, false) == 0 &&
         ProbeSpellings(hostDirectory, upper, 0, SpellingOf(host), &self.identity, other) == Probe::NoneFound)
       return upper;
     std::vector<NamedEntry> spellings;
-    if (!hostfs::NamesKeepCase() && ReadNamedSpellings(hostDirectory, upper, spellings))
+    if (!hostfile::NamesKeepCase() && ReadNamedSpellings(hostDirectory, upper, spellings))
       for (const NamedEntry& e : spellings)
         if (e.host == host && e.dos == upper) return upper;
   }
@@ -271,27 +272,27 @@ std::string CurrentHostDirectory() {
   // answer taken. At start the shell's PWD says how the user came here.
   if (walkedDirectory.empty()) {
     const char* pwd = std::getenv("PWD");
-    if (pwd && IsPlainAbsolutePath(pwd) && std::string_view(pwd).size() < hostfs::MaxPathBytes()) walkedDirectory = pwd;
+    if (pwd && IsPlainAbsolutePath(pwd) && std::string_view(pwd).size() < hostfile::MaxPathBytes()) walkedDirectory = pwd;
   }
   if (!walkedDirectory.empty() && SameEntry(walkedDirectory, ".")) return walkedDirectory;
-  walkedDirectory = hostfs::WorkingDirectory();
+  walkedDirectory = hostfile::WorkingDirectory();
   return walkedDirectory;
 }
 
 int EnterHostDirectory(const std::string& hostDirectory) {
-  if (const int error = hostfs::ChangeWorkingDirectory(hostDirectory)) return error;
+  if (const int error = hostfile::ChangeWorkingDirectory(hostDirectory)) return ErrorFromErrno(error);
   walkedDirectory = hostDirectory;
   return 0;
 }
 
 int DriveOfHostDirectory(const std::string& hostDirectory) {
-  const std::vector<std::string> parts = hostfs::SplitPath(hostDirectory);
+  const std::vector<std::string> parts = hostfile::SplitPath(hostDirectory);
   int best = -1;
   std::size_t bestDepth = 0;
   std::vector<std::string> root;
   // The deepest root wins: a drive named after a folder of another one
   // holds what lies below that folder.
-  for (int drive = 0; drive < hostfs::DriveCount() && drive < DriveLetters; ++drive)
+  for (int drive = 0; drive < hostfile::DriveCount() && drive < DriveLetters; ++drive)
     if (RootParts(drive, root) && UnderRoot(parts, root) && (best < 0 || root.size() > bestDepth)) {
       best = drive;
       bestDepth = root.size();
@@ -306,7 +307,7 @@ int DriveOfCurrentDirectory(const std::string& here) {
   const int drive = DriveOfHostDirectory(here);
   if (drive >= 0) return drive;
   std::vector<std::string> root;
-  for (int d = 0; d < hostfs::DriveCount() && d < DriveLetters; ++d)
+  for (int d = 0; d < hostfile::DriveCount() && d < DriveLetters; ++d)
     if (RootParts(d, root)) return d;
   return 0;
 }
@@ -320,7 +321,7 @@ std::string DriveDirectory(int drive) {
   if (!RootParts(drive, root)) return {};
   const std::string& left = driveDirectories[static_cast<std::size_t>(drive)];
   if (!left.empty() && IsDirectory(left)) return left;
-  return hostfs::JoinPath(root);
+  return hostfile::JoinPath(root);
 }
 
 void SetDriveDirectory(int drive, const std::string& hostDirectory) {
@@ -341,14 +342,14 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
   std::vector<std::string> root;
   if (!RootParts(drive, root)) return ErrInvalidDrive;
   resolved.drive = drive;
-  if (name.size() > hostfs::MaxPathBytes()) return ErrPathNotFound;
+  if (name.size() > hostfile::MaxPathBytes()) return ErrPathNotFound;
   std::vector<std::string> host = root;
   if (name.empty() || (name.front() != '\\' && name.front() != '/')) {
     const std::string here = drive == current ? currentDirectory : DriveDirectory(drive);
     if (here.empty()) return ErrPathNotFound;
     // A current directory outside the drive (never chosen by this program)
     // counts as its root.
-    if (std::vector<std::string> parts = hostfs::SplitPath(here); UnderRoot(parts, root)) host = std::move(parts);
+    if (std::vector<std::string> parts = hostfile::SplitPath(here); UnderRoot(parts, root)) host = std::move(parts);
   }
   std::vector<std::string_view> components;
   std::size_t start = 0;
@@ -369,9 +370,9 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
       continue;
     }
     if (HasWildcard(c)) return ErrPathNotFound;
-    const std::string here = hostfs::JoinPath(host);
+    const std::string here = hostfile::JoinPath(host);
     std::string found = LookUpComponent(here, c);
-    if (found.empty() || !IsDirectory(hostfs::Join(here, found))) return ErrPathNotFound;
+    if (found.empty() || !IsDirectory(hostfile::Join(here, found))) return ErrPathNotFound;
     host.push_back(std::move(found));
   }
   if (lookUpLast && (last == "." || last == ".." || last.empty())) {
@@ -379,23 +380,23 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
       if (host.size() <= root.size()) return ErrPathNotFound;
       host.pop_back();
     }
-    resolved.hostPath = hostfs::JoinPath(host);
+    resolved.hostPath = hostfile::JoinPath(host);
     resolved.exists = true;
     if (host.size() > root.size()) host.pop_back();
-    resolved.hostDirectory = hostfs::JoinPath(host);
+    resolved.hostDirectory = hostfile::JoinPath(host);
     resolved.atRoot = host.size() == root.size();
     return 0;
   }
-  resolved.hostDirectory = hostfs::JoinPath(host);
+  resolved.hostDirectory = hostfile::JoinPath(host);
   resolved.atRoot = host.size() == root.size();
   resolved.lastComponent = std::string(last);
-  if (resolved.hostDirectory.size() + last.size() + 1 >= hostfs::MaxPathBytes()) return ErrPathNotFound;
+  if (resolved.hostDirectory.size() + last.size() + 1 >= hostfile::MaxPathBytes()) return ErrPathNotFound;
   if (lookUpLast && !HasWildcard(last)) {
     std::string found = LookUpComponent(resolved.hostDirectory, last);
     if (!found.empty()) {
-      resolved.hostPath = hostfs::Join(resolved.hostDirectory, found);
+      resolved.hostPath = hostfile::Join(resolved.hostDirectory, found);
       resolved.exists = true;
-    } else if (!hostfs::CanSearch(resolved.hostDirectory)) {
+    } else if (!hostfile::CanSearch(resolved.hostDirectory)) {
       return ErrAccessDenied;  // a directory we may not look into
     }
   }
@@ -408,7 +409,7 @@ std::string DosPathOfHostDirectory(int drive, const std::string& hostDirectory, 
     ok = false;
     return {};
   }
-  const std::string rootDirectory = hostfs::JoinPath(root);
+  const std::string rootDirectory = hostfile::JoinPath(root);
   // The DOS name of each component depends on the entries of the directory
   // holding it alone: while none of those changed, the last answer stands.
   if (lastNamedPath.hostDirectory == hostDirectory && lastNamedPath.rootDirectory == rootDirectory &&
@@ -420,7 +421,7 @@ std::string DosPathOfHostDirectory(int drive, const std::string& hostDirectory, 
   lastNamedPath = {};
   ok = true;
   std::string out;
-  std::vector<std::string> parts = hostfs::SplitPath(hostDirectory);
+  std::vector<std::string> parts = hostfile::SplitPath(hostDirectory);
   if (!UnderRoot(parts, root)) {
     ok = false;  // not on the drive at all
     return out;
@@ -440,10 +441,30 @@ std::string DosPathOfHostDirectory(int drive, const std::string& hostDirectory, 
     }
     if (!out.empty()) out += '\\';
     out += dosName;
-    parent = hostfs::Join(parent, part);
+    parent = hostfile::Join(parent, part);
   }
   if (stamped) lastNamedPath = {hostDirectory, rootDirectory, out, ok, std::move(parents)};
   return out;
+}
+
+int ErrorFromErrno(int error) {
+  switch (error) {
+    case ENOENT: return ErrFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return ErrPathNotFound;
+    case EMFILE:
+    case ENFILE: return ErrTooManyOpenFiles;
+    case EBADF: return ErrInvalidHandle;
+    case ENODEV: return ErrInvalidDrive;
+    case EIO: return ErrDiskRead;
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case ENOSPC:
+    case EFBIG: return ErrDiskWrite;
+    default: return ErrAccessDenied;  // EACCES, EPERM, EROFS, EISDIR, ETXTBSY, EEXIST, ...
+  }
 }
 
 }  // namespace dos

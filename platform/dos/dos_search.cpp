@@ -17,7 +17,7 @@
 #include "platform/dos/dos_folder_names.h"
 #include "platform/dos/dos_folder_stamp.h"
 #include "platform/dos/dos_names.h"
-#include "platform/dos/host_fs.h"
+#include "hostfile/folders.h"
 
 namespace dos {
 
@@ -41,8 +41,8 @@ constexpr std::uint8_t SpecialAttributes = AttrHidden | AttrSystem | AttrDirecto
 
 // What a link leads to (a dangling link or a loop of links is Missing).
 HostKind LookAtEntry(const std::string& hostDirectory, std::string_view host) {
-  hostfs::Status status;
-  if (hostfs::Stat(hostfs::Join(hostDirectory, host), status) != 0) return HostKind::Missing;
+  hostfile::Status status;
+  if (hostfile::Stat(hostfile::Join(hostDirectory, host), status) != 0) return HostKind::Missing;
   return status.kind;
 }
 
@@ -230,8 +230,8 @@ int Search::Next(FindEntry& entry) {
     const NamedEntry& candidate = s.entries[s.next++];
     // The size and the read-only bit are the entry's now, as DOS would
     // have read them from the directory when it got there.
-    hostfs::Status status;
-    if (hostfs::Stat(hostfs::Join(s.hostDirectory, candidate.host), status) != 0) continue;
+    hostfile::Status status;
+    if (hostfile::Stat(hostfile::Join(s.hostDirectory, candidate.host), status) != 0) continue;
     std::uint8_t attributes = AttributesOf(status.kind, status.hidden, status.system);
     if (attributes & SpecialAttributes & ~s.attributes) continue;
     const bool file = status.kind == HostKind::File;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/host/windows/windows_text.h"
+#include "hostfile/windows/windows_text.h"
 
 namespace {
 

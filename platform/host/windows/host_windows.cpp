@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "platform/host/shared/host.h"
-#include "platform/host/windows/windows_text.h"
+#include "hostfile/windows/windows_text.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "platform/host/windows/windows_text.h"
+#include "hostfile/windows/windows_text.h"
 
 #include <cstdint>
 

@@ -1,153 +1,51 @@
-// The host's file system on Windows, through the wide-character calls: the
-// machine's drive letters as the DOS drives, names that ignore case, the
-// hidden and system marks and the read-only attribute as Windows keeps
-// them, and files opened in binary through handles (kept as C run-time
-// numbers, as the DOS services count files). With ORVALE_DRIVE_ROOT set,
-// drive C: is that folder and the only drive, as on Linux, so a scripted
-// run lists and writes what it would there.
-
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
-#include <windows.h>
-// windows.h first: the headers below need its definitions.
-#include <fcntl.h>
-#include <io.h>
+// The host's folders on Windows, through the wide-character calls: the
+// machine's drive letters as the DOS drives, names that ignore case, and
+// the hidden and system marks and the read-only attribute as Windows keeps
+// them. With ORVALE_DRIVE_ROOT set, drive C: is that folder and the only
+// drive, as on Linux, so a scripted run lists and writes what it would
+// there.
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
-#include "platform/dos/dos.h"
-#include "platform/dos/host_fs.h"
-#include "platform/host/windows/windows_text.h"
+#include "hostfile/folders.h"
+#include "hostfile/windows/host_names.h"
+#include "hostfile/windows/windows_text.h"
 
-namespace hostfs {
+namespace hostfile {
 
 namespace {
 
 using windows_text::Narrow;
 using windows_text::Widen;
+using windows::ErrnoFromWindows;
+using windows::HostPath;
+using windows::IsDeviceName;
+using windows::ShareAll;
+using windows::WidePath;
 
 constexpr int DriveLetters = 26;
 constexpr int FewestDriveLetters = 3;  // A:, B: and C:, as on Linux
 constexpr int RootedDrive = 2;         // C: when ORVALE_DRIVE_ROOT names its folder
 // The longest path the wide calls take.
 constexpr std::size_t MaxWidePath = 32767;
-// Paths from this length on go to the wide calls in their long form
-// ("\\?\C:\..."), which knows no length limit of its own.
-constexpr std::size_t LongPathFrom = MAX_PATH - 12;
-
-// The DOS error for a Windows error: the first ones are DOS's own numbers.
-int ErrorFromWindows(DWORD error) {
-  switch (error) {
-    case ERROR_FILE_NOT_FOUND: return dos::ErrFileNotFound;
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_PATHNAME:
-    case ERROR_FILENAME_EXCED_RANGE:
-    case ERROR_DIRECTORY:
-    case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME:
-    case ERROR_CANT_RESOLVE_FILENAME: return dos::ErrPathNotFound;
-    case ERROR_TOO_MANY_OPEN_FILES: return dos::ErrTooManyOpenFiles;
-    case ERROR_INVALID_HANDLE: return dos::ErrInvalidHandle;
-    case ERROR_INVALID_DRIVE:
-    case ERROR_NOT_READY: return dos::ErrInvalidDrive;
-    case ERROR_READ_FAULT:
-    case ERROR_CRC:
-    case ERROR_SECTOR_NOT_FOUND: return dos::ErrDiskRead;
-    case ERROR_WRITE_FAULT:
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return dos::ErrDiskWrite;
-    default: return dos::ErrAccessDenied;  // access denied, sharing and lock violations, ...
-  }
-}
-
-int LastError() { return ErrorFromWindows(GetLastError()); }
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// A host path for the wide calls: "\" between components, and the long
-// form for a long absolute path. A path that already is in a long form
-// stays as it is.
-std::wstring WidePath(const std::string& path) {
-  std::wstring wide = Widen(path);
-  std::replace(wide.begin(), wide.end(), L'/', L'\\');
-  if (wide.size() >= LongPathFrom && IsAbsolute(path) && wide.rfind(L"\\\\?\\", 0) != 0) wide.insert(0, L"\\\\?\\");
-  return wide;
-}
-
-// A path from a wide call as a host path: "/" between components, no long
-// form prefix.
-std::string HostPath(std::wstring_view wide) {
-  if (wide.rfind(L"\\\\?\\", 0) == 0) wide.remove_prefix(4);
-  std::string path = Narrow(wide);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
-
 // What the attributes of an entry say it is. Symbolic links and junctions
 // are looked at again (what they lead to); every other reparse point
 // (a file kept in the cloud, a deduplicated one) is what its attributes say.
-Kind KindOfAttributes(DWORD attributes, DWORD reparseTag) {
+EntryType KindOfAttributes(DWORD attributes, DWORD reparseTag) {
   if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
       (reparseTag == IO_REPARSE_TAG_SYMLINK || reparseTag == IO_REPARSE_TAG_MOUNT_POINT))
-    return Kind::Unknown;
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Kind::Directory;
-  if (attributes & FILE_ATTRIBUTE_DEVICE) return Kind::Other;
-  return Kind::File;
+    return EntryType::Unknown;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return EntryType::Directory;
+  if (attributes & FILE_ATTRIBUTE_DEVICE) return EntryType::Other;
+  return EntryType::File;
 }
-
-// The names DOS kept for its devices ("CON", "NUL.TXT", ...): Windows still
-// opens the device for them in any folder.
-bool IsDeviceName(std::string_view name) {
-  std::string base(name.substr(0, name.find('.')));
-  while (!base.empty() && base.back() == ' ') base.pop_back();
-  for (char& c : base) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-  if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL" || base == "CONIN$" || base == "CONOUT$")
-    return true;
-  return base.size() == 4 && (base.rfind("COM", 0) == 0 || base.rfind("LPT", 0) == 0) && base[3] >= '1' &&
-         base[3] <= '9';
-}
-
-// The files opened here that may be written, by their run-time number.
-std::vector<bool> writable;
-
-void NoteWritable(int number, bool canWrite) {
-  if (number < 0) return;
-  if (writable.size() <= static_cast<std::size_t>(number)) writable.resize(static_cast<std::size_t>(number) + 1);
-  writable[static_cast<std::size_t>(number)] = canWrite;
-}
-
-HANDLE HandleOf(int number) { return reinterpret_cast<HANDLE>(_get_osfhandle(number)); }
-
-// Opens a handle as a file of the program: only a file on a disk (never a
-// console, a pipe or a printer), kept as a run-time number in binary.
-int AdoptHandle(HANDLE handle, bool canWrite, int& number) {
-  if (handle == INVALID_HANDLE_VALUE) return LastError();
-  if (GetFileType(handle) != FILE_TYPE_DISK) {
-    CloseHandle(handle);
-    return dos::ErrAccessDenied;
-  }
-  BY_HANDLE_FILE_INFORMATION info;
-  if (GetFileInformationByHandle(handle, &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    CloseHandle(handle);
-    return dos::ErrAccessDenied;
-  }
-  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | (canWrite ? 0 : _O_RDONLY));
-  if (fd < 0) {
-    CloseHandle(handle);
-    return dos::ErrTooManyOpenFiles;
-  }
-  number = fd;
-  NoteWritable(fd, canWrite);
-  return 0;
-}
-
-// Other programs may read, write, rename and remove a file while we have it
-// open, as on Linux.
-constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 }  // namespace
 
@@ -265,7 +163,7 @@ int ReadDirectory(const std::string& directory, std::vector<Entry>& entries, std
     const DWORD error = GetLastError();
     // A folder with nothing of that name in it.
     if (error == ERROR_FILE_NOT_FOUND || (error == ERROR_NO_MORE_FILES)) return 0;
-    return ErrorFromWindows(error);
+    return ErrnoFromWindows(error);
   }
   do {
     const std::wstring_view name = data.cFileName;
@@ -289,7 +187,7 @@ int Stat(const std::string& path, Status& status, bool followLinks) {
   // The marks as a folder listing gives them (Wine, for one, marks a name
   // starting with "." as hidden there and nowhere else).
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data)) return LastError();
+  if (!GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data)) return windows::LastErrno();
   DWORD attributes = data.dwFileAttributes;
   std::uint64_t size = (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
   // The entry itself, opened for nothing but its attributes (which no other
@@ -316,10 +214,10 @@ int Stat(const std::string& path, Status& status, bool followLinks) {
     disk = GetFileType(handle) == FILE_TYPE_DISK;
     CloseHandle(handle);
   } else if (followLinks && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-    return LastError();  // a link that leads nowhere
+    return windows::LastErrno();  // a link that leads nowhere
   }
   status.kind = KindOfAttributes(followLinks ? attributes & ~FILE_ATTRIBUTE_REPARSE_POINT : attributes, reparseTag);
-  if (status.kind == Kind::File && !disk) status.kind = Kind::Other;
+  if (status.kind == EntryType::File && !disk) status.kind = EntryType::Other;
   status.readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
   status.hidden = (attributes & FILE_ATTRIBUTE_HIDDEN) != 0;
   status.system = (attributes & FILE_ATTRIBUTE_SYSTEM) != 0;
@@ -331,14 +229,14 @@ int StampDirectory(const std::string& directory, DirectoryStamp& stamp) {
   stamp = DirectoryStamp{};
   const HANDLE handle = ::CreateFileW(WidePath(directory).c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr,
                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return LastError();
+  if (handle == INVALID_HANDLE_VALUE) return windows::LastErrno();
   BY_HANDLE_FILE_INFORMATION info;
   FILE_BASIC_INFO times;
   const bool got = GetFileInformationByHandle(handle, &info) &&
                    GetFileInformationByHandleEx(handle, FileBasicInfo, &times, sizeof times);
   CloseHandle(handle);
-  if (!got) return LastError();
-  if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return dos::ErrPathNotFound;
+  if (!got) return windows::LastErrno();
+  if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return ENOTDIR;
   stamp.identity = {info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
   // In nanoseconds, from Windows' 100-nanosecond ticks.
   stamp.modified = times.LastWriteTime.QuadPart * 100;
@@ -359,6 +257,22 @@ bool CanSearch(const std::string& directory) {
   return true;
 }
 
+std::string ProgramDirectory() {
+  // The module's own file name, however long (a name longer than the buffer
+  // comes back cut, and the buffer grows).
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  return HostPath(std::wstring_view(path).substr(0, path.find_last_of(L"\\/")));
+}
+
 std::string WorkingDirectory() {
   std::wstring buffer(MaxWidePath, L'\0');
   const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), buffer.data());
@@ -377,117 +291,8 @@ int ChangeWorkingDirectory(const std::string& directory) {
   if (wide.size() == 2 && wide[1] == L':') wide += L'\\';
   if (SetCurrentDirectoryW(wide.c_str())) return 0;
   const DWORD error = GetLastError();
-  if (error == ERROR_ACCESS_DENIED) return dos::ErrAccessDenied;
-  return error == ERROR_NOT_READY ? dos::ErrInvalidDrive : dos::ErrPathNotFound;
+  if (error == ERROR_ACCESS_DENIED) return EACCES;
+  return error == ERROR_NOT_READY ? ENODEV : ENOTDIR;
 }
 
-int Open(const std::string& path, Access access, int& number) {
-  const DWORD rights = access == Access::Read    ? GENERIC_READ
-                       : access == Access::Write ? GENERIC_WRITE
-                                                 : GENERIC_READ | GENERIC_WRITE;
-  HANDLE handle =
-      ::CreateFileW(WidePath(path).c_str(), rights, ShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  return AdoptHandle(handle, access != Access::Read, number);
-}
-
-int Create(const std::string& path, int& number) {
-  const std::string_view name = std::string_view(path).substr(path.find_last_of("/\\") + 1);
-  // Windows would open the device of a DOS device name instead.
-  if (IsDeviceName(name)) return dos::ErrAccessDenied;
-  HANDLE handle = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-  return AdoptHandle(handle, true, number);
-}
-
-int Read(int number, void* buffer, std::size_t count, std::size_t& bytesRead) {
-  bytesRead = 0;
-  HANDLE handle = HandleOf(number);
-  if (handle == INVALID_HANDLE_VALUE) return dos::ErrInvalidHandle;
-  auto* out = static_cast<unsigned char*>(buffer);
-  while (bytesRead < count) {
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - bytesRead, 1u << 30));
-    DWORD got = 0;
-    if (!::ReadFile(handle, out + bytesRead, chunk, &got, nullptr)) {
-      const DWORD error = GetLastError();
-      if (error == ERROR_HANDLE_EOF) break;
-      return error == ERROR_ACCESS_DENIED ? dos::ErrAccessDenied : dos::ErrDiskRead;
-    }
-    if (got == 0) break;
-    bytesRead += got;
-  }
-  return 0;
-}
-
-int Write(int number, const void* buffer, std::size_t count, std::size_t& bytesWritten) {
-  bytesWritten = 0;
-  HANDLE handle = HandleOf(number);
-  if (handle == INVALID_HANDLE_VALUE) return dos::ErrInvalidHandle;
-  const auto* in = static_cast<const unsigned char*>(buffer);
-  while (bytesWritten < count) {
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - bytesWritten, 1u << 30));
-    DWORD put = 0;
-    if (!::WriteFile(handle, in + bytesWritten, chunk, &put, nullptr))
-      return GetLastError() == ERROR_ACCESS_DENIED ? dos::ErrAccessDenied : dos::ErrDiskWrite;
-    if (put == 0) return dos::ErrDiskWrite;
-    bytesWritten += put;
-  }
-  return 0;
-}
-
-int Seek(int number, std::int64_t offset) {
-  LARGE_INTEGER to;
-  to.QuadPart = offset;
-  return SetFilePointerEx(HandleOf(number), to, nullptr, FILE_BEGIN) ? 0 : dos::ErrInvalidFunction;
-}
-
-int Size(int number, std::int64_t& size) {
-  LARGE_INTEGER bytes;
-  if (!GetFileSizeEx(HandleOf(number), &bytes)) return dos::ErrDiskRead;
-  size = bytes.QuadPart;
-  return 0;
-}
-
-int Truncate(int number, std::int64_t size) {
-  // The end of a file is set where the file stands; the position is kept,
-  // as a POSIX truncate keeps it.
-  const HANDLE handle = HandleOf(number);
-  LARGE_INTEGER none, here, end;
-  none.QuadPart = 0;
-  end.QuadPart = size;
-  if (!SetFilePointerEx(handle, none, &here, FILE_CURRENT) || !SetFilePointerEx(handle, end, nullptr, FILE_BEGIN))
-    return dos::ErrInvalidFunction;
-  const bool cut = SetEndOfFile(handle);
-  const DWORD error = GetLastError();
-  SetFilePointerEx(handle, here, nullptr, FILE_BEGIN);
-  if (cut) return 0;
-  return error == ERROR_ACCESS_DENIED ? dos::ErrAccessDenied : dos::ErrDiskWrite;
-}
-
-bool OpenedForWriting(int number) {
-  return number >= 0 && static_cast<std::size_t>(number) < writable.size() &&
-         writable[static_cast<std::size_t>(number)];
-}
-
-int Close(int number) {
-  NoteWritable(number, false);
-  return _close(number) == 0 ? 0 : dos::ErrDiskWrite;
-}
-
-int Remove(const std::string& path) {
-  const std::wstring wide = WidePath(path);
-  if (DeleteFileW(wide.c_str())) return 0;
-  const DWORD error = GetLastError();
-  // A link to a folder is a folder entry of its own.
-  const DWORD attributes = GetFileAttributesW(wide.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-      (attributes & FILE_ATTRIBUTE_DIRECTORY) && RemoveDirectoryW(wide.c_str()))
-    return 0;
-  return ErrorFromWindows(error);
-}
-
-std::FILE* OpenReadStream(const std::string& path) {
-  // "N": not handed on to programs started from here.
-  return _wfopen(WidePath(path).c_str(), L"rbN");
-}
-
-}  // namespace hostfs
+}  // namespace hostfile

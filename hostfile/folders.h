@@ -1,23 +1,23 @@
 #pragma once
-// The host's file system as the DOS services need it: the shape of a path,
-// the drives, directories, what an entry is, the working directory, and
-// files opened by number. host_fs_posix.cpp serves a POSIX system (and the
-// browser's file system), host_fs_windows.cpp Windows through its
-// wide-character calls; the build picks one.
+// The host's folders as the DOS services need them: the shape of a path,
+// the drives, folders and what their entries are, the working folder.
+// Files themselves are opened through files.h. posix/folders.cpp serves a
+// POSIX system (and the browser's file system), windows/folders.cpp
+// Windows through its wide-character calls; the build picks one.
 //
 // Host paths are UTF-8 with "/" between components, whatever the host: a
 // POSIX path starts at "/", a Windows path at its drive ("C:/Users/me").
-// Results are 0 or a DOS error code (platform/dos.h), so both hosts say the
-// same things the same way.
+// Results are 0 or an errno value, the same on both hosts: ENOENT for a
+// missing entry, ENOTDIR for a path that is not there (a folder on the way
+// missing, or no folder), ENODEV for a drive with nothing in it.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace hostfs {
+namespace hostfile {
 
 // --- paths ---------------------------------------------------------------
 
@@ -65,7 +65,7 @@ bool DriveRoot(int drive, std::vector<std::string>& root);
 
 // --- directories and entries --------------------------------------------
 
-enum class Kind : std::uint8_t {
+enum class EntryType : std::uint8_t {
   Unknown,  // the read did not say (a link, or a file system that does not say)
   File,     // a regular file
   Directory,
@@ -75,7 +75,7 @@ enum class Kind : std::uint8_t {
 
 struct Entry {
   std::string name;
-  Kind kind = Kind::Unknown;
+  EntryType kind = EntryType::Unknown;
   bool hidden = false;  // hidden by the host's convention
   bool system = false;  // marked as the system's own
 };
@@ -98,7 +98,7 @@ struct Identity {
 };
 
 struct Status {
-  Kind kind = Kind::Missing;
+  EntryType kind = EntryType::Missing;
   bool readOnly = false;  // nobody may write it (the host's read-only mark)
   bool hidden = false;
   bool system = false;
@@ -106,8 +106,7 @@ struct Status {
   Identity identity;
 };
 // What the entry at `path` is: with `followLinks`, what a link leads to,
-// else the link itself (Kind::Unknown). A missing entry is ErrFileNotFound
-// (ErrPathNotFound when a directory on the way is missing).
+// else the link itself (EntryType::Unknown). A missing entry is ENOENT.
 int Stat(const std::string& path, Status& status, bool followLinks = true);
 // Whether the program may look up names in the directory.
 bool CanSearch(const std::string& directory);
@@ -131,45 +130,21 @@ struct DirectoryStamp {
     return identity == other.identity && size == other.size && modified == other.modified && changed == other.changed;
   }
 };
-// Takes a directory's stamp (following links); 0, or the DOS error when it
-// is no directory.
+// Takes a directory's stamp (following links); 0, or the error (ENOTDIR
+// when it is no directory).
 int StampDirectory(const std::string& directory, DirectoryStamp& stamp);
 
 // --- the working directory ----------------------------------------------
 
+// The host directory of the running executable, without a trailing "/";
+// empty when the host cannot tell.
+std::string ProgramDirectory();
+
 // The process's working directory, "" when the host cannot tell.
 std::string WorkingDirectory();
-// Makes a directory the working one; 0 or the DOS error.
+// Makes a directory the working one; 0, EACCES, ENODEV (no disk in the
+// drive) or ENOTDIR (no such directory).
 int ChangeWorkingDirectory(const std::string& directory);
 
-// --- files ---------------------------------------------------------------
 
-enum class Access { Read, Write, ReadWrite };
-
-// Opens an existing file (never following into something that is not a
-// regular file, never waiting on a device), in binary: every byte is read
-// as it is stored. The number stays valid until Close.
-int Open(const std::string& path, Access access, int& number);
-// Creates a file, or empties an existing one, open for reading and writing.
-int Create(const std::string& path, int& number);
-// Reads up to `count` bytes where the file stands; a short count only at
-// the end of the file.
-int Read(int number, void* buffer, std::size_t count, std::size_t& bytesRead);
-// Writes all `count` bytes where the file stands; `bytesWritten` says how
-// many went in, also when it failed part-way (ErrDiskWrite).
-int Write(int number, const void* buffer, std::size_t count, std::size_t& bytesWritten);
-int Seek(int number, std::int64_t offset);
-int Size(int number, std::int64_t& size);
-int Truncate(int number, std::int64_t size);
-// Whether the file was opened for writing.
-bool OpenedForWriting(int number);
-// Closes the file; the number is gone whatever the result.
-int Close(int number);
-// Removes a file (a link itself, not what it leads to).
-int Remove(const std::string& path);
-
-// A file (or a pipe, or a device) to read as a stream of bytes, in binary;
-// null with errno set when it cannot be opened.
-std::FILE* OpenReadStream(const std::string& path);
-
-}  // namespace hostfs
+}  // namespace hostfile

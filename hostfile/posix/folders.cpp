@@ -1,11 +1,10 @@
-// The host's file system on a POSIX system (Linux, and the browser's file
+// The host's folders on a POSIX system (Linux, and the browser's file
 // system under Emscripten): one tree from "/", names that keep their case,
 // and drive C: as its root, or the directory ORVALE_DRIVE_ROOT names. A:
 // and B: exist as letters (the machine the program came from had its
 // floppy drives there) but hold nothing.
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -20,10 +19,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/dos/dos.h"
-#include "platform/dos/host_fs.h"
+#include "hostfile/folders.h"
 
-namespace hostfs {
+namespace hostfile {
 
 namespace {
 
@@ -38,53 +36,25 @@ struct DirCloser {
   void operator()(DIR* d) const { closedir(d); }
 };
 
-// The DOS error for an errno of an open, create, stat or erase.
-int ErrorFromErrno(int error) {
-  switch (error) {
-    case ENOENT: return dos::ErrFileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return dos::ErrPathNotFound;
-    case EMFILE:
-    case ENFILE: return dos::ErrTooManyOpenFiles;
-    case EBADF: return dos::ErrInvalidHandle;
-    case EIO: return dos::ErrDiskRead;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return dos::ErrDiskWrite;
-    default: return dos::ErrAccessDenied;  // EACCES, EPERM, EROFS, EISDIR, ETXTBSY, EEXIST, ...
-  }
+EntryType KindOfMode(mode_t mode) {
+  if (S_ISDIR(mode)) return EntryType::Directory;
+  if (S_ISREG(mode)) return EntryType::File;
+  if (S_ISLNK(mode)) return EntryType::Unknown;
+  return EntryType::Other;
 }
 
-Kind KindOfMode(mode_t mode) {
-  if (S_ISDIR(mode)) return Kind::Directory;
-  if (S_ISREG(mode)) return Kind::File;
-  if (S_ISLNK(mode)) return Kind::Unknown;
-  return Kind::Other;
-}
-
-Kind KindOfType(unsigned char type) {
+EntryType KindOfType(unsigned char type) {
   switch (type) {
-    case DT_DIR: return Kind::Directory;
-    case DT_REG: return Kind::File;
+    case DT_DIR: return EntryType::Directory;
+    case DT_REG: return EntryType::File;
     case DT_LNK:
-    case DT_UNKNOWN: return Kind::Unknown;
-    default: return Kind::Other;
+    case DT_UNKNOWN: return EntryType::Unknown;
+    default: return EntryType::Other;
   }
 }
 
 // Names starting with "." are hidden by convention here.
 bool IsHiddenName(std::string_view name) { return name.size() > 1 && name[0] == '.' && name != ".."; }
-
-// Descriptors of files opened by the DOS services.
-int OpenDescriptor(const std::string& path, int flags, int& number) {
-  int fd;
-  do fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0) return ErrorFromErrno(errno);
-  number = fd;
-  return 0;
-}
 
 // How old a directory's times must be for a read of it to stand for later
 // ones: more than the coarsest tick of the file systems trusted (whole
@@ -189,7 +159,7 @@ bool DriveRoot(int drive, std::vector<std::string>& root) {
 int ReadDirectory(const std::string& directory, std::vector<Entry>& entries, std::string_view) {
   entries.clear();
   std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
-  if (!dir) return ErrorFromErrno(errno);
+  if (!dir) return errno;
   // A whole big directory is kept without moving it on the way.
   struct stat st;
   if (fstat(dirfd(dir.get()), &st) == 0 && st.st_size > 0)
@@ -198,9 +168,9 @@ int ReadDirectory(const std::string& directory, std::vector<Entry>& entries, std
   while (const dirent* e = readdir(dir.get())) {
     const std::string_view name = e->d_name;
     if (name == "." || name == "..") continue;
-    const Kind kind = KindOfType(e->d_type);
+    const EntryType kind = KindOfType(e->d_type);
     // Devices, pipes and sockets are the system's.
-    entries.push_back({std::string(name), kind, IsHiddenName(name), kind == Kind::Other});
+    entries.push_back({std::string(name), kind, IsHiddenName(name), kind == EntryType::Other});
   }
   return 0;
 }
@@ -214,14 +184,14 @@ std::uint64_t DirectoryBytes(const std::string& directory) {
 int Stat(const std::string& path, Status& status, bool followLinks) {
   status = Status{};
   struct stat st;
-  if ((followLinks ? stat(path.c_str(), &st) : lstat(path.c_str(), &st)) != 0) return ErrorFromErrno(errno);
+  if ((followLinks ? stat(path.c_str(), &st) : lstat(path.c_str(), &st)) != 0) return errno;
   status.kind = KindOfMode(st.st_mode);
   // DOS kept the read-only attribute even for its most powerful user; so do
   // we, since the kernel lets root write anything.
   status.readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
   const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
   status.hidden = IsHiddenName(name);
-  status.system = status.kind == Kind::Other;
+  status.system = status.kind == EntryType::Other;
   status.size = static_cast<std::int64_t>(st.st_size);
   status.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
   return 0;
@@ -230,8 +200,8 @@ int Stat(const std::string& path, Status& status, bool followLinks) {
 int StampDirectory(const std::string& directory, DirectoryStamp& stamp) {
   stamp = DirectoryStamp{};
   struct stat st;
-  if (stat(directory.c_str(), &st) != 0) return ErrorFromErrno(errno);
-  if (!S_ISDIR(st.st_mode)) return dos::ErrPathNotFound;
+  if (stat(directory.c_str(), &st) != 0) return errno;
+  if (!S_ISDIR(st.st_mode)) return ENOTDIR;
   stamp.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
   stamp.size = static_cast<std::uint64_t>(st.st_size);
   stamp.modified = Nanoseconds(st.st_mtim);
@@ -242,6 +212,17 @@ int StampDirectory(const std::string& directory, DirectoryStamp& stamp) {
 
 bool CanSearch(const std::string& directory) { return access(directory.c_str(), X_OK) == 0; }
 
+std::string ProgramDirectory() {
+  // Linux names the executable in /proc; elsewhere the link is missing and
+  // the caller simply has one place fewer to look.
+  char buffer[PATH_MAX];
+  const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer) return {};
+  const std::string executable(buffer, static_cast<std::size_t>(length));
+  const std::size_t cut = executable.rfind('/');
+  return cut == std::string::npos ? std::string() : executable.substr(0, cut == 0 ? 1 : cut);
+}
+
 std::string WorkingDirectory() {
   char buffer[PATH_MAX];
   if (!getcwd(buffer, sizeof buffer)) return {};
@@ -250,79 +231,7 @@ std::string WorkingDirectory() {
 
 int ChangeWorkingDirectory(const std::string& directory) {
   if (chdir(directory.c_str()) == 0) return 0;
-  return errno == EACCES ? dos::ErrAccessDenied : dos::ErrPathNotFound;
+  return errno == EACCES ? EACCES : ENOTDIR;
 }
 
-int Open(const std::string& path, Access access, int& number) {
-  const int flags = access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR;
-  return OpenDescriptor(path, flags, number);
-}
-
-int Create(const std::string& path, int& number) { return OpenDescriptor(path, O_RDWR | O_CREAT | O_TRUNC, number); }
-
-int Read(int number, void* buffer, std::size_t count, std::size_t& bytesRead) {
-  bytesRead = 0;
-  auto* out = static_cast<unsigned char*>(buffer);
-  while (bytesRead < count) {
-    ssize_t n = ::read(number, out + bytesRead, count - bytesRead);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno == EBADF ? dos::ErrAccessDenied : dos::ErrDiskRead;
-    if (n == 0) break;
-    bytesRead += static_cast<std::size_t>(n);
-  }
-  return 0;
-}
-
-int Write(int number, const void* buffer, std::size_t count, std::size_t& bytesWritten) {
-  bytesWritten = 0;
-  const auto* in = static_cast<const unsigned char*>(buffer);
-  while (bytesWritten < count) {
-    ssize_t n = ::write(number, in + bytesWritten, count - bytesWritten);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno == EBADF ? dos::ErrAccessDenied : dos::ErrDiskWrite;
-    if (n == 0) return dos::ErrDiskWrite;
-    bytesWritten += static_cast<std::size_t>(n);
-  }
-  return 0;
-}
-
-int Seek(int number, std::int64_t offset) {
-  if (::lseek(number, static_cast<off_t>(offset), SEEK_SET) < 0) return dos::ErrInvalidFunction;
-  return 0;
-}
-
-int Size(int number, std::int64_t& size) {
-  struct stat st;
-  if (fstat(number, &st) != 0) return dos::ErrDiskRead;
-  size = static_cast<std::int64_t>(st.st_size);
-  return 0;
-}
-
-int Truncate(int number, std::int64_t size) {
-  int result;
-  do result = ::ftruncate(number, static_cast<off_t>(size));
-  while (result != 0 && errno == EINTR);
-  if (result == 0) return 0;
-  return errno == EBADF || errno == EINVAL ? dos::ErrAccessDenied : dos::ErrDiskWrite;
-}
-
-bool OpenedForWriting(int number) {
-  const int flags = ::fcntl(number, F_GETFL);
-  return flags >= 0 && (flags & O_ACCMODE) != O_RDONLY;
-}
-
-int Close(int number) {
-  // The descriptor is gone whatever close says; a failure here means data
-  // that was written did not reach the disk.
-  if (::close(number) != 0 && errno != EINTR) return dos::ErrDiskWrite;
-  return 0;
-}
-
-int Remove(const std::string& path) { return ::unlink(path.c_str()) == 0 ? 0 : ErrorFromErrno(errno); }
-
-std::FILE* OpenReadStream(const std::string& path) {
-  // "e": not handed on to programs started from here.
-  return std::fopen(path.c_str(), "rbe");
-}
-
-}  // namespace hostfs
+}  // namespace hostfile
