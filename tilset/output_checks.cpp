@@ -1,0 +1,123 @@
+#include "tilset/output_checks.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "hostfile/files.h"
+#include "tilset/files.h"
+#include "tilset/picture_kind.h"
+
+namespace {
+
+// Enough of a file to tell its kind.
+constexpr std::size_t HeadBytes = 16;
+
+// The editor and zanstats take a file without any write permission as
+// read-only even for root, to whom the system would allow the write; an
+// ordinary user may not replace a file they may not write, although the
+// folder would let them rename another over it.
+bool CheckWritable(const hostfile::Place& place, const hostfile::EntryKind& entry, std::string& reason) {
+  int error = 0;
+  if (!entry.anyWriteBit)
+    error = EACCES;
+  else if (::faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0 &&
+           (errno == EACCES || errno == EROFS))
+    error = errno;
+  if (error == 0) return true;
+  reason = error == EACCES ? "cannot write: the file is read-only (no write permission)"
+                           : std::string("cannot write: ") + std::strerror(error);
+  return false;
+}
+
+// The existing regular file `path` leads to by the link rule. False when
+// there is none to check (missing, a folder, a device: left for the write
+// to report), or with the reason when the rule refuses a link on the way.
+bool FindExistingFile(const std::string& path, hostfile::Place& place, hostfile::EntryKind& entry, bool& refused,
+                      std::string& reason) {
+  std::string refusedLink;
+  const int error = hostfile::FindPlace(path, true, place, &refusedLink);
+  refused = error == hostfile::ForeignLink;
+  if (refused) reason = ExplainFileError(error, path, refusedLink);
+  return error == 0 && hostfile::Inspect(place, entry) == 0 && entry.regular;
+}
+
+// The file's size and first bytes, or false with the system's reason.
+bool ReadHead(const std::string& path, std::int64_t& size, std::vector<std::uint8_t>& head, std::string& reason) {
+  hostfile::File file;
+  struct stat st {};
+  if (const int error = hostfile::Open(path, hostfile::OpenMode::Read, file)) {
+    reason = hostfile::Describe(error);
+    return false;
+  }
+  if (::fstat(file.descriptor(), &st) != 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  size = st.st_size;
+  head.assign(HeadBytes, 0);
+  ssize_t got;
+  do got = ::pread(file.descriptor(), head.data(), head.size(), 0);
+  while (got < 0 && errno == EINTR);
+  if (got < 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  head.resize(static_cast<std::size_t>(got));
+  return true;
+}
+
+}  // namespace
+
+bool SameFile(const std::string& input, const std::string& output) {
+  hostfile::File a, b;
+  std::uint64_t deviceA = 0, inodeA = 0, deviceB = 0, inodeB = 0;
+  return hostfile::Open(input, hostfile::OpenMode::Read, a) == 0 &&
+         hostfile::Open(output, hostfile::OpenMode::Read, b) == 0 && hostfile::Identify(a, deviceA, inodeA) == 0 &&
+         hostfile::Identify(b, deviceB, inodeB) == 0 && deviceA == deviceB && inodeA == inodeB;
+}
+
+bool MayReplace(const std::string& path, OutputKind kind, bool force, std::string& reason) {
+  hostfile::Place place;
+  hostfile::EntryKind entry;
+  bool refused = false;
+  if (!FindExistingFile(path, place, entry, refused, reason)) return !refused;
+  if (!CheckWritable(place, entry, reason)) return false;
+  if (force) return true;
+  std::int64_t size = 0;
+  std::vector<std::uint8_t> head;
+  std::string why;
+  if (!ReadHead(path, size, head, why)) {
+    reason = "cannot tell what the file holds (" + why + "); --force replaces it";
+    return false;
+  }
+  if (size == 0) return true;
+  const std::string picture = PictureKind(head, size);
+  if (kind == OutputKind::Png && picture != "PNG") {
+    reason = (picture.empty() ? std::string("not a PNG file") : "a " + picture + " picture, not a PNG file") +
+             "; --force replaces it";
+    return false;
+  }
+  if (kind == OutputKind::TileSet && !LooksLikeTileSet(head, size)) {
+    reason = picture.empty() ? "not a tile set (" + std::to_string(size) +
+                                   " bytes, not whole 800-byte records up to 42); --force replaces it"
+                             : "a " + picture + " picture, not a tile set; --force replaces it";
+    return false;
+  }
+  return true;
+}
+
+bool MayRewrite(const std::string& path, std::string& reason) {
+  hostfile::Place place;
+  hostfile::EntryKind entry;
+  bool refused = false;
+  if (!FindExistingFile(path, place, entry, refused, reason)) return !refused;
+  return CheckWritable(place, entry, reason);
+}
+
+bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
