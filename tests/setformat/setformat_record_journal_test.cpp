@@ -174,4 +174,39 @@ TEST(RecordJournal, AJournalWhosePuttingBackFailsStaysForTheNextTry) {
   EXPECT_TRUE(file.bytes == Original(6000));
 }
 
+// At the opening of a set, a journal is acted on only when it may be
+// trusted: one of another user's, who may only have planted it, is left
+// alone, and so is the set; no journal changes nothing.
+TEST(RecordJournal, AtTheOpeningOnlyATrustedJournalIsActedOn) {
+  MemorySetFile crashed;
+  crashed.bytes = Original(6000);
+  crashed.crashAfter = 1000;
+  try {
+    WriteTileRecords(AccessTo(crashed, true, true), Swap(5));
+  } catch (const MemoryFileCrash&) {}
+  ASSERT_TRUE(crashed.hasJournal);
+  ASSERT_FALSE(crashed.bytes == Original(6000));
+  const struct {
+    const char* what;
+    bool hasJournal, trusted, putBack;
+  } cases[] = {
+      {"a trusted journal", true, true, true},
+      {"another user's journal", true, false, false},
+      {"no journal", false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemorySetFile file;
+    file.bytes = crashed.bytes;
+    file.journal = c.hasJournal ? crashed.journal : std::string();
+    file.hasJournal = c.hasJournal;
+    file.journalTrusted = c.trusted;
+    const RecordFileAccess access = AccessTo(file, true, true);
+    EXPECT_EQ(TrustedJournalBeside(access), c.putBack);
+    EXPECT_EQ(PutRightAfterCrash(access), 0);
+    EXPECT_TRUE(file.bytes == (c.putBack ? Original(6000) : crashed.bytes));
+    EXPECT_EQ(file.hasJournal, c.hasJournal && !c.putBack);
+  }
+}
+
 }  // namespace
