@@ -206,21 +206,3 @@ bool OpenStatsFile(const std::string& name, bool exclusive, bool mayBeMissing, S
   }
   return true;
 }
-
-std::string ForTerminal(const std::string& text) {
-  static constexpr char Hex[] = "0123456789abcdef";
-  std::string shown;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127) {
-      shown += "\\x";
-      shown += Hex[byte >> 4];
-      shown += Hex[byte & 15];
-    } else if (c == '\\') {
-      shown += "\\\\";
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}

@@ -31,7 +31,3 @@ struct StatsFile {
 // error: `exists` is false and the folder is known. On failure `reason`
 // says why.
 bool OpenStatsFile(const std::string& name, bool exclusive, bool mayBeMissing, StatsFile& stats, std::string& reason);
-
-// Shows a file name on a terminal: control characters as \xHH, a backslash
-// doubled, so no escape sequence in a name reaches the terminal.
-std::string ForTerminal(const std::string& text);

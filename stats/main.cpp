@@ -6,6 +6,7 @@
 // could not be written; 2 when the report was printed but the edits could
 // not be stored; 64 for an option we do not know.
 
+#include "hostfile/terminal_text.h"
 #include "stats/board_entry.h"
 #include "stats/command_line.h"
 #include "stats/console_key.h"
@@ -47,7 +48,8 @@ void PrintUsage() {
 int ReportLoadFailure(LoadResult result, const std::string& statsFileName, const std::string& reason) {
   std::printf(result == LoadResult::NoMemory ? "\nNot enough memory.\n\n" : "\nI/O error: cannot load stats file.\n\n");
   std::fflush(stdout);
-  std::fprintf(stderr, "zanstats: %s: %s\n", ForTerminal(statsFileName).c_str(), ForTerminal(reason).c_str());
+  std::fprintf(stderr, "zanstats: %s: %s\n", hostfile::ForTerminal(statsFileName).c_str(),
+               hostfile::ForTerminal(reason).c_str());
   return 1;
 }
 
@@ -101,14 +103,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr,
                    "\nI/O error: cannot save stats file %s: %s\n"
                    "The boards entered, to enter again with /B: %s\n",
-                   ForTerminal(options.statsFileName).c_str(), ForTerminal(saved.reason).c_str(),
+                   hostfile::ForTerminal(options.statsFileName).c_str(), hostfile::ForTerminal(saved.reason).c_str(),
                    BoardListsAsInput(lists).c_str());
       status = 2;
     }
   }
 
   // The name as given, but no escape sequence in it reaches the terminal.
-  PrintReport(stdout, ForTerminal(options.statsFileName), stats, options.linesPerScreen);
+  PrintReport(stdout, hostfile::ForTerminal(options.statsFileName), stats, options.linesPerScreen);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "\nI/O error: cannot write the report: %s\n", std::strerror(errno));
     return 1;

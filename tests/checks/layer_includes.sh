@@ -31,7 +31,7 @@ layers=(
   "import:tileset tools editor ui $machine setformat"
   "help:editor ui $machine setformat"
   "app:help import tileset tools editor ui $machine setformat"
-  "stats:"
+  "stats:hostfile"
   "tilset:setformat hostfile"
 )
 

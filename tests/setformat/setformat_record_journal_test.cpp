@@ -29,6 +29,19 @@ std::span<const std::uint8_t> BytesOf(const std::string& text) {
 // A swap of tiles 2 and 5 (or 2 and 9, past the end of a short file).
 std::vector<RecordWrite> Swap(int other) { return SwapRecordWrites(2, Filled(0xAA), other, Filled(0xBB)); }
 
+// A set of `size` bytes whose swap of tiles 2 and 5 died once `crashAfter`
+// bytes had gone in, with the journal the swap kept beside it.
+MemorySetFile CrashedSwap(int size, long crashAfter) {
+  MemorySetFile file;
+  file.bytes = Original(size);
+  file.crashAfter = crashAfter;
+  try {
+    WriteTileRecords(AccessTo(file, true, true), Swap(5));
+  } catch (const MemoryFileCrash&) {}
+  file.crashAfter = -1;
+  return file;
+}
+
 // The program dies after each byte count of the swap in turn, at its flush
 // and as it drops the journal; the next opening acts on the journal, and
 // the set is the old one again.
@@ -91,12 +104,7 @@ TEST(RecordJournal, AJournalReadsBackAsItWasMade) {
 // set was written since), one of a set that shrank: each goes, and the set
 // is left as it is.
 TEST(RecordJournal, AJournalThatDoesNotBelongToTheSetIsDroppedAndTheSetLeftAlone) {
-  MemorySetFile made;
-  made.bytes = Original(4000);
-  made.crashAfter = 400;
-  try {
-    WriteTileRecords(AccessTo(made, true, true), Swap(5));
-  } catch (const MemoryFileCrash&) {}
+  const MemorySetFile made = CrashedSwap(4000, 400);
   ASSERT_TRUE(made.hasJournal);
   const std::string journal = made.journal;
   const struct {
@@ -156,13 +164,7 @@ TEST(RecordJournal, WithoutRoomForAJournalTheWriteGoesAheadAndOneThatStaysUndoes
 // Putting the old records back fails too (the disk fails for good): the
 // journal stays for the next opening to try again.
 TEST(RecordJournal, AJournalWhosePuttingBackFailsStaysForTheNextTry) {
-  MemorySetFile file;
-  file.bytes = Original(6000);
-  file.crashAfter = 1000;
-  try {
-    WriteTileRecords(AccessTo(file, true, true), Swap(5));
-  } catch (const MemoryFileCrash&) {}
-  file.crashAfter = -1;
+  MemorySetFile file = CrashedSwap(6000, 1000);
   file.budget = 10;          // the next write stops after 10 bytes...
   file.restoreFails = true;  // ...and every one after it fails
   const JournalReplayOutcome failed = ReplayJournal(AccessTo(file, true, true), BytesOf(file.journal));
@@ -172,6 +174,36 @@ TEST(RecordJournal, AJournalWhosePuttingBackFailsStaysForTheNextTry) {
   file.failedOnce = false;
   EXPECT_EQ(ReplayJournal(AccessTo(file, true, true), BytesOf(file.journal)).what, JournalReplay::PutBack);
   EXPECT_TRUE(file.bytes == Original(6000));
+}
+
+// At the opening of a set, a journal is acted on only when it may be
+// trusted: one of another user's, who may only have planted it, is left
+// alone, and so is the set; no journal changes nothing.
+TEST(RecordJournal, AtTheOpeningOnlyATrustedJournalIsActedOn) {
+  const MemorySetFile crashed = CrashedSwap(6000, 1000);
+  ASSERT_TRUE(crashed.hasJournal);
+  ASSERT_FALSE(crashed.bytes == Original(6000));
+  const struct {
+    const char* what;
+    bool hasJournal, trusted, putBack;
+  } cases[] = {
+      {"a trusted journal", true, true, true},
+      {"another user's journal", true, false, false},
+      {"no journal", false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemorySetFile file;
+    file.bytes = crashed.bytes;
+    file.journal = c.hasJournal ? crashed.journal : std::string();
+    file.hasJournal = c.hasJournal;
+    file.journalTrusted = c.trusted;
+    const RecordFileAccess access = AccessTo(file, true, true);
+    EXPECT_EQ(TrustedJournalBeside(access), c.putBack);
+    EXPECT_EQ(PutRightAfterCrash(access), 0);
+    EXPECT_TRUE(file.bytes == (c.putBack ? Original(6000) : crashed.bytes));
+    EXPECT_EQ(file.hasJournal, c.hasJournal && !c.putBack);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "setformat/record_write.h"
 
@@ -50,6 +51,7 @@ struct MemorySetFile {
   bool hasJournal = false;
   bool journalKeepFails = false;
   bool journalDropFails = false;
+  bool journalTrusted = true;  // false: someone else's, who may only have planted it
   std::uint64_t device = 1, inode = 7;
 };
 
@@ -126,6 +128,13 @@ inline int KeepJournal(void* context, std::span<const std::uint8_t> journal) {
   return 0;
 }
 
+inline int ReadJournal(void* context, std::vector<std::uint8_t>& journal, bool& trusted) {
+  MemorySetFile& file = Of(context);
+  journal.assign(file.journal.begin(), file.journal.end());
+  trusted = file.hasJournal && file.journalTrusted;
+  return 0;
+}
+
 inline int DropJournal(void* context) {
   MemorySetFile& file = Of(context);
   if (file.crashAtDrop) throw MemoryFileCrash{};
@@ -148,6 +157,7 @@ inline RecordFileAccess AccessTo(MemorySetFile& file, bool withFlush, bool withJ
   if (withJournal) {
     access.identify = &memoryfile::Identify;
     access.keepJournal = &memoryfile::KeepJournal;
+    access.readJournal = &memoryfile::ReadJournal;
     access.dropJournal = &memoryfile::DropJournal;
   }
   return access;

@@ -57,8 +57,10 @@ TEST(TilsetCompany, AnotherUsersLinkInASharedFolderIsNeverFollowed) {
   fs::create_directory(dir.file("private"));
   fs::permissions(dir.file("private"), fs::perms::owner_all);
   const std::string secret = "root's own bytes";
-  for (const char* name : {"out.png", "SET.TIL", "PUT.TIL", "mine.png"})
+  for (const char* name : {"out.png", "SET.TIL", "PUT.TIL"})
     WriteWholeFile(dir.file(std::string("private/") + name), secret);
+  // A picture already, so that replacing it needs no --force.
+  fs::copy_file(dir.file("tile.png"), dir.file("private/mine.png"));
   for (const char* name : {"out.png", "SET.TIL", "PUT.TIL"})
     ASSERT_TRUE(testsupport::SymlinkAs(testsupport::OtherUser, testsupport::OtherGroup,
                                        dir.file(std::string("private/") + name),
@@ -94,7 +96,8 @@ TEST(TilsetCompany, AnotherUsersLinkInASharedFolderIsNeverFollowed) {
 
   const RunResult own = Tilset({"export", "A.TIL", "shared/mine.png"}, dir);
   EXPECT_EQ(own.exitCode, 0) << own.err;
-  EXPECT_NE(ReadWholeFile(dir.file("private/mine.png")), secret);
+  ASSERT_EQ(Tilset({"export", "A.TIL", "direct.png"}, dir).exitCode, 0);
+  EXPECT_EQ(ReadWholeFile(dir.file("private/mine.png")), ReadWholeFile(dir.file("direct.png")));
   EXPECT_TRUE(fs::is_symlink(dir.file("shared/mine.png")));
 }
 
