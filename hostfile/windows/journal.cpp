@@ -3,6 +3,8 @@
 // there. Windows hides no name for its leading "."; the journal is marked
 // hidden instead.
 
+// host_names.h brings windows.h, which the header below needs before it.
+#include "hostfile/windows/host_names.h"
 #include <aclapi.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 
 #include "hostfile/descriptor_io.h"
 #include "hostfile/files.h"
-#include "hostfile/windows/host_names.h"
 
 namespace hostfile {
 

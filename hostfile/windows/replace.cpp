@@ -4,13 +4,14 @@
 // asked to write through, returns only once the change of names is on the
 // disk too.
 
+// host_names.h brings windows.h, which the header below needs before it.
+#include "hostfile/windows/host_names.h"
 #include <bcrypt.h>
 
 #include <cerrno>
 
 #include "hostfile/descriptor_io.h"
 #include "hostfile/files.h"
-#include "hostfile/windows/host_names.h"
 
 namespace hostfile {
 
