@@ -8,6 +8,7 @@
 #endif
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -49,6 +50,26 @@ int Descriptor::Close() {
   // is never closed twice; EINTR there means the close went ahead.
   if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) return errno;
   return 0;
+}
+
+std::FILE* ToStream(File& file, const char* mode) {
+  std::FILE* stream = ::fdopen(file.descriptor(), mode);
+  if (!stream) return nullptr;
+  file.descriptor_.release();  // the stream has it now
+  file.Close();
+  return stream;
+}
+
+std::FILE* OpenOutputStream(std::string_view path, std::string& reason) {
+  File file;
+  std::string refused;
+  if (int error = Open(path, OpenMode::Output, file, &refused)) {
+    reason = error == ForeignLink ? refused + ": " + Describe(error) : Describe(error);
+    return nullptr;
+  }
+  std::FILE* stream = ToStream(file, "wb");
+  if (!stream) reason = Describe(errno);
+  return stream;
 }
 
 int File::Close() {

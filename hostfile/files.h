@@ -119,7 +119,7 @@ class File {
 
  private:
   friend int Open(std::string_view, OpenMode, File&, std::string*);
-  friend std::FILE* OpenOutputStream(std::string_view, std::string&);
+  friend std::FILE* ToStream(File&, const char*);
   Descriptor descriptor_;
   Place place_;
   std::string path_;  // as opened, to open again when the name moved on
@@ -136,6 +136,16 @@ int Open(std::string_view path, OpenMode mode, File& file, std::string* refusedL
 // character device (/dev/stdout, /dev/null) is written as it is. Null with
 // `reason` when it cannot be; the caller closes it with fclose.
 std::FILE* OpenOutputStream(std::string_view path, std::string& reason);
+
+// Hands an open file over to a C stream opened in `mode` ("rb", "wb"),
+// which closes it with fclose; null, the file still open, with errno when
+// it cannot.
+std::FILE* ToStream(File& file, const char* mode);
+
+// Whether this program may write the entry at a place, by the host's
+// permissions as they stand for it: 0, or the reason it may not (EACCES,
+// EROFS).
+int MayWrite(const Place& place);
 
 // Takes the file's advisory lock, shared for reading or `exclusive` for a
 // read-modify-write, waiting at most LockWaitMilliseconds (InUse after
@@ -164,7 +174,7 @@ int Write(const File& file, const void* buffer, std::size_t count, std::size_t& 
 int Seek(const File& file, std::int64_t offset);
 // Reads or writes at `offset`, wherever the file stands, which stays put.
 int ReadAt(const File& file, std::int64_t offset, void* buffer, std::size_t count, std::size_t& bytesRead);
-int WriteAt(const File& file, std::int64_t offset, const void* buffer, std::size_t count);
+int WriteAt(const File& file, std::int64_t offset, const void* buffer, std::size_t count, std::size_t& bytesWritten);
 // Cuts or lengthens the file to `size` bytes; where it stands stays put.
 int Truncate(const File& file, std::int64_t size);
 
@@ -201,6 +211,12 @@ std::string JournalName(std::string_view fileName);
 // `flushFolder`, the rename is made durable as well.
 int ReplaceWhole(std::string_view path, std::span<const std::uint8_t> bytes, std::string_view temporaryPrefix,
                  bool flushFolder, std::string* refusedLink = nullptr);
+// The same for a file the caller opened by `path` and holds locked
+// exclusively (`old`), or, with `old` not open, for a `path` that leads to
+// nothing yet. `old` stays open, and its lock held, until the caller
+// closes it.
+int ReplaceLocked(const File& old, std::string_view path, std::span<const std::uint8_t> bytes,
+                  std::string_view temporaryPrefix, bool flushFolder, std::string* refusedLink = nullptr);
 
 // While one lives, Ctrl-C, TERM, HUP and QUIT wait: the program stops when
 // the last one goes, with the file it was writing whole (the new bytes or

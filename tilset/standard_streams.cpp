@@ -1,6 +1,7 @@
 #include "tilset/standard_streams.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #ifdef _WIN32
 #include <fcntl.h>

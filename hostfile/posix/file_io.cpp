@@ -63,10 +63,10 @@ int ReadAt(const File& file, std::int64_t offset, void* buffer, std::size_t coun
   return ReadFrom(file.descriptor(), offset, buffer, count, bytesRead);
 }
 
-int WriteAt(const File& file, std::int64_t offset, const void* buffer, std::size_t count) {
+int WriteAt(const File& file, std::int64_t offset, const void* buffer, std::size_t count, std::size_t& bytesWritten) {
+  bytesWritten = 0;
   if (offset < 0) return EINVAL;
-  std::size_t written = 0;
-  return WriteTo(file.descriptor(), offset, buffer, count, written);
+  return WriteTo(file.descriptor(), offset, buffer, count, bytesWritten);
 }
 
 int Truncate(const File& file, std::int64_t size) {

@@ -260,20 +260,9 @@ int Remove(const Place& place) {
   return 0;
 }
 
-std::FILE* OpenOutputStream(std::string_view path, std::string& reason) {
-  File file;
-  std::string refused;
-  if (int error = Open(path, OpenMode::Output, file, &refused)) {
-    reason = error == ForeignLink ? refused + ": " + Describe(error) : Describe(error);
-    return nullptr;
-  }
-  std::FILE* stream = ::fdopen(file.descriptor(), "wb");
-  if (!stream) {
-    reason = Describe(errno);
-    return nullptr;
-  }
-  file.descriptor_.release();  // the stream has it now
-  return stream;
+int MayWrite(const Place& place) {
+  if (::faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS) == 0) return 0;
+  return errno;
 }
 
 }  // namespace hostfile

@@ -1,5 +1,6 @@
-// Replacing a whole file through a new one of an unpredictable name beside
-// it, renamed over the old one once every byte of it is on the disk.
+// Replacing a whole file on a POSIX system through a new one of an
+// unpredictable name beside it, renamed over the old one once every byte of
+// it is on the disk.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,26 +34,14 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// Opens the file to be replaced just to hold its lock, with whatever access
-// it allows; ENOENT when there is none yet.
-int OpenOld(std::string_view path, File& old, std::string* refusedLink) {
-  int error = Open(path, OpenMode::Read, old, refusedLink);
-  if (error == EACCES) error = Open(path, OpenMode::ReadWrite, old, refusedLink);
-  return error;
-}
-
 }  // namespace
 
 int RandomBytes(std::span<unsigned char> bytes) { return ::getentropy(bytes.data(), bytes.size()) == 0 ? 0 : errno; }
 
-int ReplaceWhole(std::string_view path, std::span<const std::uint8_t> bytes, std::string_view temporaryPrefix,
-                 bool flushFolder, std::string* refusedLink) {
-  File old;
-  int error = OpenOld(path, old, refusedLink);
-  const bool exists = error == 0;
-  if (error != 0 && error != ENOENT) return error;
-  if (exists && (error = Lock(old, true)) != 0) return error;
-
+int ReplaceLocked(const File& old, std::string_view path, std::span<const std::uint8_t> bytes,
+                  std::string_view temporaryPrefix, bool flushFolder, std::string* refusedLink) {
+  const bool exists = old.IsOpen();
+  int error = 0;
   Place place;
   if (exists) {
     place.folder = Descriptor(::dup(old.place().folder.get()));

@@ -99,11 +99,11 @@ int ReadAt(const File& file, std::int64_t offset, void* buffer, std::size_t coun
   return KeepingPosition(handle, [&] { return ReadFrom(handle, offset, buffer, count, bytesRead); });
 }
 
-int WriteAt(const File& file, std::int64_t offset, const void* buffer, std::size_t count) {
+int WriteAt(const File& file, std::int64_t offset, const void* buffer, std::size_t count, std::size_t& bytesWritten) {
+  bytesWritten = 0;
   if (offset < 0) return EINVAL;
   const HANDLE handle = HandleOf(file.descriptor());
-  std::size_t written = 0;
-  return KeepingPosition(handle, [&] { return WriteTo(handle, offset, buffer, count, written); });
+  return KeepingPosition(handle, [&] { return WriteTo(handle, offset, buffer, count, bytesWritten); });
 }
 
 int Truncate(const File& file, std::int64_t size) {

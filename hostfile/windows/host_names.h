@@ -4,7 +4,9 @@
 // knows, and the run-time numbers that stand for handles.
 
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <string>

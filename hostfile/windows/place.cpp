@@ -193,19 +193,15 @@ int Remove(const Place& place) {
   return error;
 }
 
-std::FILE* OpenOutputStream(std::string_view path, std::string& reason) {
-  File file;
-  if (int error = Open(path, OpenMode::Output, file)) {
-    reason = Describe(error);
-    return nullptr;
-  }
-  std::FILE* stream = ::_fdopen(file.descriptor(), "wb");
-  if (!stream) {
-    reason = Describe(errno);
-    return nullptr;
-  }
-  file.descriptor_.release();  // the stream has it now
-  return stream;
+int MayWrite(const Place& place) {
+  if (place.folderPath.empty()) return EACCES;
+  // Windows' permissions are asked the only sure way: by opening the file
+  // for writing (which changes nothing in it).
+  const HANDLE handle = CreateFileW(WidePath(PlacePath(place)).c_str(), GENERIC_WRITE, ShareAll, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return LastErrno();
+  CloseHandle(handle);
+  return 0;
 }
 
 }  // namespace hostfile

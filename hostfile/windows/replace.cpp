@@ -50,14 +50,10 @@ int CreateTemporary(const Place& place, std::string_view prefix, std::wstring& p
 
 }  // namespace
 
-int ReplaceWhole(std::string_view path, std::span<const std::uint8_t> bytes, std::string_view temporaryPrefix, bool,
-                 std::string* refusedLink) {
-  File old;
-  int error = Open(path, OpenMode::Read, old, refusedLink);
-  const bool exists = error == 0;
-  if (error != 0 && error != ENOENT) return error;
-  if (exists && (error = Lock(old, true)) != 0) return error;
-
+int ReplaceLocked(const File& old, std::string_view path, std::span<const std::uint8_t> bytes,
+                  std::string_view temporaryPrefix, bool, std::string* refusedLink) {
+  const bool exists = old.IsOpen();
+  int error = 0;
   Place place;
   if (exists) {
     place.folderPath = old.place().folderPath;
