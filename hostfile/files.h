@@ -213,9 +213,12 @@ int ReplaceWhole(std::string_view path, std::span<const std::uint8_t> bytes, std
                  bool flushFolder, std::string* refusedLink = nullptr);
 // The same for a file the caller opened by `path` and holds locked
 // exclusively (`old`), or, with `old` not open, for a `path` that leads to
-// nothing yet. `old` stays open, and its lock held, until the caller
-// closes it.
-int ReplaceLocked(const File& old, std::string_view path, std::span<const std::uint8_t> bytes,
+// nothing yet. On POSIX systems `old` stays open, and its lock held, until
+// the caller closes it; Windows will not rename over a file that is open,
+// so there `old` is closed just before the rename (its lock goes a moment
+// early; a program that opens it meanwhile makes the rename fail, and the
+// old file stays whole).
+int ReplaceLocked(File& old, std::string_view path, std::span<const std::uint8_t> bytes,
                   std::string_view temporaryPrefix, bool flushFolder, std::string* refusedLink = nullptr);
 
 // While one lives, Ctrl-C, TERM, HUP and QUIT wait: the program stops when

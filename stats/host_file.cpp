@@ -19,7 +19,7 @@ bool ReadFileStart(const hostfile::File& file, std::uint8_t* buffer, std::size_t
   return true;
 }
 
-bool ReplaceFileHead(const StatsFile& stats, std::span<const std::uint8_t> head, std::string& reason) {
+bool ReplaceFileHead(StatsFile& stats, std::span<const std::uint8_t> head, std::string& reason) {
   std::vector<std::uint8_t> bytes(head.begin(), head.end());
   if (stats.exists) {
     // Whatever the game keeps beyond our part is carried over as it is.

@@ -26,5 +26,5 @@ struct StatsFile;  // stats/host_path.h
 // HUP) meanwhile waits until it is in place. It keeps the old file's
 // permission bits and, where we may give it, its owner; a link stays a
 // link and the file it leads to is replaced. On failure nothing is left
-// behind and `reason` says why.
-bool ReplaceFileHead(const StatsFile& stats, std::span<const std::uint8_t> head, std::string& reason);
+// behind and `reason` says why. (On Windows `stats.file` is closed by it.)
+bool ReplaceFileHead(StatsFile& stats, std::span<const std::uint8_t> head, std::string& reason);

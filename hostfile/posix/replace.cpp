@@ -38,7 +38,7 @@ mode_t NewFileMode() {
 
 int RandomBytes(std::span<unsigned char> bytes) { return ::getentropy(bytes.data(), bytes.size()) == 0 ? 0 : errno; }
 
-int ReplaceLocked(const File& old, std::string_view path, std::span<const std::uint8_t> bytes,
+int ReplaceLocked(File& old, std::string_view path, std::span<const std::uint8_t> bytes,
                   std::string_view temporaryPrefix, bool flushFolder, std::string* refusedLink) {
   const bool exists = old.IsOpen();
   int error = 0;

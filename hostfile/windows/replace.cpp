@@ -50,7 +50,7 @@ int CreateTemporary(const Place& place, std::string_view prefix, std::wstring& p
 
 }  // namespace
 
-int ReplaceLocked(const File& old, std::string_view path, std::span<const std::uint8_t> bytes,
+int ReplaceLocked(File& old, std::string_view path, std::span<const std::uint8_t> bytes,
                   std::string_view temporaryPrefix, bool, std::string* refusedLink) {
   const bool exists = old.IsOpen();
   int error = 0;
@@ -71,6 +71,11 @@ int ReplaceLocked(const File& old, std::string_view path, std::span<const std::u
   error = WriteAll(temporary.get(), bytes);
   if (error == 0) error = SyncDescriptor(temporary.get());
   if (const int closed = temporary.Close(); error == 0) error = closed;
+  // Windows refuses to rename over a file that is open, ours included.
+  Place journal;
+  journal.folderPath = place.folderPath;
+  journal.name = JournalName(place.name);
+  if (exists) old.Close();
   // A file marked read-only is refused the move, as DOS refused it a write.
   if (error == 0 &&
       !MoveFileExW(temporaryPath.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
@@ -80,7 +85,7 @@ int ReplaceLocked(const File& old, std::string_view path, std::span<const std::u
     return error;
   }
   // A journal kept beside the old file spoke of bytes that are gone.
-  if (exists) static_cast<void>(DropJournal(old));
+  if (exists) DeleteFileW(WidePath(windows::PlacePath(journal)).c_str());
   return 0;
 }
 

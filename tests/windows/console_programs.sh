@@ -34,7 +34,7 @@ in_linux "$native_zanstats" zanstats /B <"$work/boards" >"$work/edit.linux" 2>&1
 in_windows "$programs/zanstats.exe" zanstats /B <"$work/boards" >"$work/edit.windows" 2>&1
 same_file "zanstats edit: the report" "$work/edit.linux" "$work/edit.windows"
 same_file "zanstats edit: the file saved" "$work/linux/zanstats" "$work/windows/zanstats"
-check "zanstats edit: the file changed" ! cmp -s "$source_dir/data/zanstats" "$work/windows/zanstats"
+check "zanstats edit: the file changed" differ "$source_dir/data/zanstats" "$work/windows/zanstats"
 
 # tilset: the sheet and one tile, into files and down standard output.
 in_linux "$native_tilset" export SAMPLE.TIL sheet.png

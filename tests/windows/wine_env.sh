@@ -66,6 +66,7 @@ same_file() {  # same_file WHAT EXPECTED ACTUAL: byte for byte
     failures=$((failures + 1))
   fi
 }
+differ() { ! cmp -s "$1" "$2"; }  # for check: two files that must not be the same
 same_contents() {  # same_contents WHAT EXPECTED ACTUAL: files or folders, shown as a diff when not
   local differences
   if differences=$(diff -r "$2" "$3"); then
