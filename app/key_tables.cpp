@@ -7,8 +7,9 @@
 
 #include "app/commands.h"
 #include "app/main_loop.h"
+#include "app/menus.h"
+#include "editor/cursor.h"
 #include "editor/editor_state.h"
-#include "editor/tile.h"
 #include "help/help_viewer.h"
 #include "help/info_box.h"
 #include "import/import_picture.h"
@@ -19,6 +20,7 @@
 #include "tileset/save_tile.h"
 #include "tileset/swap_tiles.h"
 #include "tools/fill.h"
+#include "tools/text_menu.h"
 #include "tools/text_stamp.h"
 
 namespace {

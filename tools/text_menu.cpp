@@ -1,9 +1,11 @@
 // The Text menu: justification, font and border of stamped words, the
 // options in force shown with check marks.
 
+#include "tools/text_menu.h"
+
 #include <vector>
 
-#include "tools/text_stamp.h"
+#include "editor/screen_layout.h"
 #include "ui/menu.h"
 
 TextOptions textOptions;
@@ -42,5 +44,5 @@ const std::vector<MenuItem> TextMenuItems = {
 void TextMenu() {
   const std::vector<std::string> texts = MenuItemTexts(TextMenuItems);
   const int count = static_cast<int>(texts.size());
-  RunMenuItem(TextMenuItems, PullDownMenu(count, count, 300, 12, "Select:", texts));
+  RunMenuItem(TextMenuItems, PullDownMenu(count, count, MenuBarText.left, MenuBarBottom, "Select:", texts));
 }

@@ -8,6 +8,7 @@
 
 #include "platform/graphics.h"
 #include "platform/mouse.h"
+#include "ui/pointer_images.h"
 
 PointerAndMouse pointer;
 

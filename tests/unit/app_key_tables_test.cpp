@@ -9,7 +9,7 @@
 
 #include "app/key_tables.h"
 #include "editor/colours.h"
-#include "editor/tile.h"
+#include "editor/cursor.h"
 #include "platform/ascii.h"
 
 namespace {

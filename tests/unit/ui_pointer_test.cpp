@@ -7,6 +7,7 @@
 #include "app/program_state.h"
 #include "platform/graphics.h"
 #include "ui/pointer.h"
+#include "ui/pointer_images.h"
 
 namespace {
 
