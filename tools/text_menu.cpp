@@ -29,6 +29,8 @@ bool SmallFontOn() { return textOptions.textFont == SmallFont; }
 bool LargeFontOn() { return textOptions.textFont != SmallFont; }
 bool TextBorderOn() { return textOptions.textBorder == 1; }
 
+}  // namespace
+
 const std::vector<MenuItem> TextMenuItems = {
     {"Left Justify", UseLeftJustify, LeftJustifyOn},
     {"Right Justify", UseRightJustify, RightJustifyOn},
@@ -38,8 +40,6 @@ const std::vector<MenuItem> TextMenuItems = {
     {"Border on text on/off", ToggleTextBorder, TextBorderOn},
     {"Abort", nullptr},
 };
-
-}  // namespace
 
 void TextMenu() {
   const std::vector<std::string> texts = MenuItemTexts(TextMenuItems);

@@ -1,7 +1,10 @@
 #pragma once
 // The Text menu and the options it sets for stamped words.
 
+#include <vector>
+
 #include "tools/glyphs.h"
+#include "ui/menu.h"
 
 // Where a stamped word stands against the chosen cell.
 enum TextJustify : int { JustifyLeft = 1, JustifyRight = 2, JustifyCentred = 3 };
@@ -18,5 +21,7 @@ extern TextOptions textOptions;
 void ResetTextOptions();
 
 void TextMenu();
+// Its items, beside the commands they run.
+extern const std::vector<MenuItem> TextMenuItems;
 // The border option flips between on and off.
 void ToggleTextBorder();

@@ -70,6 +70,44 @@ class RegionPointer : public ::testing::Test {
   void TearDown() override { ResetProgramState(); }
 };
 
+// True when the screen shows the image of `shape` with its corner at (x, y).
+bool ShowsImage(int x, int y, PointerShape shape) {
+  const std::uint8_t* image = PointerImage(shape);
+  for (int i = 0; i < 256; ++i)
+    if (image[i] != 0 && gfx::GetPixel(x + i % 16, y + i / 16) != image[i]) return false;
+  return true;
+}
+
+// A command's drawing scope: the pointer is off the screen while it draws
+// and comes back, where previousPointer then stands, with the image of the
+// region there, on every way out.
+TEST_F(RegionPointer, HiddenForDrawingShowsTheRegionsImageOnEveryWayOut) {
+  editor.currentTool = &ToolRowOf(Tool::Fill);
+  const auto command = [](bool leaveEarly, int endX) {
+    const PointerHiddenForDrawing hidden;
+    EXPECT_FALSE(pointer.pointerVisible);
+    pointer.previousPointer.x = endX;
+    if (leaveEarly) return;
+    gfx::PutPixel(endX + 1, 101, 1);
+  };
+  pointer.previousPointer = PointerState{0, 100, 100};
+  ShowPointerForRegion();
+  command(true, 110);
+  EXPECT_TRUE(pointer.pointerVisible);
+  EXPECT_TRUE(ShowsImage(110, 100, FillPointer));  // on the canvas: the Fill tool's
+  command(false, 300);
+  EXPECT_TRUE(ShowsImage(300, 100, PointingPointer));  // on the palette
+  HidePointer();
+
+  // Not needed: a visible pointer stays as it is.
+  ShowPointer(120, 120, HandPointer);
+  {
+    const PointerHiddenForDrawing hidden(false);
+    EXPECT_TRUE(pointer.pointerVisible);
+  }
+  EXPECT_TRUE(ShowsImage(120, 120, HandPointer));
+}
+
 TEST_F(RegionPointer, ShowPointerForRegionPicksTheImage) {
   struct Case {
     int x, y;
