@@ -2,8 +2,8 @@
 
 #include "app/title_screen.h"
 
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "ui/feedback.h"
 #include "ui/pointer.h"
 

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "editor/screen_layout.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "tools/rubber_band.h"
 #include "tools/seed_fill.h"
 #include "tools/stamp_layout.h"

@@ -7,8 +7,8 @@
 
 #include "editor/colours.h"
 #include "editor/screen_layout.h"
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "ui/feedback.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "editor/tool_row.h"
-#include "platform/colour_names.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/colour_names.h"
 
 // A cell of the canvas: tile column and row 0..39.
 struct CellPosition {

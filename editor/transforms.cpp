@@ -9,7 +9,7 @@
 #include "editor/screen_layout.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "ui/pointer.h"
 
 namespace {

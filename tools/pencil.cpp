@@ -6,8 +6,8 @@
 #include "editor/region_pointer.h"
 #include "editor/screen_layout.h"
 #include "editor/tile.h"
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "ui/pointer.h"
 
 void PlotUnderPointer() {

@@ -6,8 +6,8 @@
 
 #include "editor/screen_layout.h"
 #include "editor/tile.h"
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "tools/drag_frame.h"
 #include "ui/feedback.h"
 #include "ui/pointer.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "editor/editor_state.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "tools/ellipse_math.h"
 
 void XorPixel(int x, int y, int colour) { gfx::PutPixel(x, y, gfx::GetPixel(x, y) ^ colour); }

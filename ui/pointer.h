@@ -7,7 +7,7 @@
 // then shows it again (usually with ShowPointerForRegion; the scope
 // PointerHiddenForDrawing of editor/region_pointer.h does both).
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 enum PointerShape : int {
   NoPointer = 0,  // follow the position without drawing

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "ui/line_editor.h"
 #include "ui/window.h"
 

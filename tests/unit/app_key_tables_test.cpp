@@ -13,8 +13,8 @@
 #include "app/menus.h"
 #include "editor/colours.h"
 #include "editor/cursor.h"
-#include "platform/ascii.h"
-#include "platform/script_parse.h"
+#include "platform/base/ascii.h"
+#include "platform/host/script/script_parse.h"
 #include "tools/text_menu.h"
 
 namespace {

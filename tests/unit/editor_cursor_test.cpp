@@ -10,7 +10,7 @@
 #include "editor/canvas.h"
 #include "editor/cursor.h"
 #include "editor/editor_state.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "tests/support/screen_geometry.h"
 #include "ui/pointer.h"
 

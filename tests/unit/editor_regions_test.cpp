@@ -9,7 +9,7 @@
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
 #include "editor/region_table.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "tools/tool_table.h"
 #include "ui/pointer.h"
 #include "ui/pointer_images.h"
