@@ -11,11 +11,8 @@
 
 namespace {
 
+using namespace uitest;
 using testsupport::Snapshot;
-using uitest::PageCopy;
-using uitest::PaintPattern;
-using uitest::ShowsText;
-using uitest::UiSession;
 
 constexpr int Magenta = 5;
 constexpr int Blue = 1;
