@@ -88,8 +88,11 @@ void MainLoopPass() {
   pointer.previousPointer.y = y;
 
   // A tool that works while the button is held (the Pencil) does so on
-  // every pass, moved or not; a fast stroke therefore leaves gaps.
-  if (pointer.pointerState.buttons == 1 && MainRegionAt(x, y) == RegionCanvas) HoldCurrentTool();
+  // every pass after the press, moved or not; a fast stroke therefore
+  // leaves gaps. The press itself is the tool's press (below), which comes
+  // first: a tool's undo step on the press holds the tile from before it.
+  const bool heldSincePress = pointer.pointerState.buttons == 1 && pointer.previousPointer.buttons == 1;
+  if (heldSincePress && MainRegionAt(x, y) == RegionCanvas) HoldCurrentTool();
 
   HandleButtons();
   HandleKey();

@@ -24,5 +24,7 @@ struct ToolRow {
   PointerShape canvasPointer;           // the pointer over the canvas while it is the current tool
   UndoStep undoStep;
   void (*press)();  // a new press of the left button on the canvas
-  void (*held)();   // every pass of the main loop while the left button alone is held on the canvas, or nullptr
+  // Every later pass of the main loop while the left button alone stays
+  // held on the canvas (the Pencil paints on); nullptr: nothing.
+  void (*held)();
 };

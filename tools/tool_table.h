@@ -16,6 +16,7 @@ const ToolRow& CurrentTool();
 // A new press of the left button on the canvas: the current tool's undo
 // step if it is taken on a press, then the tool.
 void PressWithCurrentTool();
-// One pass of the main loop with the left button alone held on the canvas:
-// the current tool's held action, if it has one.
+// One pass of the main loop with the left button alone held on the canvas
+// since an earlier pass took its press: the current tool's held action, if
+// it has one.
 void HoldCurrentTool();
