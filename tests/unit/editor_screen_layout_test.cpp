@@ -26,7 +26,8 @@ TEST(ScreenLayout, AgreesWithTheTestsGeometry) {
   EXPECT_EQ(CanvasGridRight, screen::CanvasArea.x2);
   EXPECT_EQ(CanvasGridBottom, screen::CanvasArea.y2);
   EXPECT_EQ(CanvasCellSize, screen::CellSize);
-  for (int button = 0; button < 9; ++button) EXPECT_EQ(ToolButtonLeft(button), screen::ToolButtonLeft(button + 1));
+  for (int button = 0; button < screen::ToolButtonCount; ++button)
+    EXPECT_EQ(ToolButtonLeft(button), screen::ToolButtonLeft(button + 1));
   EXPECT_EQ(ToolButtonTop, screen::ToolButtonTop);
   EXPECT_EQ(ToolButtonBottom, screen::ToolButtonBottom);
   EXPECT_EQ(SwatchLeft, screen::SwatchLeft);
