@@ -2,12 +2,13 @@
 // beside the commands they run, and the questions asked before a new tile
 // and before quitting.
 
+#include "app/menus.h"
+
 #include <span>
 #include <string>
 #include <vector>
 
 #include "app/commands.h"
-#include "app/menus.h"
 #include "editor/editor_state.h"
 #include "editor/screen_layout.h"
 #include "import/import_picture.h"
