@@ -2,7 +2,6 @@
 
 #include "app/key_tables.h"
 
-#include <array>
 #include <span>
 
 #include "app/commands.h"
@@ -33,7 +32,9 @@ void StampAtCursor() { StampText(true); }
 void FillFromCursor() { FillAt(true); }
 void MoveCursorByLastKey() { MoveCursor(editor.lastExtendedKey); }
 
-constexpr std::array<KeyBinding, 20> PlainKeys = {{
+// One binding a line, so that a key added or removed is one line.
+// clang-format off
+constexpr KeyBinding PlainKeys[] = {
     {KeySpace, PlotAndStep},
     {'#', ToggleSnapCursor},
     {'M', ToggleMirrorLeftRight},
@@ -54,9 +55,9 @@ constexpr std::array<KeyBinding, 20> PlainKeys = {{
     {'P', ImportPicture},
     {'L', StampAtCursor},
     {'Z', FillFromCursor},
-}};
+};
 
-constexpr std::array<KeyBinding, 33> ExtendedKeys = {{
+constexpr KeyBinding ExtendedKeys[] = {
     {ScanF1, ShowHelp},
     {ScanAltH, ShowHelp},
     {ScanF2, ShowInfo},
@@ -90,7 +91,8 @@ constexpr std::array<KeyBinding, 33> ExtendedKeys = {{
     {ScanCtrlPgDn, MoveCursorByLastKey},
     {ScanCtrlHome, MoveCursorByLastKey},
     {ScanCtrlPgUp, MoveCursorByLastKey},
-}};
+};
+// clang-format on
 
 KeyCommand Find(std::span<const KeyBinding> table, std::uint8_t code) {
   for (const KeyBinding& binding : table)
