@@ -35,8 +35,7 @@ constexpr std::array<ToolRow, ToolCount> Rows = {{
 
 constexpr bool EveryRowInItsPlace() {
   for (int i = 0; i < ToolCount; ++i)
-    if (Rows[static_cast<std::size_t>(i)].tool != static_cast<Tool>(i) || !Rows[static_cast<std::size_t>(i)].press)
-      return false;
+    if (Rows[static_cast<std::size_t>(i)].tool != static_cast<Tool>(i)) return false;
   return true;
 }
 static_assert(EveryRowInItsPlace(), "each tool needs its row, in the order of the Tool enumeration");

@@ -55,6 +55,8 @@ TEST_F(ToolTableTest, EveryIconDrawsInsideItsOwnButton) {
   for (const ToolRow& row : ToolTable()) {
     SCOPED_TRACE(row.name);
     ASSERT_EQ(static_cast<int>(row.tool), index);
+    ASSERT_NE(row.press, nullptr);  // every tool does something on the canvas
+    ASSERT_NE(row.drawIcon, nullptr);
     gfx::SetFillStyle(gfx::FillPattern::Solid, 6);
     gfx::Bar(0, 230, 300, 290);
     const int left = ButtonLeft(index);
