@@ -25,6 +25,7 @@ else
     adwaita-icon-theme            # the images the test pictures are made from
     xvfb xauth xdotool x11-utils  # the end-to-end tests in a real X server
     clang libclang-rt-14-dev      # the fuzzing harnesses
+    clang-format-14               # the layout check of every C++ file
     util-linux                    # prlimit, unshare for the write-failure tests
     dpkg-dev lintian              # the Debian package: shlibdeps, checks
     desktop-file-utils appstream libxml2-utils   # desktop entry, metadata, MIME

@@ -15,6 +15,7 @@
 #include "tileset/panel.h"
 #include "tileset/panel_geometry.h"
 #include "tileset/set_file.h"
+#include "tileset/tile_number.h"
 #include "tileset/tileset_state.h"
 #include "ui/boxes.h"
 #include "ui/disk_error.h"

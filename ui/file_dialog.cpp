@@ -14,7 +14,8 @@
 #include "platform/sound/speaker.h"
 #include "ui/directory.h"
 #include "ui/feedback.h"
-#include "ui/file_dialog_parts.h"
+#include "ui/file_dialog_list.h"
+#include "ui/file_dialog_names.h"
 #include "ui/track_pointer.h"
 #include "ui/window.h"
 

@@ -8,6 +8,7 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/input/mouse.h"
+#include "ui/pointer_images.h"
 
 PointerAndMouse pointer;
 

@@ -15,9 +15,8 @@ if [ ${#need[@]} -gt 0 ]; then
   if [ "$(id -u)" = 0 ]; then
     apt-get install -y "${need[@]}" >/dev/null 2>&1 || { apt-get update >/dev/null 2>&1 && apt-get install -y "${need[@]}" >/dev/null 2>&1; }
   fi
-  for tool in Xvfb xdotool python3 xprop; do
-    command -v "$tool" >/dev/null || { echo "window_e2e: $tool is missing (Debian packages: xvfb xdotool python3 x11-utils)"; exit 1; }
-  done
+  source "$(dirname "$0")/../support/skip.sh"
+  need_commands "xvfb xdotool python3 x11-utils" Xvfb xdotool python3 xprop
 fi
 
 work=$(mktemp -d)

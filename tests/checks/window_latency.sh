@@ -17,7 +17,7 @@ if [ ${#need[@]} -gt 0 ]; then
     apt-get install -y "${need[@]}" >/dev/null 2>&1 || { apt-get update >/dev/null 2>&1 && apt-get install -y "${need[@]}" >/dev/null 2>&1; }
   fi
   command -v Xvfb >/dev/null && [ -x /usr/bin/python3 ] ||
-    { echo "window_latency: missing ${need[*]} (Debian packages)"; exit 1; }
+    { source "$here/../support/skip.sh"; skip "missing ${need[*]} (Debian packages)"; }
 fi
 
 work=$(mktemp -d)

@@ -7,14 +7,12 @@
 #   deb_package.sh SOURCE_DIR
 #
 # The package is built by scripts/package.sh (the test command runs it
-# first). Without it, or without root, the test is skipped, except under CI.
+# first). Without it, or without root, the test is skipped (status 77),
+# except under CI.
 set -euo pipefail
 source_dir=$1
-skip() {
-  if [ -n "${CI:-}" ]; then echo "cannot run under CI: $1"; exit 1; fi
-  echo "skipped: $1"
-  exit 0
-}
+source "$(dirname "$0")/../support/skip.sh"
+need_commands "dpkg lintian" dpkg dpkg-query lintian
 deb=$(ls -t "$source_dir"/build-package/orvale_*.deb 2>/dev/null | head -n 1 || true)
 [ -n "$deb" ] || skip "no package in build-package/ (scripts/package.sh makes it)"
 as_root=()

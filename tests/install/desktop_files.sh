@@ -6,6 +6,8 @@
 set -euo pipefail
 source_dir=$1
 build_dir=$2
+source "$(dirname "$0")/../support/skip.sh"
+need_commands "desktop-file-utils appstream libxml2-utils file" desktop-file-validate appstreamcli xmllint file
 desktop-file-validate "$source_dir/data/packaging/orvale.desktop"
 grep -qx 'Categories=Graphics;2DGraphics;RasterGraphics;' "$source_dir/data/packaging/orvale.desktop"
 grep -qx 'MimeType=application/x-tile-set;' "$source_dir/data/packaging/orvale.desktop"

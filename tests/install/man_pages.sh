@@ -6,6 +6,8 @@
 set -euo pipefail
 source_dir=$1
 shift
+source "$(dirname "$0")/../support/skip.sh"
+need_commands "mandoc man-db" mandoc man
 status=0
 
 # Options of an indented usage line: "  -h, --help   show this text".
