@@ -11,6 +11,7 @@
 
 #include "platform/display.h"
 #include "platform/graphics.h"
+#include "platform/host_mouse.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 
@@ -171,6 +172,8 @@ TEST_F(WindowEvents, TheClickThatFocusesTheWindowIsNotPassedOn) {
   display::Pump();
   SDL_Delay(150);
   Button(true, SDL_BUTTON_LEFT, 5, 5);
+  // A button pressed alone waits for a partner of a chord that might come.
+  SDL_Delay(static_cast<Uint32>(hostmouse::ChordMilliseconds));
   display::Pump();
   EXPECT_EQ(mouse::CurrentButtons(), 1);
   // Losing the focus with a button down lets it go.
