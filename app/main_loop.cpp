@@ -5,6 +5,7 @@
 #include "app/main_loop.h"
 
 #include "app/key_tables.h"
+#include "app/window_title.h"
 #include "editor/colours.h"
 #include "editor/region_pointer.h"
 #include "editor/region_table.h"
@@ -91,6 +92,7 @@ void MainLoopPass() {
 
   HandleButtons();
   HandleKey();
+  ShowWindowTitle();
 }
 
 void MainLoop() {

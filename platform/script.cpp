@@ -174,6 +174,10 @@ void Load(const std::string& path) {
     std::fprintf(stderr, "%s:%d: %s: %s\n", path.c_str(), error.lineNumber, error.reason.c_str(), error.line.c_str());
     std::exit(BadScriptExitStatus);
   }
+  // A snapshot named without a folder goes where the run started, wherever
+  // the program has gone meanwhile (into the folder of a set, a dialog's).
+  for (Step& step : pending)
+    if (step.kind == StepKind::Snap) step.path = session::FromStartFolder(step.path);
   scriptPath = path;
   nextStep = 0;
   typed = 0;

@@ -30,6 +30,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/codepage437.h"
 #include "platform/display.h"
 #include "platform/display_geometry.h"
 #include "platform/frame_timing.h"
@@ -57,6 +58,7 @@ struct State {
   std::unique_ptr<SDL_Window, WindowDeleter> window;
   Presenter presenter;  // goes before the window it draws into
   bool squarePixels = false;
+  bool integerScale = false;
   bool fullScreen = false;
   std::uint64_t shownGeneration = 0;
   bool mustRedraw = true;
@@ -91,7 +93,7 @@ std::unique_ptr<State> owner;
 Placement WindowPlacement() {
   int w = 0, h = 0;
   SDL_GetWindowSize(state->window.get(), &w, &h);
-  return PlaceScreen(w, h, state->squarePixels);
+  return PlaceScreen(w, h, state->squarePixels, state->integerScale);
 }
 
 int ButtonBit(Uint8 button) {
@@ -280,18 +282,24 @@ int Open(const Settings& settings) {
   }
   auto s = std::make_unique<State>();
   s->squarePixels = settings.squarePixels;
+  s->integerScale = settings.integerScale;
   SDL_Rect usable{0, 0, 0, 0};
   SDL_GetDisplayUsableBounds(0, &usable);
   int width = 0, height = 0;
-  DefaultWindowSize(usable.w, usable.h, settings.squarePixels, width, height);
-  s->window.reset(SDL_CreateWindow("Orvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+  DefaultWindowSize(usable.w, usable.h, settings.squarePixels, width, height, settings.integerScale);
+  s->window.reset(SDL_CreateWindow(CodePage437ToUtf8(settings.title.empty() ? "Orvale" : settings.title).c_str(),
+                                   SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!s->window || !OpenPresenter(s->presenter, s->window.get(), settings.squarePixels, renderer)) {
+  if (!s->window ||
+      !OpenPresenter(s->presenter, s->window.get(), settings.squarePixels, settings.integerScale, renderer)) {
     s.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return gfx::GrNotDetected;
   }
-  SDL_SetWindowMinimumSize(s->window.get(), gfx::ScreenWidth / 4, gfx::ScreenHeight / 4);
+  // Smaller, the window would drop rows and columns of the screen.
+  int minWidth = 0, minHeight = 0;
+  MinimumWindowSize(settings.squarePixels, minWidth, minHeight);
+  SDL_SetWindowMinimumSize(s->window.get(), minWidth, minHeight);
   SetIcon(s->window.get(), settings);
   if (const char* log = SDL_getenv("ORVALE_FRAME_LOG"); log && *log) s->frameLog.reset(std::fopen(log, "a"));
   SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
@@ -363,6 +371,10 @@ void WaitBriefly() {
 
 void Present() {
   if (state && FramePending()) PresentFrame();
+}
+
+void SetTitle(const std::string& title) {
+  if (state) SDL_SetWindowTitle(state->window.get(), CodePage437ToUtf8(title).c_str());
 }
 
 void WarpPointer(int x, int y) {

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
+#include "platform/codepage437.h"
 #include "platform/display.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
@@ -18,9 +20,12 @@ namespace {
 
 Options current;
 void (*exitAction)() = nullptr;
+// The window's title as the program last set it; the window opens with it.
+const char* const FirstTitle = "Orvale";
+std::string title = FirstTitle;
 
 bool TakesValue(const std::string& option) {
-  return option == "--script" || option == "--snapshot" || option == "--sound-log";
+  return option == "--script" || option == "--snapshot" || option == "--sound-log" || option == "--title-log";
 }
 
 }  // namespace
@@ -53,12 +58,16 @@ Options ParseOptions(int argc, char** argv) {
         options.scriptPath = value;
       else if (word == "--snapshot")
         options.snapshotPath = value;
-      else
+      else if (word == "--sound-log")
         options.soundLogPath = value;
+      else
+        options.titleLogPath = value;
     } else if (word == "--no-mouse") {
       options.noMouse = true;
     } else if (word == "--no-aspect") {
       options.noAspect = true;
+    } else if (word == "--integer-scale") {
+      options.integerScale = true;
     } else if (word == "--help") {
       options.showHelp = true;
     } else if (word == "--version") {
@@ -71,13 +80,33 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
+std::string FromStartFolder(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code failed;
+  const std::filesystem::path whole = std::filesystem::absolute(path, failed);
+  return failed ? path : whole.string();
+}
+
 void Begin(const Options& options) {
   current = options;
+  // The files the options name are written when the program may be
+  // elsewhere: at its end, or while it works in a set's folder.
+  current.snapshotPath = FromStartFolder(current.snapshotPath);
+  current.soundLogPath = FromStartFolder(current.soundLogPath);
+  current.titleLogPath = FromStartFolder(current.titleLogPath);
+  title = FirstTitle;
+  if (!current.titleLogPath.empty()) {
+    // A new log each run; a file that cannot be written is said once here.
+    if (std::FILE* log = std::fopen(current.titleLogPath.c_str(), "w"))
+      std::fclose(log);
+    else
+      std::fprintf(stderr, "orvale: cannot write the title log %s\n", current.titleLogPath.c_str());
+  }
   mouse::SetInstalled(!options.noMouse);
   mouse::ResetState();
   keyboard::Reset();
-  if (!options.soundLogPath.empty() && !soundlog::Open(options.soundLogPath))
-    std::fprintf(stderr, "orvale: cannot write the sound log %s\n", options.soundLogPath.c_str());
+  if (!current.soundLogPath.empty() && !soundlog::Open(current.soundLogPath))
+    std::fprintf(stderr, "orvale: cannot write the sound log %s\n", current.soundLogPath.c_str());
   if (!options.scriptPath.empty()) script::Load(options.scriptPath);
 }
 
@@ -89,6 +118,8 @@ int OpenDisplay() {
   if (ScriptMode()) return 0;
   display::Settings settings;
   settings.squarePixels = current.noAspect;
+  settings.integerScale = current.integerScale;
+  settings.title = title;
   if (!current.windowIcon.empty()) {
     settings.icon = current.windowIcon.data();
     settings.iconSide = current.windowIconSide;
@@ -126,6 +157,19 @@ void Poll() {
 void Idle() {
   if (display::IsOpen()) display::WaitBriefly();
 }
+
+void SetWindowTitle(const std::string& text) {
+  if (text == title) return;
+  title = text;
+  if (display::IsOpen()) display::SetTitle(title);
+  if (current.titleLogPath.empty()) return;
+  if (std::FILE* log = std::fopen(current.titleLogPath.c_str(), "a")) {
+    std::fprintf(log, "%s\n", display::CodePage437ToUtf8(title).c_str());
+    std::fclose(log);
+  }
+}
+
+const std::string& WindowTitle() { return title; }
 
 void PresentNow() {
   if (display::IsOpen()) display::Present();

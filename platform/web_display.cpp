@@ -203,6 +203,9 @@ void Present() {
   if (state && FramePending() && Visible()) PresentFrame();
 }
 
+// The page keeps a title of its own.
+void SetTitle(const std::string&) {}
+
 void WarpPointer(int, int) {
   // A page cannot move the pointer. The driver is where the program put it
   // until the user moves; moves made before are history.

@@ -125,6 +125,23 @@ TEST_F(DosFiles, HostNamesDosCouldNotHoldAreListedAndOpenedUnderAliases) {
   EXPECT_FALSE(fs::exists(Host("bad\xff.til")));
 }
 
+// What a name opens is named the way a listing shows it, whether the name
+// is an alias, a long host name, a host path or a DOS path.
+TEST_F(DosFiles, ListedNameIsWhatTheListingShows) {
+  fs::create_directory(Host("A Folder"));
+  WriteWholeFile(Host("A Folder/My Favourite Tiles.til"), "long");
+  WriteWholeFile(Host("A Folder/plain.til"), "plain");
+  const std::string folder = Names(List("A*", dos::AttrDirectory)).at(0);
+  const std::string alias = Names(List(folder + "\\MY*.TIL", 0)).at(0);
+  EXPECT_EQ(alias.find('~'), 6u);
+  for (const std::string& name :
+       {std::string("A Folder/My Favourite Tiles.til"), Host("A Folder/my favourite tiles.TIL"), folder + "\\" + alias})
+    EXPECT_EQ(dos::ListedName(name), alias) << name;
+  EXPECT_EQ(dos::ListedName("a folder/PLAIN.til"), "PLAIN.TIL");
+  EXPECT_EQ(dos::ListedName("a folder/none.til"), "");
+  EXPECT_EQ(dos::ListedName("none/plain.til"), "");
+}
+
 // Names that differ only in case: the host name in upper case, or the first
 // in byte order, is listed as itself and the others under aliases. A name
 // given in any case means the entry listed under it, never another entry

@@ -196,6 +196,31 @@ TEST_F(FileDialogTest, Layout) {
   EXPECT_TRUE(ShowsText(picked, 164, 270, "SUB", 1));
 }
 
+// A default name longer than the field (a path given on the command line)
+// is drawn only as far as the field goes, and Backspace on it erases
+// nothing beyond: the screen around the dialog stays as it was, and
+// closing the dialog gives it all back.
+TEST_F(FileDialogTest, ALongDefaultNameStaysInsideTheField) {
+  const std::string longName = "C:\\A FOLDER WITH A LONG NAME\\AND ANOTHER\\MY FAVOURITE TILES.TIL";
+  UiSession session("move 600 300\nsnap @/open.png\nkey Backspace\nsnap @/erased.png\nkey Esc\n");
+  PaintPattern();
+  const auto before = PageCopy();
+  EXPECT_TRUE(IsCancelled(FileDialog("*.TIL", longName, "Save tile into file:")));
+  HidePointer();
+  EXPECT_EQ(PageCopy(), before);
+  for (const char* name : {"open.png", "erased.png"}) {
+    SCOPED_TRACE(name);
+    const Snapshot s = session.Snap(name);
+    int outside = 0;
+    for (int y = 0; y < 350; ++y)
+      for (int x = 0; x < 640; ++x)
+        if ((x < 100 || x > 356 || y < 90 || y > 280) && s.at(x, y) != before[y * 640 + x]) ++outside;
+    EXPECT_EQ(outside, 0);
+    // The field shows the name's first 22 characters, up to its right end.
+    EXPECT_TRUE(ShowsText(s, 164, 270, longName.substr(0, 22), 1));
+  }
+}
+
 TEST_F(FileDialogTest, ScrolledListAndThumb) {
   ASSERT_EQ(dos::ChangeDirectory("MANY"), 0);
   // The track: 25 entries, so a click at y 235 scrolls to (235 - 135) * 15 / 100 = 15.

@@ -92,6 +92,25 @@ TEST(UiLineEditor, EditLineWithDefault) {
   }
 }
 
+// The field holds maxLength characters: a longer default is cut to them,
+// on the screen and in the text, so nothing is drawn past the field.
+TEST(UiLineEditor, ADefaultLongerThanTheFieldIsCutToIt) {
+  const Case cases[] = {
+      {"key Enter\n", 2, "12", "12", 0},
+      {"key Backspace\nkey Enter\n", 2, "1", "1", 0},
+      {"type 9\nkey Enter\n", 2, "9", "9", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    UiSession session(c.script, true);
+    PrepareField();
+    std::string text;
+    EditLineWithDefault("12345", text, c.maxLength);
+    EXPECT_EQ(text, c.result);
+    EXPECT_EQ(PageCopy(), FieldShowing(c.shown));
+  }
+}
+
 TEST(UiLineEditor, EmptyDefaultStartsEmpty) {
   UiSession session("type 4\nkey Enter\n", true);
   PrepareField();
