@@ -1,7 +1,7 @@
 #include "app/window_title.h"
 
 #include "editor/editor_state.h"
-#include "platform/session.h"
+#include "platform/session/session.h"
 #include "tileset/tileset_state.h"
 
 std::string WindowTitleFor(const std::string& setName, bool tileModified) {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/graphics.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/key_codes.h"
+#include "platform/input/keyboard.h"
 #include "ui/feedback.h"
 
 namespace {

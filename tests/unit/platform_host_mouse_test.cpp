@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "platform/host_mouse.h"
-#include "platform/mouse.h"
+#include "platform/input/host_mouse.h"
+#include "platform/input/mouse.h"
 
 namespace {
 

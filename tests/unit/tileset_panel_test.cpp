@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "tests/support/run_program.h"
 #include "tests/unit/ui_session.h"
 #include "tileset/panel.h"

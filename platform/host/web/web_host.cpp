@@ -1,0 +1,15 @@
+// The browser: a finished write waits until the page has stored it, and a
+// sleep gives the browser control.
+
+#include "platform/host/shared/host.h"
+#include "platform/host/web/web_browser.h"
+
+namespace host {
+
+int PersistFiles() { return orvale_browser_persist(); }
+
+void Sleep(int milliseconds) {
+  if (milliseconds > 0) orvale_browser_sleep(milliseconds);
+}
+
+}  // namespace host
