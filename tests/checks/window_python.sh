@@ -2,10 +2,11 @@
 # Runs one of the Python window checks (window_latency.py, window_clicks.py)
 # against orvale in an X server of its own, under a window manager as users
 # have one. Skipped (exit status 77) without openbox.
-# Usage: window_python.sh CHECK.py ORVALE_BINARY
+# Usage: window_python.sh CHECK.py ORVALE_BINARY [SCREEN_SIZE]
 set -u
 check="$1"
 orvale=$(realpath "$2")
+size="${3:-1280x1024}"
 here=$(cd "$(dirname "$0")" && pwd)
 
 need=()
@@ -28,5 +29,5 @@ trap 'rm -rf "$work"' EXIT
 echo "leak:libdbus-1.so" >"$work/lsan.supp"
 export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-cd "$work" && timeout 600 bash "$here/../support/with_xvfb.sh" --window-manager 1280x1024 \
+cd "$work" && timeout 600 bash "$here/../support/with_xvfb.sh" --window-manager "$size" \
   /usr/bin/python3 "$here/$check" "$orvale"

@@ -58,6 +58,9 @@ x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
 x11.XKeysymToKeycode.restype = ctypes.c_ubyte
 x11.XKeysymToKeycode.argtypes = [Display_p, ctypes.c_ulong]
 x11.XSetErrorHandler.argtypes = [ErrorHandler]
+x11.XResizeWindow.argtypes = [Display_p, Window, ctypes.c_uint, ctypes.c_uint]
+x11.XAllocSizeHints.restype = ctypes.c_void_p
+x11.XGetWMNormalHints.argtypes = [Display_p, Window, ctypes.c_void_p, ctypes.POINTER(ctypes.c_long)]
 xtst.XTestFakeMotionEvent.argtypes = [Display_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
 xtst.XTestFakeKeyEvent.argtypes = [Display_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 xtst.XTestFakeButtonEvent.argtypes = [Display_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
@@ -82,6 +85,14 @@ def screen_to_window(width, height, x, y, square=False):
         shown_w, shown_h = width, (width * down + across // 2) // across
     left, top = (width - shown_w) // 2, (height - shown_h) // 2
     return left + int((x + 0.5) * shown_w / 640), top + int((y + 0.5) * shown_h / 350)
+
+
+class XSizeHints(ctypes.Structure):
+    _fields_ = [('flags', ctypes.c_long), ('x', ctypes.c_int), ('y', ctypes.c_int), ('width', ctypes.c_int),
+                ('height', ctypes.c_int), ('min_width', ctypes.c_int), ('min_height', ctypes.c_int)]
+
+
+P_MIN_SIZE = 1 << 4
 
 
 class Screen:
@@ -135,6 +146,23 @@ class Screen:
         x11.XGetGeometry(self.display, self.window, ctypes.byref(root), ctypes.byref(x), ctypes.byref(y),
                          ctypes.byref(w), ctypes.byref(h), ctypes.byref(border), ctypes.byref(depth))
         return w.value, h.value
+
+    def minimum_size(self):
+        """The smallest size the window asks its manager for, or None."""
+        hints = x11.XAllocSizeHints()
+        supplied = ctypes.c_long()
+        try:
+            if not x11.XGetWMNormalHints(self.display, self.window, hints, ctypes.byref(supplied)):
+                return None
+            h = ctypes.cast(hints, ctypes.POINTER(XSizeHints)).contents
+            return (h.min_width, h.min_height) if h.flags & P_MIN_SIZE else None
+        finally:
+            x11.XFree(hints)
+
+    def resize(self, width, height):
+        """Asks for a new size, as a user dragging the window's edge does."""
+        x11.XResizeWindow(self.display, self.window, width, height)
+        x11.XSync(self.display, 0)
 
     def pixels(self):
         """The window's pixels as bytes (4 a pixel), or None while it cannot be read."""
