@@ -120,8 +120,13 @@ TEST_F(DosFiles, HostNamesDosCouldNotHoldAreListedAndOpenedUnderAliases) {
   EXPECT_EQ(ReadAll("MY3E2A~1.TIL", error), "long");
   EXPECT_EQ(ReadAll("my3e2a~1.til", error), "long");
   EXPECT_EQ(ReadAll("BA1B2F~1.TIL", error), "bytes");
-  // A long host name may also be given as it is, in any case.
+  // A long host name may also be given as it is, in any case, and then
+  // means that file even where its 8.3 cut names another.
   EXPECT_EQ(ReadAll("MY LONG NAME.TIL", error), "long");
+  WriteWholeFile(Host("abcdefghij.til"), "ten letters");
+  WriteWholeFile(Host("ABCDEFGH.TIL"), "eight letters");
+  EXPECT_EQ(ReadAll("abcdefghij.til", error), "ten letters");
+  EXPECT_EQ(ReadAll("ABCDEFGH.TIL", error), "eight letters");
   EXPECT_EQ(dos::Erase("BA1B2F~1.TIL"), 0);
   EXPECT_FALSE(fs::exists(Host("bad\xff.til")));
 }

@@ -87,6 +87,9 @@ const Case Cases[] = {
     {"", "", "click 150 185\nclick 150 185\n", "A.TIL", "", 0},
     {"", "", "click 150 195\nclick 300 138\n", "B.TIL", "", 0},
     {"", "", "click 150 185\nclick 150 195\nclick 150 185\nkey Esc\n", nullptr, "", 0},  // not twice in a row
+    // The bottom pixel row of the rows' region picks the last row shown:
+    // ".", "..", then F01.TIL..., so the tenth row is F08.TIL.
+    {"MANY", "", "click 150 240\nclick 150 240\n", "F08.TIL", "MANY", 0},
     // Paths and patterns typed into the field.
     {"SUB", "", "type ..\\*.PCX\nkey Enter\nclick 150 185\nclick 150 185\n", "PIC.PCX", "", 0},
     {"", "", "type *.PCX\nkey Enter\nclick 150 185\nclick 150 185\n", "PIC.PCX", "", 0},
