@@ -24,8 +24,13 @@ export CFLAGS=$(dpkg-buildflags --get CFLAGS) CXXFLAGS=$(dpkg-buildflags --get C
 export CPPFLAGS=$(dpkg-buildflags --get CPPFLAGS) LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CXXFLAGS="$CXXFLAGS $CPPFLAGS" CFLAGS="$CFLAGS $CPPFLAGS"
 echo "Building the release for the package (about a minute)..."
+# The flags go in by name: CMake reads them from the environment only when
+# it first configures a build folder, and an older build-package/ would keep
+# the flags it was first made with.
 cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DORVALE_TESTS=OFF -DORVALE_BENCH=OFF >/dev/null
+  -DORVALE_TESTS=OFF -DORVALE_BENCH=OFF \
+  -DCMAKE_C_FLAGS="$CFLAGS" -DCMAKE_CXX_FLAGS="$CXXFLAGS" \
+  -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DCMAKE_SHARED_LINKER_FLAGS="$LDFLAGS" >/dev/null
 cmake --build build-package -j"${JOBS:-$(nproc)}"
 echo "Packing..."
 (cd build-package && cpack -G DEB >/dev/null)
