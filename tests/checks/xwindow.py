@@ -265,18 +265,30 @@ class FrameLog:
     def __init__(self, path):
         self.path = path
 
-    def first_after(self, moment):
-        """The time (time.monotonic() seconds) of the first frame shown at
-        or after `moment`, or None."""
+    def _first_after(self, moment):
         try:
             with open(self.path) as log:
                 for line in log:
+                    if not line.endswith('\n'):
+                        break  # still being written
                     shown = float(line) / 1000
                     if shown >= moment:
                         return shown
         except (OSError, ValueError):
             pass
         return None
+
+    def first_after(self, moment, give_up=5.0):
+        """The time (time.monotonic() seconds) of the first frame shown at
+        or after `moment`, or None. The program notes a frame once it has
+        shown it, so a loaded machine may let the window show a frame before
+        its line is written: the log is read again until then."""
+        deadline = time.monotonic() + give_up
+        while True:
+            shown = self._first_after(moment)
+            if shown is not None or time.monotonic() >= deadline:
+                return shown
+            time.sleep(0.01)
 
 
 class Orvale:

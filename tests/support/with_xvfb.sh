@@ -37,14 +37,29 @@ if [ ! -s "$dir/display" ]; then
 fi
 export DISPLAY=":$(tr -d '\n' < "$dir/display")"
 if [ -n "$manager" ]; then
-  # No session manager, no user configuration: the stock behaviour.
-  HOME="$dir" openbox --sm-disable >"$dir/manager.log" 2>&1 &
-  managerPid=$!
-  # Ready once it names itself on the root window.
-  for _ in $(seq 1 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$managerPid" 2>/dev/null || { echo "openbox did not start:"; cat "$dir/manager.log"; exit 1; }
-    sleep 0.05
+  # No session manager, no user configuration: the stock behaviour. Ready
+  # once it names itself on the root window. On a loaded machine its first
+  # connection has been seen to fail; it gets three tries.
+  ready=""
+  for _ in 1 2 3; do
+    HOME="$dir" openbox --sm-disable >"$dir/manager.log" 2>&1 &
+    managerPid=$!
+    for _ in $(seq 1 200); do
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        ready=1
+        break
+      fi
+      kill -0 "$managerPid" 2>/dev/null || break
+      sleep 0.05
+    done
+    [ -n "$ready" ] && break
+    kill "$managerPid" 2>/dev/null
+    sleep 0.5
   done
+  if [ -z "$ready" ]; then
+    echo "openbox did not start:"
+    cat "$dir/manager.log" "$dir/log"
+    exit 1
+  fi
 fi
 "$@"
