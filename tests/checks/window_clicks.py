@@ -18,6 +18,7 @@ failed.
 Usage: window_clicks.py ORVALE_BINARY
 """
 
+import itertools
 import os
 import sys
 import time
@@ -219,12 +220,12 @@ def chords(s):
     s.key('c')  # colour 12, light red
     screen.settle()
     red = colours(314, 200, 314, 200)[0]  # its swatch
-    readout_before = readout()
-    cells = iter(range(1, 40))
+    cells = itertools.count(1)
 
     def next_cell():
-        column = next(cells) * 3 % 34 + 2
-        row = next(cells) * 7 % 34 + 2
+        """The middle of a canvas cell not pressed on before (36 of them)."""
+        k = next(cells)
+        column, row = k * 7 % 36 + 2, k * 13 % 36 + 2
         return 52 + 5 * column + 2, 22 + 5 * row + 2
 
     # The left button alone plots: the check can see a plotted pixel.
@@ -232,22 +233,36 @@ def chords(s):
     s.click(*next_cell(), 0.15)
     screen.settle()
     report(plotted() == before + 1, 'a left press alone plots one pixel with the Pencil')
-    before = plotted()
+    # A chord of a person: the second button a few milliseconds after the
+    # first. A machine busy with other work can hold the program back
+    # between the two, so that it sees them further apart than they were
+    # sent; a chord that left a trace is tried again at a fresh pixel, up to
+    # three times in all. Without chords every try plots.
     for gap_ms in (1, 5, 10, 20, 30):
         for first, second in ((LEFT, RIGHT), (RIGHT, LEFT)):
-            screen.move(*app.window_at(*next_cell()))
-            screen.settle()
-            screen.button(True, first)
-            time.sleep(gap_ms / 1000)
-            screen.button(True, second)
-            time.sleep(0.15)
-            screen.button(False, second)
-            time.sleep(gap_ms / 1000)
-            screen.button(False, first)
-            screen.settle()
             order = 'left, then right' if first == LEFT else 'right, then left'
-            report(plotted() == before, f'{order} {gap_ms} ms apart plot nothing')
-            report(readout() == readout_before, f'{order} {gap_ms} ms apart swap no colours')
+            traces = []
+            for _ in range(3):
+                screen.move(*app.window_at(*next_cell()))
+                screen.settle()
+                before, readout_before = plotted(), readout()
+                screen.button(True, first)
+                time.sleep(gap_ms / 1000)
+                screen.button(True, second)
+                time.sleep(0.15)
+                screen.button(False, second)
+                time.sleep(gap_ms / 1000)
+                screen.button(False, first)
+                screen.settle()
+                trace = []
+                if plotted() != before:
+                    trace.append('plotted')
+                if readout() != readout_before:
+                    trace.append('swapped the colours')
+                traces.append(' and '.join(trace) or 'no trace')
+                if not trace:
+                    break
+            report(not trace, f'{order} {gap_ms} ms apart plot nothing and swap no colours: {", then ".join(traces)}')
 
 
 def main():

@@ -100,12 +100,16 @@ def integer_scale(binary):
         report(windowed is not None, 'in the window every screen pixel is 2x3 window pixels')
         screen.key('Return', 'Alt_L')
         report(until(lambda: screen.size() == (1920, 1440)), f'Alt+Enter fills the screen (is {screen.size()})')
-        full = screen_through_blocks(screen, 3, 4)
-        report(full is not None and full == windowed, 'full screen, every screen pixel is 3x4, the same screen')
+        # The window takes its new size at once, but the program may show
+        # its first frame at that size a good part of a second later (the
+        # mode change goes through the window manager): what counts is
+        # what the window comes to show.
+        report(windowed is not None and until(lambda: screen_through_blocks(screen, 3, 4) == windowed),
+               'full screen, every screen pixel is 3x4, the same screen')
         screen.key('Return', 'Alt_L')
         report(until(lambda: screen.size() == (1280, 1050)), f'Alt+Enter again gives the window back (is {screen.size()})')
-        again = screen_through_blocks(screen, 2, 3)
-        report(again is not None and again == windowed, 'back in the window, 2x3 again')
+        report(windowed is not None and until(lambda: screen_through_blocks(screen, 2, 3) == windowed),
+               'back in the window, 2x3 again')
 
 
 def main():
