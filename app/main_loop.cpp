@@ -6,6 +6,7 @@
 
 #include "app/key_tables.h"
 #include "app/region_commands.h"
+#include "app/window_title.h"
 #include "editor/canvas.h"
 #include "editor/colours.h"
 #include "editor/editor_state.h"
@@ -96,6 +97,7 @@ void MainLoopPass() {
 
   HandleButtons();
   HandleKey();
+  ShowWindowTitle();
 }
 
 void MainLoop() {

@@ -99,5 +99,6 @@ void DeleteTileSet() {
     DiskErrorBox(static_cast<std::uint16_t>(code));
     return;
   }
+  if (name == tileSet.loadedSetName) tileSet.loadedSetErased = true;
   MessageBox(90, 94, Red, name + " deleted");
 }

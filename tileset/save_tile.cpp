@@ -110,6 +110,7 @@ bool CreateSetWithTile(const std::string& name, const TileRecord& record) {
   HidePointer();
   DrawEmptySlots(1, MaxTiles);
   tileSet.loadedSetName = name;
+  tileSet.loadedSetErased = false;
   tileSet.tileCount = 0;
 
   bool restoreFailed = false;

@@ -50,6 +50,10 @@ void SetMousePosition(int x, int y) {
   if (pointer.mousePresent) mouse::SetPosition(x, y);
 }
 
+void RepeatLastPress() {
+  if (pointer.mousePresent) mouse::RepeatLastPress();
+}
+
 void SetMouseLimits(int xMin, int xMax, int yMin, int yMax) {
   if (!pointer.mousePresent) return;
   mouse::SetHorizontalLimits(xMin, xMax);

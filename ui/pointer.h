@@ -55,6 +55,8 @@ void SetMousePosition(int x, int y);
 void SetMouseLimits(int xMin, int xMax, int yMin, int yMax);
 // Without a mouse returns previousPointer unchanged.
 void ReadPointer(int& buttons, int& x, int& y);
+// The next ReadPointer returns the press the last one returned, as new.
+void RepeatLastPress();
 // The first of the first `count` entries holding (x, y), numbered from 1; 0 if none.
 int HitRegion(int x, int y, int count, const Region* table);
 
