@@ -48,8 +48,12 @@ void LoadTileSet(const std::string& name) {
   tileSet.currentSetName = name;
   tileSet.loadedSetName = name;
   tileSet.loadedSetErased = false;
-  tileSet.tileCount = image.tileCount;
+  ShowSetImage(image);
+}
 
+void ShowSetImage(const SetFileImage& image) {
+  tileSet.tileCount = image.tileCount;
+  tileSet.shownVersion = image.version;
   // The thumbnails go under the pointer's saved background, never under its
   // image: hide it while drawing and put the watch back afterwards.
   const bool shown = pointer.pointerVisible;
@@ -58,6 +62,11 @@ void LoadTileSet(const std::string& name) {
   ShowAuthorLine(DecodeAuthorLine(image.authorField.data()));
   if (image.tileCount < MaxTiles) DrawEmptySlots(image.tileCount + 1, MaxTiles);
   if (shown) ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
+}
+
+bool ShownSetChanged(const std::string& name, dos::File& file, SetFileImage& image, int& code) {
+  code = ReadSetImage(file, image);
+  return code == 0 && name == tileSet.loadedSetName && image.version != tileSet.shownVersion;
 }
 
 void ShowAuthorLine(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "hostfile/terminal_text.h"
 #include "platform/base/host_link.h"
 #include "platform/graphics/graphics.h"
 #include "platform/host/script/script.h"
@@ -180,8 +181,9 @@ void Begin(const Options& options) {
   mouse::SetInstalled(!options.noMouse);
   mouse::ResetState();
   keyboard::Reset();
-  if (!current.soundLogPath.empty() && !soundlog::Open(current.soundLogPath))
-    std::fprintf(stderr, "orvale: cannot write the sound log %s\n", current.soundLogPath.c_str());
+  if (std::string reason; !current.soundLogPath.empty() && !soundlog::Open(current.soundLogPath, reason))
+    std::fprintf(stderr, "orvale: cannot write the sound log %s: %s\n",
+                 hostfile::ForTerminal(current.soundLogPath).c_str(), hostfile::ForTerminal(reason).c_str());
   if (!options.scriptPath.empty()) script::Load(options.scriptPath, {Exit, WriteSnapshot});
   hostlink::Install(ScriptMode() ? ScriptHost() : WindowHost());
 }
@@ -223,7 +225,8 @@ bool WriteSnapshot(const std::string& path, int page) {
   std::string reason = "there is no page " + std::to_string(shown);
   const std::uint8_t* pixels = gfx::PagePixels(shown);
   if (pixels && snapshot::WritePng(FromStartFolder(path), pixels, reason)) return true;
-  std::fprintf(stderr, "orvale: cannot write the snapshot %s: %s\n", path.c_str(), reason.c_str());
+  std::fprintf(stderr, "orvale: cannot write the snapshot %s: %s\n", hostfile::ForTerminal(path).c_str(),
+               hostfile::ForTerminal(reason).c_str());
   return false;
 }
 
