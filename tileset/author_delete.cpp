@@ -20,9 +20,12 @@
 #include "ui/file_dialog.h"
 #include "ui/line_editor.h"
 #include "ui/pointer.h"
+#include "ui/prompt_box.h"
 #include "ui/window.h"
 
 namespace {
+
+constexpr PromptBox AuthorBox{420, "Enter name to be added to tile set.", AuthorFieldSize};
 
 // Record 1 as it stands; a file without a whole record 1 has none to keep,
 // which counts as a failed read.
@@ -83,22 +86,15 @@ void AddAuthorName() {
   // pointer's image with the screen would bring it back when it closes.
   const bool shown = pointer.pointerVisible;
   HidePointer();
-  gfx::SetColour(DarkGrey);
-  OpenWindow(commandSlot, 120, 42, 420, 112, LightGrey);
+  OpenPromptBox(AuthorBox);
   if (shown) ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
-  gfx::SetColour(Magenta);
-  gfx::OutTextXY(130, 57, "Enter name to be added to tile set.");
-  gfx::OutTextXY(130, 67, "Maximum 21 characters:");
-  gfx::SetColour(Blue);
-  gfx::MoveTo(130, 82);
-  std::string author;
-  EditLine(author, AuthorFieldSize);
+  const std::string author = ReadPromptAnswer(AuthorBox);
 
   bool reread = false;
   SetFileImage image;
   if (!IsEscapeResult(author)) {
     gfx::SetColour(Red);
-    gfx::OutTextXY(130, 107, "Save <Y/N>?");
+    gfx::OutTextXY(PromptTextLeft, PromptLastBaseline, "Save <Y/N>?");
     std::uint8_t key = keyboard::ReadKey();
     if (key == 0) keyboard::ReadKey();  // an extended key is "no", read whole
     if (key == 'Y' || key == 'y') {
@@ -114,7 +110,7 @@ void AddAuthorName() {
     }
   }
   HidePointer();
-  CloseWindow(commandSlot, 120, 42, 420, 112);
+  ClosePromptBox(AuthorBox);
   if (reread) {
     ShowSetImage(image);
     ShowAuthorLine(author);
@@ -153,6 +149,7 @@ void DeleteTileSet() {
     DiskErrorBox(static_cast<std::uint16_t>(code));
     return;
   }
+  if (name == tileSet.loadedSetName) tileSet.loadedSetErased = true;
   if (name == tileSet.loadedSetName) tileSet.shownVersion = SetVersion{true, -1, 0};
   MessageBox(90, 94, Red, name + " deleted");
 }

@@ -13,6 +13,13 @@ void ShowSetImage(const SetFileImage& image);
 void ShowAuthorLine(const std::string& text);
 bool FileExists(const std::string& name);
 void ReadTileSetCommand();
+// A set named with a folder (a host path or a DOS one, a drive letter or
+// not) is read from inside that folder, under the name its listing shows:
+// changes to the folder and returns that name ("MYFAVO~1.TIL"), so the
+// dialogs offer a name that fits their fields and means the same file. A
+// name without a folder, or a folder that cannot be entered, comes back
+// unchanged. ShutDown returns to the start folder.
+std::string EnterFolderOf(const std::string& name);
 // Start-up: the one command-line argument, if exactly one was given.
 void LoadTileSetFromCommandLine(const std::string& argument);
 

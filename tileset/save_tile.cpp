@@ -15,6 +15,7 @@
 #include "tileset/panel.h"
 #include "tileset/panel_geometry.h"
 #include "tileset/set_file.h"
+#include "tileset/tile_number.h"
 #include "tileset/tileset_state.h"
 #include "ui/boxes.h"
 #include "ui/disk_error.h"
@@ -153,6 +154,7 @@ bool CreateSetWithTile(const std::string& name, const TileRecord& record, bool& 
   HidePointer();
   DrawEmptySlots(1, MaxTiles);
   tileSet.loadedSetName = name;
+  tileSet.loadedSetErased = false;
   tileSet.tileCount = 0;
   tileSet.shownVersion = SetVersion{true, 0, SetBytesChecksum({})};
   ShowPointerForRegion();

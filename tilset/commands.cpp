@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hostfile/files.h"
 #include "hostfile/terminal_text.h"
 #include "setformat/author_line.h"
 #include "tilset/files.h"
@@ -241,8 +242,12 @@ int RunPut(const TilsetRequest& request) {
   // put makes a set that does not exist yet; one that does is read first.
   SetContents set;
   std::string reason;
-  if (LoadSet(request.setPath, set, reason))
+  if (LoadSet(request.setPath, set, reason)) {
     if (const int status = RefusePicture(request, set); status != ExitDone) return status;
+  } else if (reason == hostfile::Describe(hostfile::InUse)) {
+    // Another program's lock was waited for already; not a second time.
+    return Fail(ExitWriteFailed, request.setPath, reason + "; the file is as it was");
+  }
   if (const int status = RefuseSameFile(request.pngPath, request.setPath); status != ExitDone) return status;
   if (!MayRewrite(request.setPath, reason)) return Fail(ExitWriteFailed, request.setPath, reason);
   SheetLayout single;

@@ -182,6 +182,11 @@ class Folder {
 std::vector<std::string> ListFolder(const Folder& folder, std::string_view pattern, std::uint8_t attributes,
                                     std::uint8_t wanted, std::size_t limit);
 
+// The name a directory listing shows for what `name` opens: its 8.3 name,
+// or the alias of a host name that is none ("MYFAVO~1.TIL" for "My
+// Favourite Tiles.til"). "" when nothing is there.
+std::string ListedName(std::string_view name);
+
 // Drives: 0 = A. Returns the current drive.
 int GetCurrentDrive();
 // Makes the drive current; returns the number of logical drives. A drive

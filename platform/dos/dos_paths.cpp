@@ -403,6 +403,12 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
   return 0;
 }
 
+std::string ListedName(std::string_view name) {
+  ResolvedName r;
+  if (ResolveName(name, r) != 0 || !r.exists || r.lastComponent.empty()) return {};
+  return DosNameOfEntry(r.hostDirectory, r.hostPath.substr(r.hostPath.rfind('/') + 1));
+}
+
 std::string DosPathOfHostDirectory(int drive, const std::string& hostDirectory, bool& ok) {
   std::vector<std::string> root;
   if (!RootParts(drive, root)) {

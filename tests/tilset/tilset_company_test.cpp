@@ -101,26 +101,27 @@ TEST(TilsetCompany, AnotherUsersLinkInASharedFolderIsNeverFollowed) {
   EXPECT_TRUE(fs::is_symlink(dir.file("shared/mine.png")));
 }
 
-// Another program holds the set's lock (reading it, under the shared lock)
-// for longer than tilset waits: put and import say so after a few seconds
-// and change nothing.
+// Another program holds the set's lock (reading it, under the shared lock,
+// or writing it) for longer than tilset waits: put and import say so after
+// a few seconds and change nothing.
 TEST(TilsetCompany, ASetLockedElsewhereIsReportedAndNothingChanges) {
   TempDir dir;
   MakePictures(dir);
   const std::string original = SetBytes(5, 1);
   WriteWholeFile(dir.file("SET.TIL"), original);
-  const int reader = open(dir.file("SET.TIL").c_str(), O_RDONLY);
-  ASSERT_EQ(flock(reader, LOCK_SH), 0);
-  for (const auto& arguments : {std::vector<std::string>{"put", "SET.TIL", "2", "tile.png"},
-                                std::vector<std::string>{"import", "sheet.png", "SET.TIL"}}) {
-    SCOPED_TRACE(arguments[0]);
-    const RunResult run = Tilset(arguments, dir);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("tilset: SET.TIL: "), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("in use by another program (waited 3 seconds for it)"), std::string::npos) << run.err;
-    EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("SET.TIL")), original));
-  }
-  close(reader);
+  for (const int lock : {LOCK_SH, LOCK_EX})
+    for (const auto& arguments : {std::vector<std::string>{"put", "SET.TIL", "2", "tile.png"},
+                                  std::vector<std::string>{"import", "sheet.png", "SET.TIL"}}) {
+      SCOPED_TRACE(arguments[0] + (lock == LOCK_SH ? " (a reader holds it)" : " (a writer holds it)"));
+      const int holder = open(dir.file("SET.TIL").c_str(), O_RDONLY);
+      ASSERT_EQ(flock(holder, lock), 0);
+      const RunResult run = Tilset(arguments, dir);
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_NE(run.err.find("tilset: SET.TIL: "), std::string::npos) << run.err;
+      EXPECT_NE(run.err.find("in use by another program (waited 3 seconds for it)"), std::string::npos) << run.err;
+      EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("SET.TIL")), original));
+      close(holder);
+    }
   EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"SET.TIL", "sheet.png", "tile.png"}));
 }
 

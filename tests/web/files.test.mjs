@@ -8,13 +8,13 @@ import { after, before, test } from 'node:test';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import {
-  diskFile, differences, download, env, openPage, pressKey, replay, runNative, SampleFiles, screenIndices, settled,
-  startBrowser, startFolder, temporaryDirectory, upload,
-} from './browser.mjs';
 import { skipWithoutSite } from './site.mjs';
 
-skipWithoutSite();
+await skipWithoutSite();
+const {
+  diskFile, differences, download, env, openPage, pressKey, replay, runNative, SampleFiles, screenIndices, settled,
+  startBrowser, startFolder, temporaryDirectory, upload,
+} = await import('./browser.mjs');
 
 const scripts = join(env.source, 'tests/web/scripts');
 const StartFolder = '/C/ORVALE';

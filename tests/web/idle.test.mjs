@@ -5,10 +5,10 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { cpuSeconds, openPage, openPageWithRenderer, pressKey, settled, startBrowser } from './browser.mjs';
 import { skipWithoutSite } from './site.mjs';
 
-skipWithoutSite();
+await skipWithoutSite();
+const { cpuSeconds, openPage, openPageWithRenderer, pressKey, settled, startBrowser } = await import('./browser.mjs');
 
 const IdleSeconds = 5;
 const MaxShareOfACore = 0.01;

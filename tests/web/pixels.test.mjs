@@ -8,13 +8,13 @@ import { after, before, test } from 'node:test';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import {
-  differences, env, openPage, pressKey, replay, runNative, screenIndices, settled, startBrowser, temporaryDirectory,
-  writeScript,
-} from './browser.mjs';
 import { skipWithoutSite } from './site.mjs';
 
-skipWithoutSite();
+await skipWithoutSite();
+const {
+  differences, env, openPage, pressKey, replay, runNative, screenIndices, settled, startBrowser, temporaryDirectory,
+  writeScript,
+} = await import('./browser.mjs');
 
 let session;
 before(async () => { session = await startBrowser(); });
