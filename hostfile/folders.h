@@ -146,5 +146,4 @@ std::string WorkingDirectory();
 // drive) or ENOTDIR (no such directory).
 int ChangeWorkingDirectory(const std::string& directory);
 
-
 }  // namespace hostfile

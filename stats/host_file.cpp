@@ -36,6 +36,7 @@ bool ReplaceFileHead(StatsFile& stats, std::span<const std::uint8_t> head, std::
     }
   }
   // The rename is made durable too: the save is done once it is.
-  if (int error = hostfile::ReplaceLocked(stats.file, stats.path, bytes, ".zanstats-", true)) return Fail(reason, error);
+  if (int error = hostfile::ReplaceLocked(stats.file, stats.path, bytes, ".zanstats-", true))
+    return Fail(reason, error);
   return true;
 }

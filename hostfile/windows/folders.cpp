@@ -17,13 +17,13 @@ namespace hostfile {
 
 namespace {
 
-using windows_text::Narrow;
-using windows_text::Widen;
 using windows::ErrnoFromWindows;
 using windows::HostPath;
 using windows::IsDeviceName;
 using windows::ShareAll;
 using windows::WidePath;
+using windows_text::Narrow;
+using windows_text::Widen;
 
 constexpr int DriveLetters = 26;
 constexpr int FewestDriveLetters = 3;  // A:, B: and C:, as on Linux

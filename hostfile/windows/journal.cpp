@@ -3,8 +3,9 @@
 // there. Windows hides no name for its leading "."; the journal is marked
 // hidden instead.
 
-// host_names.h brings windows.h, which the header below needs before it.
 #include "hostfile/windows/host_names.h"
+
+// After windows.h, which host_names.h brings and the header below needs.
 #include <aclapi.h>
 
 #include <algorithm>
@@ -73,8 +74,8 @@ bool Trusted(HANDLE journal, HANDLE file) {
 int KeepJournal(const File& file, std::span<const std::uint8_t> bytes) {
   const std::wstring path = JournalPath(file);
   // CREATE_NEW never opens what is there, a link included.
-  const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_HIDDEN, nullptr);
+  const HANDLE handle =
+      CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return LastErrno();
   const int fd = windows::NumberOf(handle, false);
   if (fd < 0) {

@@ -197,8 +197,8 @@ int MayWrite(const Place& place) {
   if (place.folderPath.empty()) return EACCES;
   // Windows' permissions are asked the only sure way: by opening the file
   // for writing (which changes nothing in it).
-  const HANDLE handle = CreateFileW(WidePath(PlacePath(place)).c_str(), GENERIC_WRITE, ShareAll, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE handle = CreateFileW(WidePath(PlacePath(place)).c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return LastErrno();
   CloseHandle(handle);
   return 0;

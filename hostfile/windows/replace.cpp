@@ -4,8 +4,9 @@
 // asked to write through, returns only once the change of names is on the
 // disk too.
 
-// host_names.h brings windows.h, which the header below needs before it.
 #include "hostfile/windows/host_names.h"
+
+// After windows.h, which host_names.h brings and the header below needs.
 #include <bcrypt.h>
 
 #include <cerrno>
@@ -19,8 +20,8 @@ using windows::LastErrno;
 using windows::WidePath;
 
 int RandomBytes(std::span<unsigned char> bytes) {
-  const NTSTATUS status = BCryptGenRandom(nullptr, bytes.data(), static_cast<ULONG>(bytes.size()),
-                                          BCRYPT_USE_SYSTEM_PREFERRED_RNG);
+  const NTSTATUS status =
+      BCryptGenRandom(nullptr, bytes.data(), static_cast<ULONG>(bytes.size()), BCRYPT_USE_SYSTEM_PREFERRED_RNG);
   return status >= 0 ? 0 : EIO;
 }
 

@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "hostfile/folders.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_names.h"
-#include "hostfile/folders.h"
 
 namespace dos {
 

@@ -23,8 +23,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/ascii.h"
 #include "hostfile/folders.h"
+#include "platform/base/ascii.h"
 
 namespace dos {
 

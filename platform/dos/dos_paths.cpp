@@ -17,11 +17,11 @@
 #include <utility>
 #include <vector>
 
+#include "hostfile/folders.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_folder_names.h"
 #include "platform/dos/dos_folder_stamp.h"
 #include "platform/dos/dos_names.h"
-#include "hostfile/folders.h"
 
 namespace dos {
 
@@ -272,7 +272,8 @@ std::string CurrentHostDirectory() {
   // answer taken. At start the shell's PWD says how the user came here.
   if (walkedDirectory.empty()) {
     const char* pwd = std::getenv("PWD");
-    if (pwd && IsPlainAbsolutePath(pwd) && std::string_view(pwd).size() < hostfile::MaxPathBytes()) walkedDirectory = pwd;
+    if (pwd && IsPlainAbsolutePath(pwd) && std::string_view(pwd).size() < hostfile::MaxPathBytes())
+      walkedDirectory = pwd;
   }
   if (!walkedDirectory.empty() && SameEntry(walkedDirectory, ".")) return walkedDirectory;
   walkedDirectory = hostfile::WorkingDirectory();

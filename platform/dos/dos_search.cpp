@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "hostfile/folders.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_folder_names.h"
 #include "platform/dos/dos_folder_stamp.h"
 #include "platform/dos/dos_names.h"
-#include "hostfile/folders.h"
 
 namespace dos {
 

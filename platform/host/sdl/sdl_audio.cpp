@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
+#include "platform/host/sdl/sdl_audio.h"
 #include "platform/host/shared/display.h"
 #include "platform/host/shared/host.h"
-#include "platform/host/sdl/sdl_audio.h"
 
 namespace display {
 

@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/host/shared/host.h"
 #include "hostfile/windows/windows_text.h"
+#include "platform/host/shared/host.h"
 
 namespace host {
 
