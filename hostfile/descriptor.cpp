@@ -72,6 +72,13 @@ std::FILE* OpenOutputStream(std::string_view path, std::string& reason) {
   return stream;
 }
 
+void File::Take(Descriptor descriptor, Place place, std::string_view path, OpenMode mode) {
+  descriptor_ = std::move(descriptor);
+  place_ = std::move(place);
+  path_ = std::string(path);
+  mode_ = mode;
+}
+
 int File::Close() {
   place_ = Place();
   return descriptor_.Close();

@@ -120,6 +120,8 @@ class File {
  private:
   friend int Open(std::string_view, OpenMode, File&, std::string*);
   friend std::FILE* ToStream(File&, const char*);
+  // What Open found, kept.
+  void Take(Descriptor descriptor, Place place, std::string_view path, OpenMode mode);
   Descriptor descriptor_;
   Place place_;
   std::string path_;  // as opened, to open again when the name moved on

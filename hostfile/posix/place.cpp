@@ -19,6 +19,7 @@
 
 #include "hostfile/descriptor_io.h"
 #include "hostfile/files.h"
+#include "hostfile/folders.h"
 
 namespace hostfile {
 
@@ -37,15 +38,8 @@ constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 #endif
 
 std::deque<std::string> Components(std::string_view path) {
-  std::deque<std::string> parts;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    if (end > start) parts.emplace_back(path.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
+  const std::vector<std::string> parts = SplitPath(path);
+  return {parts.begin(), parts.end()};
 }
 
 int OpenFolder(int at, const char* name, Descriptor& folder) {
@@ -236,10 +230,7 @@ int Open(std::string_view path, OpenMode mode, File& file, std::string* refusedL
     if (error != 0 && mode == OpenMode::Output && OpenLinkedStream(place, opened) == 0) error = 0;
     if (error == ENOENT) return NothingThere(path);
     if (error) return error;
-    file.descriptor_ = std::move(opened);
-    file.place_ = std::move(place);
-    file.path_ = std::string(path);
-    file.mode_ = mode;
+    file.Take(std::move(opened), std::move(place), path, mode);
     return 0;
   }
 }

@@ -160,10 +160,7 @@ int Open(std::string_view path, OpenMode mode, File& file, std::string* refusedL
   Descriptor opened;
   if (int error = OpenEntry(place, mode, opened)) return error;
   if (!place.folderPath.empty()) PlaceOfHandle(HandleOf(opened.get()), place);
-  file.descriptor_ = std::move(opened);
-  file.place_ = std::move(place);
-  file.path_ = std::string(path);
-  file.mode_ = mode;
+  file.Take(std::move(opened), std::move(place), path, mode);
   return 0;
 }
 
