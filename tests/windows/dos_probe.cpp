@@ -15,10 +15,17 @@
 //   create NAME        creates: the result
 //   find PATTERN ATTR  every entry found (ATTR in hexadecimal): name,
 //                      attributes and size, then "end"
+//   lock NAME          opens for reading and writing and takes the file's
+//                      lock alone, as the editor does to save: the result;
+//                      the file stays open and locked until the probe ends
+//   sleep MILLISECONDS waits (while the locks are held)
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <list>
 #include <string>
+#include <thread>
 
 #include "platform/dos/dos.h"
 
@@ -34,6 +41,7 @@ void ShowDrive() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::list<dos::File> locked;
   for (int i = 1; i < argc; ++i) {
     const std::string command = argv[i];
     const bool hasArgument = i + 1 < argc;
@@ -72,10 +80,18 @@ int main(int argc, char** argv) {
       for (int result = search.First(pattern, attributes, entry); result == 0; result = search.Next(entry))
         std::printf("found %s %02x %lld\n", entry.name.c_str(), entry.attributes, static_cast<long long>(entry.size));
       std::printf("end\n");
+    } else if (command == "lock" && hasArgument) {
+      dos::File& file = locked.emplace_back();
+      int result = dos::Open(argv[++i], dos::Access::ReadWrite, file);
+      if (result == 0) result = dos::Lock(file, true);
+      std::printf("lock %d\n", result);
+    } else if (command == "sleep" && hasArgument) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[++i])));
     } else {
       std::fprintf(stderr, "dos_probe: what is %s?\n", command.c_str());
       return 64;
     }
+    std::fflush(stdout);  // a test waits for each line as it comes
   }
   return 0;
 }
