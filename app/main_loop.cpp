@@ -91,6 +91,7 @@ void MainLoopPass() {
 
   HandleButtons();
   HandleKey();
+  session::ShowUnsavedChanges(editor.tileModified);
 }
 
 void MainLoop() {

@@ -86,6 +86,7 @@ int File::Release() { return std::exchange(descriptor_, -1); }
 
 int Open(std::string_view name, Access access, File& file) {
   Close(file);
+  if (int error = host::RefreshFiles()) return error;
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
   if (r.lastComponent.empty() && r.exists) return ErrAccessDenied;  // a directory
@@ -97,6 +98,7 @@ int Open(std::string_view name, Access access, File& file) {
 
 int Create(std::string_view name, File& file) {
   Close(file);
+  if (int error = host::RefreshFiles()) return error;
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
   if (r.lastComponent.empty() || r.lastComponent == "." || r.lastComponent == "..") return ErrAccessDenied;
@@ -181,6 +183,7 @@ int Close(File& file) {
 }
 
 int Erase(std::string_view name) {
+  if (int error = host::RefreshFiles()) return error;
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
   if (!r.exists) return ErrFileNotFound;

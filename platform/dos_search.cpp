@@ -14,6 +14,7 @@
 
 #include "platform/dos.h"
 #include "platform/dos_names.h"
+#include "platform/host.h"
 
 namespace dos {
 
@@ -169,6 +170,7 @@ void Folder::Reset(std::unique_ptr<FolderState> state) { state_ = std::move(stat
 
 int ReadFolder(std::string_view directory, Folder& folder) {
   folder.Reset(nullptr);
+  if (int error = host::RefreshFiles()) return error;
   ResolvedName r;
   // Named as a directory: ending in "\" ("" is the current one).
   std::string name = directory.empty() ? std::string(".") : std::string(directory);
@@ -194,6 +196,7 @@ Search::~Search() = default;
 
 int Search::First(std::string_view pattern, std::uint8_t attributes, FindEntry& entry) {
   state_.reset();
+  if (int error = host::RefreshFiles()) return error;
   ResolvedName r;
   if (int error = ResolveName(pattern, r, false)) return error;
   if (r.lastComponent.empty()) return ErrNoMoreFiles;

@@ -18,6 +18,7 @@ namespace {
 
 Options current;
 void (*exitAction)() = nullptr;
+int typedPrompts = 0;  // open, one inside the other
 
 bool TakesValue(const std::string& option) {
   return option == "--script" || option == "--snapshot" || option == "--sound-log";
@@ -129,6 +130,18 @@ void Idle() {
 
 void PresentNow() {
   if (display::IsOpen()) display::Present();
+}
+
+void ShowUnsavedChanges(bool unsaved) {
+  if (display::IsOpen()) display::ShowUnsavedChanges(unsaved);
+}
+
+void BeginTypedPrompt() {
+  if (typedPrompts++ == 0 && display::IsOpen()) display::ExpectTyping(true);
+}
+
+void EndTypedPrompt() {
+  if (typedPrompts > 0 && --typedPrompts == 0 && display::IsOpen()) display::ExpectTyping(false);
 }
 
 void SleepMilliseconds(int milliseconds) {

@@ -56,6 +56,14 @@ void Idle();
 void PresentNow();
 void SleepMilliseconds(int milliseconds);
 
+// What the program says of the work in hand, passed on to the window or
+// page (display.h): whether the tile has changes not yet saved, and whether
+// a typed prompt waits. Prompts may open inside one another; the host hears
+// when the first begins and the last ends.
+void ShowUnsavedChanges(bool unsaved);
+void BeginTypedPrompt();
+void EndTypedPrompt();
+
 // Writes the visual page (or the given page) as an indexed PNG. Returns false
 // and says why on stderr when the file cannot be written.
 bool WriteSnapshot(const std::string& path, int page = -1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "setformat/author_line.h"
+#include "setformat/set_file_check.h"
 #include "tilset/files.h"
 #include "tilset/sheet.h"
 
@@ -37,6 +38,15 @@ bool LoadSet(const std::string& path, SetContents& set, std::string& reason) {
   for (int i = 0; i < count; ++i)
     std::copy_n(set.bytes.begin() + TileRecordOffset(i + 1), TileRecordSize, set.tiles[i].begin());
   return true;
+}
+
+// A set whose tiles are to be used: it must be a tile set at all (the
+// check the web page makes of an upload), not a picture or text given by
+// mistake.
+bool LoadSetToUse(const std::string& path, SetContents& set, std::string& reason) {
+  if (!LoadSet(path, set, reason)) return false;
+  reason = SetFileProblem(set.bytes, set.size);
+  return reason.empty();
 }
 
 int WritePng(const std::string& path, const std::vector<std::uint8_t>& png) {
@@ -102,16 +112,14 @@ int RunInfo(const TilsetRequest& request) {
 int RunExport(const TilsetRequest& request) {
   SetContents set;
   std::string reason;
-  if (!LoadSet(request.setPath, set, reason)) return Fail(ExitBadInput, request.setPath, reason);
-  if (set.tiles.empty())
-    return Fail(ExitBadInput, request.setPath, "holds no whole tile (" + std::to_string(set.size) + " bytes)");
+  if (!LoadSetToUse(request.setPath, set, reason)) return Fail(ExitBadInput, request.setPath, reason);
   return WriteSheet(request.pngPath, set.tiles, request.layout);
 }
 
 int RunGet(const TilsetRequest& request) {
   SetContents set;
   std::string reason;
-  if (!LoadSet(request.setPath, set, reason)) return Fail(ExitBadInput, request.setPath, reason);
+  if (!LoadSetToUse(request.setPath, set, reason)) return Fail(ExitBadInput, request.setPath, reason);
   if (request.tile > static_cast<int>(set.tiles.size()))
     return Fail(ExitBadInput, request.setPath,
                 "holds " + std::to_string(set.tiles.size()) + (set.tiles.size() == 1 ? " tile" : " tiles") +

@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
+#include "platform/session.h"
 #include "ui/feedback.h"
 
 namespace {
@@ -58,7 +59,11 @@ void AddCharacter(const Field& field, std::string& text, int maxLength, std::uin
 
 }  // namespace
 
+TypedPrompt::TypedPrompt() { session::BeginTypedPrompt(); }
+TypedPrompt::~TypedPrompt() { session::EndTypedPrompt(); }
+
 void EditLine(std::string& text, int maxLength) {
+  const TypedPrompt prompt;
   const Field field = StartField();
   text.clear();
   for (;;) {
@@ -90,6 +95,7 @@ void EditLine(std::string& text, int maxLength) {
 }
 
 void EditLineWithDefault(const std::string& defaultText, std::string& text, int maxLength) {
+  const TypedPrompt prompt;
   const int x0 = gfx::GetX();
   const int y0 = gfx::GetY();
   const Field field = StartField();

@@ -64,6 +64,11 @@ export async function openPage(session, { beforeLoad } = {}) {
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
+  // Leaving a page with unsaved work asks; tests that reload mean it,
+  // unless they watch the question themselves.
+  page.on('dialog', (d) => {
+    if (d.type() === 'beforeunload' && !page.watchingUnload) d.accept();
+  });
   await page.setViewport({ width: 1300, height: 1100 });
   if (beforeLoad) await beforeLoad(page);
   await page.goto(`${session.origin}/`);
