@@ -38,9 +38,6 @@ var OrvaleBrowserLibrary = {
     typing: false,      // the program waits for typed text
     afterEscape: false, // the last key on the screen was Esc: Tab leaves it
     lastPointerType: '',
-    // Counted for tests and benchmarks: how often a waiting program was
-    // woken, and how many times the screen was drawn.
-    activity: {wakeUps: 0, frames: 0},
 
     publish: function() {
       // The program's exit (a confirmed Quit, a failed start) ends up here;
@@ -58,7 +55,6 @@ var OrvaleBrowserLibrary = {
         return OrvaleBrowser.open && OrvaleBrowser.waiting && OrvaleBrowser.settled &&
                OrvaleBrowser.queue.length === 0;
       };
-      Module['orvaleActivity'] = OrvaleBrowser.activity;
     },
 
     // Resumes the paused program. Its exit, when it comes while resuming,
@@ -341,7 +337,6 @@ var OrvaleBrowserLibrary = {
       B.image.data.set(HEAPU8.subarray(start, start + width * 4), row * rowBytes + x * 4);
     }
     B.context.putImageData(B.image, 0, 0, x, y, width, height);
-    B.activity.frames++;
     // For the benchmarks: when the first and the latest frame were shown
     // (milliseconds since the navigation started).
     var now = performance.now();
@@ -380,7 +375,6 @@ var OrvaleBrowserLibrary = {
         clearTimeout(timer);
         B.wake = null;
         B.waiting = false;
-        B.activity.wakeUps++;
         B.resume(wakeUp);
       };
       timer = setTimeout(done, milliseconds);

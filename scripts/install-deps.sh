@@ -8,7 +8,7 @@ set -euo pipefail
 
 # The web edition: Debian's emscripten, and node to serve the site. Node and
 # npm count as there when their commands are, whoever packaged them.
-web_packages=(cmake emscripten)
+web_packages=(cmake emscripten g++ libpng-dev gzip)
 web_commands=(node:nodejs)
 
 if [ "${1:-}" = web ]; then

@@ -1,25 +1,70 @@
 // The page around the program: the screen's size, uploads and downloads,
-// messages, and what is shown when the program has ended.
+// messages, what is shown when the program has ended or cannot start, and
+// the service worker that keeps the site for offline use.
 
 (function() {
   'use strict';
+
+  var ScreenWidth = 640, ScreenHeight = 350;
+  // The EGA screen's 4:3 shape: a pixel is this much taller than wide.
+  var PixelAspect = (3 / 4) * (ScreenWidth / ScreenHeight);
+  var WholeScaleSetting = 'orvale-whole-scale';
 
   var canvas = document.getElementById('screen');
   var box = document.getElementById('screen-box');
   var message = document.getElementById('message');
   var uploadInput = document.getElementById('upload-file');
   var downloadList = document.getElementById('download-file');
+  var wholeScale = document.getElementById('whole-scale');
 
   function say(text) { message.textContent = text; }
 
-  // The largest 4:3 box of whole pixels that fits the space below the bar.
-  function fit() {
-    var width = box.clientWidth, height = box.clientHeight;
-    if (width * 3 >= height * 4) width = Math.floor(height * 4 / 3);
-    else height = Math.floor(width * 3 / 4);
-    canvas.style.width = Math.max(width, 1) + 'px';
-    canvas.style.height = Math.max(height, 1) + 'px';
+  function storedSetting() {
+    try { return localStorage.getItem(WholeScaleSetting) === 'on'; } catch (e) { return false; }
   }
+  function storeSetting(on) {
+    try { localStorage.setItem(WholeScaleSetting, on ? 'on' : 'off'); } catch (e) {}
+  }
+
+  // The screen's size in CSS pixels for the space it has. Fitted: the
+  // largest 4:3 box. Whole-number: every screen pixel the same whole
+  // number of device pixels wide, and as many tall as keeps the shape
+  // nearest, so every canvas cell is the same size. Below 640x350 either
+  // way, the screen is shown 1:1 and the page scrolls: no pixel row is
+  // ever dropped.
+  function screenSize(width, height, whole) {
+    var ratio = window.devicePixelRatio || 1;
+    var size = null;
+    if (whole) {
+      for (var across = Math.floor(width * ratio / ScreenWidth); across >= 1 && !size; across--) {
+        var down = Math.max(1, Math.round(across * PixelAspect));
+        if (ScreenHeight * down <= height * ratio) size = [ScreenWidth * across / ratio, ScreenHeight * down / ratio];
+      }
+    } else {
+      if (width * 3 >= height * 4) width = Math.floor(height * 4 / 3);
+      else height = Math.floor(width * 3 / 4);
+      size = [width, height];
+    }
+    if (!size || size[0] < ScreenWidth || size[1] < ScreenHeight) size = [ScreenWidth, ScreenHeight];
+    return size;
+  }
+
+  // The first view is the screen: the box fills the window below the bar.
+  function fit() {
+    var top = box.getBoundingClientRect().top + window.scrollY;
+    var height = Math.max(window.innerHeight - top, 1);
+    var width = document.documentElement.clientWidth;
+    box.style.height = height + 'px';
+    var size = screenSize(width, height, wholeScale.checked);
+    box.style.height = Math.max(height, size[1]) + 'px';
+    canvas.style.width = size[0] + 'px';
+    canvas.style.height = size[1] + 'px';
+  }
+  wholeScale.checked = storedSetting();
+  wholeScale.addEventListener('change', function() {
+    storeSetting(wholeScale.checked);
+    fit();
+  });
   window.addEventListener('resize', fit);
   fit();
 
@@ -36,12 +81,15 @@
       chain = chain.then(function() {
         var refused = d.refusal(file.name, file.size);
         if (refused) return refused;
-        var existing = d.existing(file.name);
-        if (existing && !window.confirm(existing + ' is already in ' + d.currentFolder() + '. Replace it?'))
-          return file.name + ' was not uploaded.';
-        return file.arrayBuffer().then(function(bytes) {
-          return d.upload(file.name, new Uint8Array(bytes));
-        }, function() { return file.name + ' could not be read.'; });
+        // Another tab may have stored a file of that name meanwhile.
+        return d.refresh().then(function() {
+          var existing = d.existing(file.name);
+          if (existing && !window.confirm(existing + ' is already in ' + d.currentFolder() + '. Replace it?'))
+            return file.name + ' was not uploaded.';
+          return file.arrayBuffer().then(function(bytes) {
+            return d.upload(file.name, new Uint8Array(bytes));
+          }, function() { return file.name + ' could not be read.'; });
+        });
       }).then(say);
     });
     return chain;
@@ -65,9 +113,8 @@
     if (e.dataTransfer && e.dataTransfer.files.length) uploadFiles(e.dataTransfer.files);
   });
 
-  function listFiles() {
+  function showFiles() {
     var d = disk();
-    if (!d || !Module.calledRun) return;
     var chosen = downloadList.value;
     while (downloadList.options.length > 1) downloadList.remove(1);
     d.files().forEach(function(f) {
@@ -75,6 +122,14 @@
       downloadList.add(option);
       if (f.path === chosen) option.selected = true;
     });
+  }
+
+  // The list shows what the disk holds, other tabs' files included.
+  function listFiles() {
+    var d = disk();
+    if (!d || !Module.calledRun) return;
+    showFiles();
+    d.refresh().then(showFiles);
   }
   downloadList.addEventListener('focus', listFiles);
   downloadList.addEventListener('mousedown', listFiles);
@@ -103,22 +158,35 @@
     setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
   });
 
-  function ended(text) {
+  // In place of the screen: why the program is not there, and "Start
+  // again" only when starting again can help.
+  function ended(text, canStartAgain) {
     canvas.hidden = true;
     document.getElementById('ended-text').textContent = text;
     document.getElementById('ended').hidden = false;
     var again = document.getElementById('start-again');
+    again.hidden = !canStartAgain;
+    if (!canStartAgain) return;
     again.focus();
     again.onclick = function() { location.reload(); };
   }
 
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    ended('This browser cannot run Orvale: it has no WebAssembly, which Orvale is built on. ' +
+          'A current Firefox, Chrome, Edge or Safari runs it, as do most browsers made since 2017. ' +
+          'Where WebAssembly has been turned off, turning it on again is enough.', false);
+    return;
+  }
+
   window.Module = {
     canvas: canvas,
+    typingInput: document.getElementById('typing'),
     arguments: ['SAMPLE.TIL'],
     print: function(text) { console.log(text); },
     printErr: function(text) { console.warn(text); },
     onDiskReady: function(persistent) {
       document.getElementById('note').hidden = persistent;
+      fit();
       listFiles();
     },
     onDiskFailed: function(reason) {
@@ -127,8 +195,20 @@
     // The program ends only through exit: a confirmed Quit (0), or a
     // graphics start that failed (1).
     onEnd: function(status) {
-      ended(status === 0 ? 'Orvale has ended.' : 'Orvale could not start (status ' + status + ').');
+      ended(status === 0 ? 'Orvale has ended.' : 'Orvale could not start (status ' + status + ').', true);
     },
-    onAbort: function() { ended('Orvale stopped because of an error.'); },
+    onAbort: function() { ended('Orvale stopped because of an error.', true); },
   };
+  var program = document.createElement('script');
+  program.src = 'orvale.js';
+  program.async = true;
+  document.body.appendChild(program);
+
+  // Once the page has loaded, the browser keeps the site's files, for
+  // offline use and a quicker start next time.
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', function() {
+      navigator.serviceWorker.register('sw.js').catch(function() {});
+    });
+  }
 })();

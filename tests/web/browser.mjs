@@ -57,10 +57,11 @@ export async function startBrowser() {
   };
 }
 
-// A page in a context of its own (its own storage, so a first visit), at
-// the editor's title screen with the program waiting for input.
-export async function openPage(session, { beforeLoad } = {}) {
-  const context = await session.browser.createBrowserContext();
+// A page in a context of its own (its own storage, so a first visit), or
+// with `shared` a tab of the browser's one profile, at the editor's title
+// screen with the program waiting for input.
+export async function openPage(session, { beforeLoad, shared = false } = {}) {
+  const context = shared ? session.browser.defaultBrowserContext() : await session.browser.createBrowserContext();
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
