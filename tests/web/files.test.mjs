@@ -9,7 +9,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import {
-  diskFile, differences, download, env, openPage, pressKey, replay, runNative, SampleFiles, screenIndices, settled,
+  assertSamePixels, diskFile, download, env, openPage, pressKey, replay, runNative, SampleFiles, settled,
   startBrowser, startFolder, temporaryDirectory, upload, writeScript,
 } from './browser.mjs';
 import { skipWithoutSite } from './site.mjs';
@@ -24,11 +24,6 @@ let session;
 before(async () => { session = await startBrowser(); });
 after(async () => { await session.close(); });
 
-async function samePixels(page, native) {
-  const diff = differences(await screenIndices(page, native.snapshot.palette), native.snapshot);
-  assert.equal(diff.count, 0, `${diff.count} pixels differ, first: ${diff.first.join('; ')}`);
-}
-
 async function reload(page) {
   await page.reload();
   await settled(page);
@@ -40,7 +35,7 @@ test('a tile saved into a new set is still there after a reload, byte for byte',
   const expected = readFileSync(join(native.folder, 'NEWSET.TIL'));
   const page = await openPage(session);
   await replay(page, script);
-  await samePixels(page, native);
+  await assertSamePixels(page, native);
   await reload(page);
   assert.deepEqual(await diskFile(page, `${StartFolder}/NEWSET.TIL`), expected);
   assert.deepEqual(await diskFile(page, `${StartFolder}/SAMPLE.TIL`), sample);
@@ -62,7 +57,7 @@ test('an uploaded set is read into the panel, and a download brings back its byt
   const page = await openPage(session);
   assert.match(await upload(page, join(dir, 'UPLOAD.TIL')), /uploaded to C:\\ORVALE/);
   await replay(page, script);
-  await samePixels(page, native);
+  await assertSamePixels(page, native);
   assert.deepEqual(await download(page, `${StartFolder}/UPLOAD.TIL`, dir + '/downloads'), uploaded);
   assert.deepEqual(await download(page, `${StartFolder}/SAMPLE.TIL`, dir + '/downloads'), sample);
   await page.browserContext().close();
@@ -128,7 +123,7 @@ test('an upload is named as the program lists it, and the program reads it by th
   const script = writeScript(dir, 'read_listed.script', ['key Space', 'key R', `type ${listed[1]}`, 'key Enter']);
   const native = runNative(script, { folder: startFolder({ 'my tile set.til': set }) });
   await replay(page, script);
-  await samePixels(page, native);
+  await assertSamePixels(page, native);
   await page.browserContext().close();
 });
 
@@ -148,7 +143,7 @@ test('odd files that pass the checks are handled as the native program handles t
     const native = runNative(join(scripts, name), { folder: folder() });
     await reload(page);
     await replay(page, join(scripts, name));
-    await samePixels(page, native);
+    await assertSamePixels(page, native);
   }
   assert.deepEqual(await diskFile(page, `${StartFolder}/BAD.TIL`), partSet);
   assert.deepEqual(await diskFile(page, `${StartFolder}/BAD.PCX`), cutPicture);
@@ -176,7 +171,7 @@ for (const [what, refuse] of Object.entries(refusals)) {
     const page = await openPage(session);
     await page.evaluate(refuse);
     await replay(page, script);
-    await samePixels(page, native);
+    await assertSamePixels(page, native);
     await pressKey(page, 27, 0);
     // An upload that cannot be stored changes nothing either, not even the
     // file it was to replace.
@@ -202,7 +197,7 @@ test('without storage the page says files will not be kept, and the program stil
   const script = join(scripts, 'save_new_set.script');
   const native = runNative(script);
   await replay(page, script);
-  await samePixels(page, native);
+  await assertSamePixels(page, native);
   assert.deepEqual(await diskFile(page, `${StartFolder}/NEWSET.TIL`), readFileSync(join(native.folder, 'NEWSET.TIL')));
   assert.deepEqual(page.errors, []);
   await page.browserContext().close();
@@ -219,7 +214,7 @@ test('a sample that cannot be fetched is missing, as a missing file is natively,
   const script = join(scripts, 'leave_title.script');
   const native = runNative(script, { folder: startFolder({}, SampleFiles.filter((n) => n !== 'SAMPLE.TIL')) });
   await replay(page, script);
-  await samePixels(page, native);
+  await assertSamePixels(page, native);
   assert.deepEqual(page.errors, []);
   await page.browserContext().close();
 });
