@@ -12,7 +12,7 @@
 #include "help/help_viewer.h"
 #include "help/info_box.h"
 #include "import/import_picture.h"
-#include "platform/key_codes.h"
+#include "platform/input/key_codes.h"
 #include "tileset/author_delete.h"
 #include "tileset/move_tile.h"
 #include "tileset/panel.h"

@@ -4,7 +4,7 @@
 
 #include "app/startup.h"
 #include "app/window_icon.h"
-#include "platform/session.h"
+#include "platform/session/session.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "editor/region_pointer.h"
 #include "editor/region_table.h"
 #include "editor/tile.h"
-#include "platform/ascii.h"
-#include "platform/keyboard.h"
-#include "platform/session.h"
+#include "platform/base/ascii.h"
+#include "platform/input/keyboard.h"
+#include "platform/session/session.h"
 #include "ui/feedback.h"
 #include "ui/pointer.h"
 

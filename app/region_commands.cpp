@@ -8,7 +8,7 @@
 #include "editor/undo.h"
 #include "help/help_viewer.h"
 #include "help/info_box.h"
-#include "platform/speaker.h"
+#include "platform/sound/speaker.h"
 #include "tileset/move_tile.h"
 #include "tools/fill.h"
 #include "tools/shapes.h"

@@ -13,10 +13,10 @@
 #include "editor/region_pointer.h"
 #include "editor/tile.h"
 #include "editor/tool_buttons.h"
-#include "platform/colour_names.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
-#include "platform/session.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
+#include "platform/session/session.h"
 #include "tileset/panel.h"
 #include "ui/pointer.h"
 
@@ -65,7 +65,9 @@ void StartGraphics() {
 void ShutDown() {
   gfx::CloseGraphics();
   dos::SelectDrive(editor.startDrive);
-  dos::ReturnToDirectory(editor.startDirectory);
+  // On the way out there is no screen left to report on: a start folder
+  // that has gone stays gone, and the process ends where it is.
+  static_cast<void>(dos::ReturnToDirectory(editor.startDirectory));
 }
 
 void ShowEditorScreen() {

@@ -1,8 +1,8 @@
 // The title screen shown while the user gets ready.
 
 #include "app/startup.h"
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "ui/feedback.h"
 #include "ui/pointer.h"
 

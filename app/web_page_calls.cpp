@@ -12,7 +12,7 @@
 #include <string>
 
 #include "import/pcx_decode.h"
-#include "platform/dos_names.h"
+#include "platform/dos/dos_names.h"
 #include "setformat/set_file_check.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "editor/colours.h"
 #include "editor/editor_state.h"
 #include "editor/tile.h"
-#include "platform/graphics.h"
-#include "platform/mouse.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/mouse.h"
 #include "ui/pointer.h"
 
 namespace {

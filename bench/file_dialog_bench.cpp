@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/session.h"
+#include "platform/graphics/graphics.h"
+#include "platform/session/session.h"
 #include "ui/file_dialog.h"
 #include "ui/pointer.h"
 

@@ -15,7 +15,7 @@
 #include "help/help_file.h"
 #include "help/help_pager.h"
 #include "help/help_search.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 
 namespace {
 

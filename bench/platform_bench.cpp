@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/graphics.h"
-#include "platform/session.h"
+#include "platform/graphics/graphics.h"
+#include "platform/session/session.h"
 
 namespace {
 

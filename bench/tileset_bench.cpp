@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/program_state.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
-#include "platform/session.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/graphics.h"
+#include "platform/session/session.h"
 #include "tileset/panel.h"
 #include "tileset/set_file.h"
 #include "tileset/tileset_state.h"

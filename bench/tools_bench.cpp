@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "editor/tile.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "tools/seed_fill.h"
 #include "tools/shapes.h"
 #include "tools/stamp_layout.h"

@@ -6,8 +6,8 @@
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
 #include "editor/tile.h"
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "ui/pointer.h"
 
 namespace {

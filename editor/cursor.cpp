@@ -6,8 +6,8 @@
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
 #include "editor/tile.h"
-#include "platform/key_codes.h"
-#include "platform/speaker.h"
+#include "platform/input/key_codes.h"
+#include "platform/sound/speaker.h"
 #include "ui/pointer.h"
 
 namespace {

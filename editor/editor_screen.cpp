@@ -5,8 +5,8 @@
 
 #include "editor/colours.h"
 #include "editor/editor_screen.h"
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "ui/feedback.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/colour_names.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/colour_names.h"
 
 enum class Tool : int {
   Pencil = 1,

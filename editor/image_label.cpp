@@ -3,8 +3,8 @@
 
 #include "editor/image_label.h"
 
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "ui/window.h"
 
 void ShowImageLabel(const std::string& name, int number) {

@@ -2,8 +2,8 @@
 
 #include "editor/tool_buttons.h"
 #include "editor/region_pointer.h"
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "ui/pointer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "editor/region_pointer.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "ui/pointer.h"
 
 namespace {

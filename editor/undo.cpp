@@ -5,7 +5,7 @@
 
 #include "editor/region_pointer.h"
 #include "editor/tile.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "ui/pointer.h"
 
 namespace {

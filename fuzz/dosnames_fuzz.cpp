@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/dos_names.h"
+#include "platform/dos/dos_names.h"
 #include "tests/support/dos_names_reference.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
-#include "platform/dos_names.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_names.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ std::string ReadDos(const std::string& name) {
   if (dos::Open(name, dos::Access::Read, file) != 0) return "(cannot open " + name + ")";
   std::string text(MaxNameBytes + 1, '\0');
   std::size_t got = 0;
-  dos::Read(file, text.data(), text.size(), got);
+  if (dos::Read(file, text.data(), text.size(), got) != 0) return "(cannot read " + name + ")";
   text.resize(got);
   return text;
 }

@@ -20,7 +20,7 @@
 #include "help/help_limits.h"
 #include "help/help_pager.h"
 #include "help/help_wrap.h"
-#include "platform/text_lines.h"
+#include "platform/dos/text_lines.h"
 
 namespace {
 

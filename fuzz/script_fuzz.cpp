@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/script_parse.h"
+#include "platform/host/script/script_parse.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/web_keys.h"
+#include "platform/host/web/web_keys.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

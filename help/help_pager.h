@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "help/help_file.h"
-#include "platform/text_lines.h"
+#include "platform/dos/text_lines.h"
 
 struct HelpPager {
   dos::TextReader text;

@@ -1,7 +1,7 @@
 #include "help/help_search.h"
 
-#include "platform/dos.h"
-#include "platform/program_location.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/program_location.h"
 
 std::string JoinDosName(std::string_view directory, std::string_view name) {
   std::string joined(directory);

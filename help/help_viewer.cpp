@@ -8,9 +8,9 @@
 #include "help/help_pager.h"
 #include "help/help_search.h"
 #include "help/help_wrap.h"
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
-#include "platform/key_codes.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/key_codes.h"
 #include "ui/boxes.h"
 #include "ui/feedback.h"
 #include "ui/pointer.h"
@@ -207,7 +207,7 @@ void ShowHelp() {
     defaultButton = pager.currentPage == 1 ? NextButton : choice;
     if (quit || pager.currentPage > pager.pageCount) break;
   }
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   if (!readable) ShowDamagedHelpBox();
   HidePointer();
   ShowPointerForRegion();

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 
 // The name the help file is opened under: "orvale.hlp" at start; after a
 // failed open the full name the search found, or empty when it found nothing

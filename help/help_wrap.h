@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 using TextMeasure = int (*)(std::string_view text);
 

@@ -1,7 +1,7 @@
 #include "help/info_box.h"
 
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "ui/feedback.h"
 #include "ui/pointer.h"
 #include "ui/window.h"

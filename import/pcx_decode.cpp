@@ -18,7 +18,7 @@
 #include <array>
 #include <cstring>
 
-#include "platform/plane_spread.h"
+#include "import/plane_spread.h"
 
 // Built twice where the compiler can: for processors with 256-bit vectors
 // (their fixed blocks and merges take half the instructions) and for any
@@ -91,7 +91,7 @@ void DecodeLines(const std::uint8_t* data, const std::uint8_t* end, int bytesPer
   std::uint64_t* const line = buffer.data();
   std::uint64_t* const lineEnd = line + PlaneCount * bytesPerLine;
   std::uint64_t* fill = line;  // where the next decoded byte goes
-  const std::uint64_t* const spread = gfx::PlaneByteSpread.data();
+  const std::uint64_t* const spread = pcx::PlaneByteSpread.data();
 
   // Stores one literal or run and writes the lines it completes; true when
   // the bytes have run out with a line, after which nothing is written.

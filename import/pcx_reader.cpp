@@ -4,9 +4,9 @@
 #include "import/pcx_reader.h"
 
 #include "import/pcx_decode.h"
-#include "platform/colour_names.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "ui/boxes.h"
 #include "ui/disk_error.h"
 
@@ -45,7 +45,7 @@ int ReadPcxFile(const std::string& fileName, std::vector<std::uint8_t>& image) {
   }
   image.resize(total);
   // A failed close loses nothing of a file that was only read.
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   return 0;
 }
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "editor/region_pointer.h"
-#include "platform/colour_names.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/keyboard.h"
 #include "tileset/panel.h"
 #include "tileset/set_file.h"
 #include "tileset/tileset_state.h"
@@ -31,7 +31,7 @@ int ReadFirstRecord(const std::string& name, TileRecord& record) {
   if (pointer.pointerVisible) MovePointer(pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
   std::size_t bytesRead = 0;
   if (int code = dos::Read(file, record.data(), record.size(), bytesRead)) return code;
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   return bytesRead == record.size() ? 0 : dos::ErrDiskRead;
 }
 

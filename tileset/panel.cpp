@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "editor/region_pointer.h"
-#include "platform/colour_names.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "tileset/panel_geometry.h"
 #include "tileset/set_file.h"
 #include "tileset/tileset_state.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 TileRecord PackTileFromScreen(int x, int y) {
   // The thumbnails and the working tile live on page 0; reading the page
@@ -21,7 +21,7 @@ int MeasureSetFile(std::string_view name, int& tileCount) {
   std::int64_t size = 0;
   if (int code = dos::Size(file, size)) return code;
   tileCount = TileCountForSize(size);
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   return 0;
 }
 
@@ -31,7 +31,7 @@ int ReadSetBlock(std::string_view name, int tileCount, SetFileImage& image) {
   image.block.assign(FullSetSize, 0);
   std::size_t bytesRead = 0;
   if (int code = dos::Read(file, image.block.data(), image.block.size(), bytesRead)) return code;
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   // A file that shrank between the two opens yields what it still holds.
   image.tileCount = std::min(tileCount, static_cast<int>(bytesRead / TileRecordSize));
   image.authorField = TakeAuthorField(image.block.data(), image.tileCount);
@@ -90,7 +90,7 @@ int ReadTileRecord(std::string_view name, int tile, TileRecord& record, bool& wh
   std::size_t bytesRead = 0;
   if (int code = dos::Read(file, record.data(), record.size(), bytesRead)) return code;
   whole = bytesRead == record.size();
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   return 0;
 }
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "setformat/author_line.h"
 #include "setformat/record_write.h"
 #include "setformat/tile_record.h"

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "editor/image_label.h"
-#include "platform/colour_names.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/key_codes.h"
+#include "platform/input/keyboard.h"
 #include "tileset/panel.h"
 #include "tileset/panel_geometry.h"
 #include "tileset/set_file.h"

@@ -4,8 +4,8 @@
 
 #include "editor/editor_state.h"
 #include "editor/tile.h"
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "tools/drag_frame.h"
 #include "tools/ellipse_math.h"
 #include "tools/shape_drawing.h"

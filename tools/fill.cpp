@@ -7,8 +7,8 @@
 #include "editor/region_pointer.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "tools/seed_fill.h"
 #include "ui/pointer.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "editor/tile.h"
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "tools/drag_frame.h"
 #include "tools/fill.h"
 #include "ui/feedback.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "editor/editor_state.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "tools/ellipse_math.h"
 #include "tools/shapes.h"
 

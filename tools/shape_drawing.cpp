@@ -2,7 +2,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/tile.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 void DrawInsidePreview(const std::function<void()>& draw) {
   gfx::SetViewport(PreviewLeft, PreviewTop, PreviewLeft + TileSize - 1, PreviewTop + TileSize - 1, true);

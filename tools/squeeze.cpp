@@ -1,6 +1,6 @@
 #include "tools/squeeze.h"
 
-#include "platform/ascii.h"
+#include "platform/base/ascii.h"
 #include "tools/glyphs.h"
 
 bool StampsAsSpace(unsigned char c) { return FindGlyph(SmallFont, 1, UpperAscii(c)) == nullptr; }

@@ -1,7 +1,7 @@
 #include "tools/stamp_layout.h"
 
 #include "editor/tile.h"
-#include "platform/ascii.h"
+#include "platform/base/ascii.h"
 #include "tools/glyphs.h"
 #include "tools/squeeze.h"
 

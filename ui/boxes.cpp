@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/ascii.h"
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/base/ascii.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/key_codes.h"
+#include "platform/input/keyboard.h"
 #include "ui/feedback.h"
 #include "ui/pointer.h"
 #include "ui/track_pointer.h"

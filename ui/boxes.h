@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/key_codes.h"
+#include "platform/input/key_codes.h"
 
 // Up to three lines separated by character 13. True only for YES.
 bool ConfirmBox(int x, int y, std::string_view message);

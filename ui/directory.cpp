@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/ascii.h"
+#include "platform/base/ascii.h"
 
 int ReadDirectory(dos::Folder& folder, std::string_view pattern, std::uint8_t attributeMask,
                   std::vector<std::string>& list) {

@@ -4,9 +4,9 @@
 
 #include <utility>
 
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/keyboard.h"
 #include "ui/window.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include "ui/feedback.h"
 
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/speaker.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/keyboard.h"
+#include "platform/sound/speaker.h"
 #include "ui/pointer.h"
 #include "ui/track_pointer.h"
 

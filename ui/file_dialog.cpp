@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/colour_names.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
-#include "platform/speaker.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/key_codes.h"
+#include "platform/input/keyboard.h"
+#include "platform/sound/speaker.h"
 #include "ui/directory.h"
 #include "ui/feedback.h"
 #include "ui/file_dialog_parts.h"

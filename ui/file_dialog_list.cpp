@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/colour_names.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "ui/directory.h"
 #include "ui/feedback.h"
 #include "ui/file_dialog_parts.h"
@@ -46,9 +46,11 @@ void DrawDirectoryRow(int row, const std::string& name) {
 }  // namespace
 
 void ReadLists(FileDialogState& dialog) {
-  // One read of the directory serves both lists.
+  // One read of the directory serves both lists. A folder that cannot be
+  // read is left empty, so both lists show nothing, as a search that found
+  // nothing did.
   dos::Folder folder;
-  dos::ReadFolder("", folder);
+  static_cast<void>(dos::ReadFolder("", folder));
   dialog.fileCount = ReadDirectory(folder, dialog.wildcard, 0, dialog.fileList);
   dialog.dirCount = ReadDirectory(folder, "*.*", dos::AttrDirectory, dialog.dirList);
 }

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/colour_names.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
+#include "platform/dos/dos.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "ui/directory.h"
 #include "ui/file_dialog_parts.h"
 

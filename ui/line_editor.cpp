@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "platform/graphics.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
-#include "platform/session.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/key_codes.h"
+#include "platform/input/keyboard.h"
+#include "platform/session/session.h"
 #include "ui/feedback.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/key_codes.h"
+#include "platform/input/key_codes.h"
 
 // What Esc returns: the one-character text 27.
 inline const std::string EscapeResult(1, static_cast<char>(KeyEsc));

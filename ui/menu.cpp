@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
-#include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/key_codes.h"
+#include "platform/input/keyboard.h"
 #include "ui/feedback.h"
 #include "ui/pointer.h"
 #include "ui/track_pointer.h"

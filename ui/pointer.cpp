@@ -6,8 +6,8 @@
 
 #include "ui/pointer.h"
 
-#include "platform/graphics.h"
-#include "platform/mouse.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/mouse.h"
 
 PointerAndMouse pointer;
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 enum PointerShape : int {
   NoPointer = 0,  // follow the position without drawing

@@ -6,8 +6,8 @@
 #include <array>
 #include <optional>
 
-#include "platform/colour_names.h"
-#include "platform/graphics.h"
+#include "platform/graphics/colour_names.h"
+#include "platform/graphics/graphics.h"
 #include "ui/feedback.h"
 
 namespace {

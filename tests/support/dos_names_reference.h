@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ascii.h"
-#include "platform/dos_names.h"
+#include "platform/base/ascii.h"
+#include "platform/dos/dos_names.h"
 
 namespace testsupport {
 

@@ -10,7 +10,7 @@
 #include "app/key_tables.h"
 #include "editor/colours.h"
 #include "editor/tile.h"
-#include "platform/ascii.h"
+#include "platform/base/ascii.h"
 
 namespace {
 

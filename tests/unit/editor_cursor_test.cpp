@@ -9,7 +9,7 @@
 #include "app/program_state.h"
 #include "editor/editor_state.h"
 #include "editor/tile.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "tests/support/screen_geometry.h"
 #include "ui/pointer.h"
 

@@ -8,7 +8,7 @@
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
 #include "editor/region_table.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "ui/pointer.h"
 
 namespace {

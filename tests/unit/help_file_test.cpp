@@ -10,7 +10,7 @@
 #include "help/help_file.h"
 #include "help/help_limits.h"
 #include "help/help_wrap.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 

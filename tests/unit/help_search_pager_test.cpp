@@ -15,8 +15,8 @@
 #include "help/help_pager.h"
 #include "help/help_search.h"
 #include "help/help_viewer.h"
-#include "platform/dos.h"
-#include "platform/text_lines.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/text_lines.h"
 #include "tests/support/run_program.h"
 #include "tests/support/short_named_dir.h"
 
@@ -45,7 +45,7 @@ class HelpFileFixture : public ::testing::Test {
     ResetProgramState();
   }
   void TearDown() override {
-    dos::ChangeDirectory(savedDirectory_);
+    EXPECT_EQ(dos::ChangeDirectory(savedDirectory_), 0);
     setenv("PATH", savedPath_.c_str(), 1);
     ResetProgramState();
   }
@@ -64,7 +64,7 @@ TEST_F(HelpFileFixture, FoundAlongPathKeepsTheFullName) {
   const std::string found = "C:\\TMP\\" + dir_.path().substr(5) + "\\BIN\\orvale.hlp";
   ASSERT_EQ(dos::GetEnvironment("PATH") + "\\orvale.hlp", found);
   EXPECT_EQ(helpFileName, found);
-  dos::Close(file);
+  dos::CloseAfterReading(file);
   // From then on the file opens under that name, wherever the user went.
   ASSERT_EQ(dos::ChangeDirectory(dos::DosNameOfHostDirectory(dir_.path())), 0);
   ASSERT_TRUE(OpenHelpFile(file));

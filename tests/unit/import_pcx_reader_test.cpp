@@ -9,7 +9,7 @@
 
 #include "import/pcx_decode.h"
 #include "import/pcx_reader.h"
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "tests/support/run_program.h"
 
 namespace {

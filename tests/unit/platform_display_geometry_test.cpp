@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/display_geometry.h"
+#include "platform/host/shared/display_geometry.h"
 
 namespace {
 

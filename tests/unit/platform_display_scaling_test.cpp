@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display_geometry.h"
-#include "platform/display_scaling.h"
+#include "platform/host/sdl/display_scaling.h"
+#include "platform/host/shared/display_geometry.h"
 
 namespace {
 

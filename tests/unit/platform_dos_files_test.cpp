@@ -20,7 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/text_lines.h"
 #include "tests/support/run_program.h"
 
 namespace fs = std::filesystem;
@@ -450,32 +451,36 @@ TEST_F(DosFiles, DrivesAndTheCurrentDirectory) {
 }
 
 TEST_F(DosFiles, TextFilesLineByLine) {
+  // The help viewer's reader over an open file, a block at a time.
   WriteWholeFile(Host("TEXT.HLP"), "one\r\ntwo\n\n" + std::string(300, 'x') + "\r\nlast\x1a" + "ignored\n");
   dos::File file;
   ASSERT_EQ(dos::Open("TEXT.HLP", dos::Access::Read, file), 0);
+  dos::TextReader reader = dos::ReadTextOf(file);
+  reader.blockSize = 16;  // lines across block edges
   std::vector<std::string> lines;
   std::string line;
-  while (dos::ReadLine(file, line)) lines.push_back(line);
+  while (dos::NextTextLine(reader, line)) lines.push_back(line);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "one");
   EXPECT_EQ(lines[1], "two");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[3], std::string(255, 'x'));  // cut, and the rest of the line skipped
   EXPECT_EQ(lines[4], "last");
-  EXPECT_FALSE(dos::ReadLine(file, line));
+  EXPECT_FALSE(dos::NextTextLine(reader, line));
 
-  // After a line the file stands right behind it; a last line needs no LF.
+  // A noted line is read again after one seek; a last line needs no LF.
   WriteWholeFile(Host("TWO.TXT"), "first\nsecond");
   ASSERT_EQ(dos::Open("TWO.TXT", dos::Access::Read, file), 0);
-  ASSERT_TRUE(dos::ReadLine(file, line));
-  char rest[16];
-  std::size_t got = 0;
-  ASSERT_EQ(dos::Read(file, rest, sizeof rest, got), 0);
-  EXPECT_EQ(std::string(rest, got), "second");
-  ASSERT_EQ(dos::Seek(file, 6), 0);
-  ASSERT_TRUE(dos::ReadLine(file, line));
+  reader = dos::ReadTextOf(file);
+  ASSERT_TRUE(dos::NextTextLine(reader, line));
+  const std::int64_t second = dos::TextOffset(reader);
+  EXPECT_EQ(second, 6);
+  ASSERT_TRUE(dos::NextTextLine(reader, line));
   EXPECT_EQ(line, "second");
-  EXPECT_FALSE(dos::ReadLine(file, line));
+  EXPECT_FALSE(dos::NextTextLine(reader, line));
+  dos::SeekText(reader, second);
+  ASSERT_TRUE(dos::NextTextLine(reader, line));
+  EXPECT_EQ(line, "second");
 }
 
 TEST_F(DosFiles, PathInDosFormAndTheSearchAlongIt) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
-#include "platform/dos_names.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_names.h"
 #include "tests/support/dos_names_reference.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST(DosNames, WildcardsFollowDosRules) {
   };
   // clang-format on
   for (const WildcardCase& c : cases)
-    EXPECT_EQ(dos::MatchesWildcard(c.name, c.pattern), c.matches) << c.name << " vs " << c.pattern;
+    EXPECT_EQ(dos::Matches(dos::CompileWildcard(c.pattern), c.name), c.matches) << c.name << " vs " << c.pattern;
 }
 
 TEST(DosNames, ValidShortNames) {

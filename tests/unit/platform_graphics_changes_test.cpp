@@ -68,7 +68,6 @@ struct Case {
 TEST_F(GraphicsTest, EveryChangedPixelLiesInAMarkedRectangle) {
   std::vector<std::uint8_t> record(800);
   for (std::size_t i = 0; i < record.size(); ++i) record[i] = static_cast<std::uint8_t>(i * 37);
-  const std::uint8_t planeBytes[4] = {0xA5, 0xFF, 0x81, 0x3C};
   const std::vector<Case> cases = {
       {"pixel", [] { gfx::PutPixel(5, 5, gfx::GetPixel(5, 5) ^ 1); }},
       {"line", [] { gfx::Line(300, 200, 10, 10); }},
@@ -81,11 +80,6 @@ TEST_F(GraphicsTest, EveryChangedPixelLiesInAMarkedRectangle) {
        [] {
          gfx::SetViewport(100, 100, 200, 200, true);
          gfx::Line(-50, -50, 500, 400);
-       }},
-      {"relative line",
-       [] {
-         gfx::MoveTo(50, 50);
-         gfx::LineRel(100, -30);
        }},
       {"rectangle", [] { gfx::Rectangle(400, 300, 20, 30); }},
       {"XOR rectangle in a viewport",
@@ -138,7 +132,6 @@ TEST_F(GraphicsTest, EveryChangedPixelLiesInAMarkedRectangle) {
          const gfx::ScreenImage image = gfx::GetImage(10, 10, 39, 29);
          gfx::PutImage(625, 340, image);
        }},
-      {"plane bytes across rows", [&] { gfx::WritePlaneBytes(0, 79, 2, planeBytes, 3); }},
       {"pixel run across rows",
        [] {
          std::uint8_t* run = gfx::PixelRunToWrite(0, 635, 10);

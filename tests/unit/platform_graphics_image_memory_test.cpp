@@ -87,39 +87,6 @@ TEST_F(GraphicsTest, ImagesAtTheEdgeAreClipped) {
   gfx::PutImage(0, 0, broken);
 }
 
-TEST_F(GraphicsTest, PlaneBytesSetAndClearOneBitOfEightPixels) {
-  gfx::SetActivePage(1);
-  gfx::PutPixel(1, 0, 15);
-  gfx::PutPixel(9, 1, 2);
-  const std::array<std::uint8_t, 2> bytes = {0x80, 0x01};
-  gfx::WritePlaneBytes(1, 0, 2, bytes.data(), 2);
-  EXPECT_EQ(PixelAt(0, 0, 1), 4);        // bit set
-  EXPECT_EQ(PixelAt(1, 0, 1), 15 & ~4);  // bit cleared, the others kept
-  EXPECT_EQ(PixelAt(15, 0, 1), 4);       // second byte, last pixel
-  EXPECT_EQ(PixelAt(14, 0, 1), 0);
-
-  // 80 bytes per row; all four planes make the colour.
-  const std::uint8_t first = 0x80;
-  for (int plane : {1, 3}) gfx::WritePlaneBytes(1, 81, plane, &first, 1);
-  EXPECT_EQ(PixelAt(8, 1, 1), 10);
-  EXPECT_EQ(PixelAt(9, 1, 1), 2 & ~(2 | 8));
-  EXPECT_EQ(CountPixels(0, 0), gfx::ScreenWidth * gfx::ScreenHeight);  // page 0 untouched
-}
-
-TEST_F(GraphicsTest, PlaneBytesBeyondThePageAreDropped) {
-  const std::vector<std::uint8_t> ones(100, 0xFF);
-  gfx::WritePlaneBytes(0, gfx::PlaneBytesPerPage - 1, 0, ones.data(), 100);
-  EXPECT_EQ(CountPixels(1), 8);
-  EXPECT_EQ(Describe(InkBox()), "(632,349)-(639,349)");
-  gfx::WritePlaneBytes(0, -99, 0, ones.data(), 100);  // only the last byte lands, at 0
-  EXPECT_EQ(CountPixels(1), 16);
-  EXPECT_EQ(PixelAt(7, 0), 1);
-  gfx::WritePlaneBytes(0, INT_MAX - 10, 0, ones.data(), 100);
-  gfx::WritePlaneBytes(0, 0, 4, ones.data(), 100);
-  gfx::WritePlaneBytes(2, 0, 0, ones.data(), 100);
-  EXPECT_EQ(CountPixels(1), 16);
-}
-
 TEST_F(GraphicsTest, PixelRunsToWriteLieWhollyOnThePage) {
   // A run goes on into the next row.
   std::uint8_t* run = gfx::PixelRunToWrite(1, 600, 100);

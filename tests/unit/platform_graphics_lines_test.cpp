@@ -119,12 +119,10 @@ TEST_F(GraphicsTest, XorFlipsEveryOutlinePixelOnceAndTwiceRestores) {
   EXPECT_EQ(CountPixels(5 ^ 3), 30 + 1 + 5 + 2);
 
   gfx::Line(0, 0, 99, 37);
-  gfx::MoveTo(90, 5);
-  gfx::LineRel(-80, 80);
+  gfx::Line(90, 5, 10, 85);
   // Second pass of everything restores the screen exactly.
   gfx::Line(0, 0, 99, 37);
-  gfx::MoveTo(90, 5);
-  gfx::LineRel(-80, 80);
+  gfx::Line(90, 5, 10, 85);
   gfx::Rectangle(10, 10, 20, 15);
   gfx::Rectangle(50, 50, 50, 50);
   gfx::Rectangle(60, 50, 64, 50);
@@ -145,17 +143,6 @@ TEST_F(GraphicsTest, PixelsBarsAndTextCopyEvenInXorMode) {
   gfx::OutTextXY(100, 100, "\xDB");
   gfx::OutTextXY(100, 100, "\xDB");
   EXPECT_EQ(CountPixels(2), 64);
-}
-
-TEST_F(GraphicsTest, LineRelDrawsFromAndMovesTheCurrentPosition) {
-  gfx::MoveTo(10, 10);
-  gfx::LineRel(5, 0);
-  EXPECT_EQ(gfx::GetX(), 15);
-  EXPECT_EQ(gfx::GetY(), 10);
-  gfx::LineRel(0, 3);
-  EXPECT_EQ(gfx::GetY(), 13);
-  EXPECT_EQ(CountPixels(15), 6 + 3);  // the shared corner counted once
-  EXPECT_EQ(PixelAt(15, 13), 15);
 }
 
 TEST_F(GraphicsTest, BarFillsWithoutOutlineAndBar3DOutlinesInTheCurrentColour) {

@@ -112,12 +112,11 @@ TEST_F(GraphicsTest, VisualGenerationMovesWhenTheShownScreenChanges) {
   EXPECT_TRUE(moved());
   gfx::Line(0, 0, 5, 5);
   EXPECT_TRUE(moved());
-  const std::uint8_t byte = 0xFF;
-  gfx::WritePlaneBytes(0, 0, 0, &byte, 1);
+  *gfx::PixelRunToWrite(0, 0, 1) = 1;
   EXPECT_FALSE(moved());
-  gfx::WritePlaneBytes(1, 0, 0, &byte, 1);
+  *gfx::PixelRunToWrite(1, 0, 1) = 1;
   EXPECT_TRUE(moved());
-  EXPECT_EQ(gfx::GetPixel(0, 0), 1 | 15);
+  EXPECT_EQ(gfx::GetPixel(0, 0), 1);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 namespace graphics_test {
 

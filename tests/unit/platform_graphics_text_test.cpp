@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts/font8x8.h"
+#include "platform/graphics/fonts/font8x8.h"
 #include "tests/unit/platform_graphics_support.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/host_mouse.h"
-#include "platform/mouse.h"
+#include "platform/input/host_mouse.h"
+#include "platform/input/mouse.h"
 
 namespace {
 

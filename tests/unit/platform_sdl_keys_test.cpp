@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/sdl_keys.h"
+#include "platform/host/sdl/sdl_keys.h"
 
 namespace {
 

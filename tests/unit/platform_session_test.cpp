@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/session.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/keyboard.h"
+#include "platform/input/mouse.h"
+#include "platform/session/session.h"
 #include "tests/support/run_program.h"
 #include "tests/support/snapshot.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/web_keys.h"
+#include "platform/host/web/web_keys.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
+#include "platform/graphics/graphics.h"
+#include "platform/host/shared/display.h"
+#include "platform/input/keyboard.h"
+#include "platform/input/mouse.h"
 
 namespace {
 

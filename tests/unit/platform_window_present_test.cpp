@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
+#include "platform/host/shared/display.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "tests/support/run_program.h"
 #include "tests/support/tileset_fixtures.h"
 #include "tileset/save_tile.h"

@@ -6,8 +6,8 @@
 
 #include "editor/editor_state.h"
 #include "editor/tile.h"
-#include "platform/graphics.h"
-#include "platform/mouse.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/mouse.h"
 #include "tests/unit/ui_session.h"
 #include "tools/shapes.h"
 #include "ui/pointer.h"

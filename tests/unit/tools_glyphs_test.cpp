@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ascii.h"
+#include "platform/base/ascii.h"
 #include "tools/glyphs.h"
 
 namespace {

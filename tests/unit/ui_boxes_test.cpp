@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/keyboard.h"
+#include "platform/input/mouse.h"
 #include "tests/unit/ui_session.h"
 #include "ui/boxes.h"
 #include "ui/pointer.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/keyboard.h"
+#include "platform/input/keyboard.h"
 #include "tests/unit/ui_session.h"
 #include "ui/disk_error.h"
 

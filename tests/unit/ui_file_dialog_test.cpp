@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/dos.h"
+#include "platform/dos/dos.h"
 #include "tests/unit/ui_session.h"
 #include "ui/directory.h"
 #include "ui/file_dialog.h"

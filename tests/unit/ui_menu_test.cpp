@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_loop.h"
-#include "platform/mouse.h"
+#include "platform/input/mouse.h"
 #include "tests/unit/ui_session.h"
 #include "ui/menu.h"
 #include "ui/pointer.h"

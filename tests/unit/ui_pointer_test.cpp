@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/program_state.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "ui/pointer.h"
 
 namespace {

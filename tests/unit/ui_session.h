@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/program_state.h"
-#include "platform/graphics.h"
-#include "platform/session.h"
+#include "platform/graphics/graphics.h"
+#include "platform/session/session.h"
 #include "tests/support/run_program.h"
 #include "tests/support/snapshot.h"
 #include "ui/feedback.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "tests/unit/ui_session.h"
 #include "ui/window.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/script_parse.h"
+#include "platform/host/script/script_parse.h"
 
 namespace {
 

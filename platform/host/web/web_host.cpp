@@ -1,0 +1,18 @@
+// The browser: the disk is brought up to date with what other tabs stored
+// before the program looks at it, a finished write waits until the page has
+// stored it, and a sleep gives the browser control.
+
+#include "platform/host/shared/host.h"
+#include "platform/host/web/web_browser.h"
+
+namespace host {
+
+int RefreshFiles() { return orvale_browser_refresh(); }
+
+int PersistFiles() { return orvale_browser_persist(); }
+
+void Sleep(int milliseconds) {
+  if (milliseconds > 0) orvale_browser_sleep(milliseconds);
+}
+
+}  // namespace host

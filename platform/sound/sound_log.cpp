@@ -1,0 +1,33 @@
+#include "platform/sound/sound_log.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace soundlog {
+
+namespace {
+
+std::unique_ptr<FILE, int (*)(FILE*)> logFile(nullptr, &std::fclose);
+
+}  // namespace
+
+bool Open(const std::string& path) {
+  logFile.reset(std::fopen(path.c_str(), "w"));
+  return logFile != nullptr;
+}
+
+void Tone(int hertz, long milliseconds) {
+  if (!logFile) return;
+  std::fprintf(logFile.get(), "tone %d %ld\n", hertz, milliseconds);
+  std::fflush(logFile.get());
+}
+
+void Click() {
+  if (!logFile) return;
+  std::fputs("click\n", logFile.get());
+  std::fflush(logFile.get());
+}
+
+void Close() { logFile.reset(); }
+
+}  // namespace soundlog
