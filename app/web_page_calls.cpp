@@ -44,8 +44,9 @@ extern "C" {
 // follow its name, or "" when it can.
 [[gnu::used]] const char* orvale_upload_problem(int picture, double size) {
   const auto total = static_cast<std::int64_t>(size);
-  const std::span<const std::uint8_t> bytes(head.data(), static_cast<std::size_t>(std::min<std::int64_t>(
-                                                             total, static_cast<std::int64_t>(head.size()))));
+  const auto held =
+      static_cast<std::size_t>(std::clamp<std::int64_t>(total, 0, static_cast<std::int64_t>(SetCheckBytes)));
+  const std::span<const std::uint8_t> bytes(head.data(), held);
   answer = picture ? PcxFileProblem(bytes, total) : SetFileProblem(bytes, total);
   return answer.c_str();
 }

@@ -166,8 +166,9 @@ var OrvaleDisk = {
     });
   },
 
-  // Every record, into the disk and into what this tab knows.
-  load: function() {
+  // Every record of drive C:, as [path, record], folders before the files
+  // in them.
+  readAll: function() {
     var D = OrvaleDisk;
     var records = [];
     return D.transaction('readonly', function(store) {
@@ -178,13 +179,26 @@ var OrvaleDisk = {
         cursor.continue();
       };
     }).then(function() {
-      // Folders before the files in them.
-      records.sort(function(a, b) { return a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : 0; });
-      records.forEach(function(r) {
-        var known = D.knownOf(r[1]);
-        D.putLocal(r[0], known);
-        D.stored.set(r[0], known);
-      });
+      return records.sort(function(a, b) { return a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : 0; });
+    });
+  },
+
+  // Opens the storage and reads it as soon as this script runs, and on a
+  // first visit fetches the samples: the program's code is compiled
+  // meanwhile. A promise of {records (null when the browser keeps no
+  // files), samples (a promise, on a first visit)}.
+  reading: null,
+  startReading: function() {
+    var D = OrvaleDisk;
+    var read = D.storageOffered() ? D.openDatabase().then(function(db) {
+      D.db = db;
+      return D.readAll();
+    }).catch(function() { return null; }) : Promise.resolve(null);
+    return read.then(function(records) {
+      var visited = (records || []).some(function(r) { return r[0] === D.StartFolder; });
+      var samples = visited ? null : D.fetchSamples();
+      if (samples) samples.catch(function() {});  // reported when the disk is filled
+      return {records: records, samples: samples};
     });
   },
 
@@ -329,14 +343,13 @@ var OrvaleDisk = {
     });
   },
 
+  // A promise of the samples' bytes, by name.
   fetchSamples: function() {
     return Promise.all(OrvaleDisk.SampleFiles.map(function(name) {
       return fetch(name).then(function(response) {
         if (!response.ok) throw new Error(name + ': ' + response.status);
         return response.arrayBuffer();
-      }).then(function(bytes) {
-        FS.writeFile(OrvaleDisk.StartFolder + '/' + name, new Uint8Array(bytes));
-      });
+      }).then(function(bytes) { return [name, new Uint8Array(bytes)]; });
     }));
   },
 
@@ -350,6 +363,8 @@ var OrvaleDisk = {
     }
   },
 
+  // Fills the disk from the records (into what this tab knows, too), or
+  // with the samples on a first visit.
   start: function() {
     var D = OrvaleDisk;
     FS.mkdir(D.Root);
@@ -357,20 +372,22 @@ var OrvaleDisk = {
     // The help file is looked for along PATH when the user has wandered
     // off to another folder, as a DOS user kept the program's folder there.
     ENV['PATH'] = D.StartFolder;
-    var opened = D.storageOffered() ? D.openDatabase() : Promise.reject(new Error('no storage'));
-    return opened.then(function(db) {
-      D.db = db;
-      return D.load().then(function() { return true; });
-    }).catch(function() {
-      return false;
-    }).then(function(stored) {
-      D.persistent = stored;
+    return D.reading.then(function(read) {
+      D.persistent = read.records !== null;
+      (read.records || []).forEach(function(r) {
+        var known = D.knownOf(r[1]);
+        D.putLocal(r[0], known);
+        D.stored.set(r[0], known);
+      });
       if (D.isFolder(D.StartFolder)) return;
       FS.mkdir(D.StartFolder);
       // The program need not wait while the samples are stored: its own
       // writes queue up behind them. Samples that cannot be fetched are
       // missing, as a file can be on any disk; the program says so itself.
-      return D.fetchSamples().then(function() { D.persist(); }, function(error) {
+      return (read.samples || D.fetchSamples()).then(function(samples) {
+        samples.forEach(function(sample) { FS.writeFile(D.StartFolder + '/' + sample[0], sample[1]); });
+        D.persist();
+      }, function(error) {
         if (Module['onDiskFailed']) Module['onDiskFailed']('the samples could not be fetched (' + error + ')');
       });
     }).then(function() {
@@ -464,6 +481,7 @@ var OrvaleDisk = {
   },
 };
 
+OrvaleDisk.reading = OrvaleDisk.startReading();
 Module['preRun'] = [].concat(Module['preRun'] || [], function() {
   addRunDependency('orvale-disk');
   OrvaleDisk.start().then(function() {

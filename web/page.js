@@ -1,6 +1,10 @@
 // The page around the program: the screen's size, uploads and downloads,
 // messages, what is shown when the program has ended or cannot start, and
 // the service worker that keeps the site for offline use.
+//
+// It runs from the page's head, so that the program's code starts loading
+// and compiling at once; the parts that need the page's elements wait
+// until the page has been read, and so does the program's start.
 
 (function() {
   'use strict';
@@ -10,12 +14,107 @@
   var PixelAspect = (3 / 4) * (ScreenWidth / ScreenHeight);
   var WholeScaleSetting = 'orvale-whole-scale';
 
-  var canvas = document.getElementById('screen');
-  var box = document.getElementById('screen-box');
-  var message = document.getElementById('message');
-  var uploadInput = document.getElementById('upload-file');
-  var downloadList = document.getElementById('download-file');
-  var wholeScale = document.getElementById('whole-scale');
+  // Where WebAssembly is missing, the page says so once it is read, and the
+  // program is never loaded.
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    whenRead(function() {
+      setUpPage();
+      ended('This browser cannot run Orvale: it has no WebAssembly, which Orvale is built on. ' +
+            'A current Firefox, Chrome, Edge or Safari runs it, as do most browsers made since 2017. ' +
+            'Where WebAssembly has been turned off, turning it on again is enough.', false);
+    });
+    return;
+  }
+
+  window.Module = {
+    arguments: ['SAMPLE.TIL'],
+    print: function(text) { console.log(text); },
+    printErr: function(text) { console.warn(text); },
+    // The program starts once the page has been read: it draws on its canvas.
+    preRun: [function() {
+      addRunDependency('page');
+      whenRead(function() { removeRunDependency('page'); });
+    }],
+    onDiskReady: function(persistent) {
+      whenRead(function() {
+        document.getElementById('note').hidden = persistent;
+        fit();
+        listFiles();
+      });
+    },
+    onDiskFailed: function(reason) {
+      whenRead(function() { say('Drive C: is not complete: ' + reason + '.'); });
+    },
+    // The program ends only through exit: a confirmed Quit (0), or a
+    // graphics start that failed (1).
+    onEnd: function(status) {
+      ended(status === 0 ? 'Orvale has ended.' : 'Orvale could not start (status ' + status + ').', true);
+    },
+    onAbort: function() {
+      whenRead(function() { ended('Orvale stopped because of an error.', true); });
+    },
+  };
+  var program = document.createElement('script');
+  program.src = 'orvale.js';
+  program.async = true;
+  document.head.appendChild(program);
+
+  // Once the page has loaded, the browser keeps the site's files, for
+  // offline use and a quicker start next time.
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', function() {
+      navigator.serviceWorker.register('sw.js').catch(function() {});
+    });
+  }
+
+  whenRead(setUpPage);
+
+  function whenRead(work) {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', work);
+    else work();
+  }
+
+  var canvas, box, message, uploadInput, downloadList, wholeScale;
+
+  function setUpPage() {
+    if (canvas) return;
+    canvas = document.getElementById('screen');
+    box = document.getElementById('screen-box');
+    message = document.getElementById('message');
+    uploadInput = document.getElementById('upload-file');
+    downloadList = document.getElementById('download-file');
+    wholeScale = document.getElementById('whole-scale');
+    if (window.Module) {
+      Module.canvas = canvas;
+      Module.typingInput = document.getElementById('typing');
+    }
+    wholeScale.checked = storedSetting();
+    wholeScale.addEventListener('change', function() {
+      storeSetting(wholeScale.checked);
+      fit();
+    });
+    window.addEventListener('resize', fit);
+    fit();
+    document.getElementById('upload').addEventListener('click', function() { uploadInput.click(); });
+    uploadInput.addEventListener('change', function() {
+      uploadFiles(uploadInput.files);
+      uploadInput.value = '';
+    });
+    // Files dropped anywhere on the page are uploads too.
+    document.addEventListener('dragover', function(e) {
+      e.preventDefault();
+      box.classList.add('dropping');
+    });
+    document.addEventListener('dragleave', function() { box.classList.remove('dropping'); });
+    document.addEventListener('drop', function(e) {
+      e.preventDefault();
+      box.classList.remove('dropping');
+      if (e.dataTransfer && e.dataTransfer.files.length) uploadFiles(e.dataTransfer.files);
+    });
+    downloadList.addEventListener('focus', listFiles);
+    downloadList.addEventListener('mousedown', listFiles);
+    document.getElementById('download').addEventListener('click', download);
+  }
 
   function say(text) { message.textContent = text; }
 
@@ -60,13 +159,6 @@
     canvas.style.width = size[0] + 'px';
     canvas.style.height = size[1] + 'px';
   }
-  wholeScale.checked = storedSetting();
-  wholeScale.addEventListener('change', function() {
-    storeSetting(wholeScale.checked);
-    fit();
-  });
-  window.addEventListener('resize', fit);
-  fit();
 
   function disk() { return window.Module && Module.orvaleDisk; }
 
@@ -95,24 +187,6 @@
     return chain;
   }
 
-  document.getElementById('upload').addEventListener('click', function() { uploadInput.click(); });
-  uploadInput.addEventListener('change', function() {
-    uploadFiles(uploadInput.files);
-    uploadInput.value = '';
-  });
-
-  // Files dropped anywhere on the page are uploads too.
-  document.addEventListener('dragover', function(e) {
-    e.preventDefault();
-    box.classList.add('dropping');
-  });
-  document.addEventListener('dragleave', function() { box.classList.remove('dropping'); });
-  document.addEventListener('drop', function(e) {
-    e.preventDefault();
-    box.classList.remove('dropping');
-    if (e.dataTransfer && e.dataTransfer.files.length) uploadFiles(e.dataTransfer.files);
-  });
-
   function showFiles() {
     var d = disk();
     var chosen = downloadList.value;
@@ -131,10 +205,8 @@
     showFiles();
     d.refresh().then(showFiles);
   }
-  downloadList.addEventListener('focus', listFiles);
-  downloadList.addEventListener('mousedown', listFiles);
 
-  document.getElementById('download').addEventListener('click', function() {
+  function download() {
     var d = disk();
     var path = downloadList.value;
     if (!d || !path) {
@@ -156,7 +228,7 @@
     link.click();
     link.remove();
     setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
-  });
+  }
 
   // In place of the screen: why the program is not there, and "Start
   // again" only when starting again can help.
@@ -169,46 +241,5 @@
     if (!canStartAgain) return;
     again.focus();
     again.onclick = function() { location.reload(); };
-  }
-
-  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    ended('This browser cannot run Orvale: it has no WebAssembly, which Orvale is built on. ' +
-          'A current Firefox, Chrome, Edge or Safari runs it, as do most browsers made since 2017. ' +
-          'Where WebAssembly has been turned off, turning it on again is enough.', false);
-    return;
-  }
-
-  window.Module = {
-    canvas: canvas,
-    typingInput: document.getElementById('typing'),
-    arguments: ['SAMPLE.TIL'],
-    print: function(text) { console.log(text); },
-    printErr: function(text) { console.warn(text); },
-    onDiskReady: function(persistent) {
-      document.getElementById('note').hidden = persistent;
-      fit();
-      listFiles();
-    },
-    onDiskFailed: function(reason) {
-      say('Drive C: is not complete: ' + reason + '.');
-    },
-    // The program ends only through exit: a confirmed Quit (0), or a
-    // graphics start that failed (1).
-    onEnd: function(status) {
-      ended(status === 0 ? 'Orvale has ended.' : 'Orvale could not start (status ' + status + ').', true);
-    },
-    onAbort: function() { ended('Orvale stopped because of an error.', true); },
-  };
-  var program = document.createElement('script');
-  program.src = 'orvale.js';
-  program.async = true;
-  document.body.appendChild(program);
-
-  // Once the page has loaded, the browser keeps the site's files, for
-  // offline use and a quicker start next time.
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', function() {
-      navigator.serviceWorker.register('sw.js').catch(function() {});
-    });
   }
 })();

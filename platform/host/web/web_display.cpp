@@ -49,7 +49,7 @@ struct State {
   std::uint64_t shownGeneration = 0;
   bool mustRedraw = true;
   double lastPresent = -FrameMilliseconds;
-  int hostButtons = 0;  // what the page last said of the buttons
+  int hostButtons = 0;   // what the page last said of the buttons
   bool unsaved = false;  // what the page was last told
   bool typing = false;
   // A pump since the last wait brought input: the poll that idles next may
