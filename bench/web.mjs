@@ -120,27 +120,25 @@ try {
   [figures.idle_cpu_ms, figures.moving_cpu_ms] = await cpuOf(session, page);
   await settled(page);
 
-  // One import of SAMPLE.PCX: the work the program does for the Enter that
-  // names the picture (reading, decoding, drawing), until it waits again,
-  // and until the picture is on the screen.
-  const imports = [], shown = [];
+  // One import of SAMPLE.PCX: from the Enter that names the picture until
+  // it is on the screen (taking in the storage, reading, decoding, drawing,
+  // showing).
+  const shown = [];
   for (let i = 0; i < Runs; i++) {
     await pressKey(page, 'P'.charCodeAt(0), 0);
     await settled(page);
     for (const c of 'SAMPLE.PCX') await pressKey(page, c.charCodeAt(0), 0);
     await settled(page);
-    const [t0, work] = await page.evaluate(() => {
+    const t0 = await page.evaluate(() => {
       const start = performance.now();
       window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter' }));
-      return [start, performance.now() - start];
+      return start;
     });
     await settled(page);
-    imports.push(work);
     shown.push(await page.evaluate(() => Module.lastFrameAt) - t0);
     await pressKey(page, 27, 0);
     await settled(page);
   }
-  figures.pcx_import_ms = median(imports).toFixed(1);
   figures.pcx_import_shown_ms = median(shown).toFixed(1);
   await page.browserContext().close();
 } finally {

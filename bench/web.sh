@@ -76,8 +76,7 @@ row "CPU without input (% of one CPU)" "$web_idle" "$native_idle" "$(ratio "$web
 row "  a bare canvas page" "$bare_idle" - "$(ratio "$web_idle" "$bare_idle")"
 row "CPU, pointer moving 50/s (% of one CPU)" "$web_moving" "$native_moving" "$(ratio "$web_moving" "$native_moving")"
 row "  a bare canvas page" "$bare_moving" - "$(ratio "$web_moving" "$bare_moving")"
-row "one import of SAMPLE.PCX, the work (ms)" "${web[pcx_import_ms]}" "$native_import" "$(ratio "${web[pcx_import_ms]}" "$native_import")"
-row "  until the picture is on the page (ms)" "${web[pcx_import_shown_ms]}" - -
+row "one import of SAMPLE.PCX (ms; web: until shown)" "${web[pcx_import_shown_ms]}" "$native_import" "$(ratio "${web[pcx_import_shown_ms]}" "$native_import")"
 echo
 echo "The web/bare rows compare the page with a page holding only a canvas of the same size."
 echo "Goals: a first visit under 1 MB on the wire (${web[wire_bytes]} bytes); the repeat visit's first frame within" \

@@ -33,7 +33,6 @@ var OrvaleDisk = {
   // A tab that holds the lock longer than this (it never does) is not
   // waited for: the write fails as a full disk would, and can be retried.
   LockWaitMilliseconds: 10000,
-  StoreFailed: 101,  // the DOS error the program shows for it
 
   persistent: false,  // the records were read at start
   db: null,

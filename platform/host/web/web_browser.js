@@ -67,6 +67,20 @@ var OrvaleBrowserLibrary = {
       }
     },
 
+    // Pauses the program until the page's `service` (a promise) is done,
+    // and resumes it with the number `answer` makes of the result (or
+    // `failed`). No service: no pause, 0.
+    pauseFor: function(service, answer, failed) {
+      return Asyncify.handleSleep(function(wakeUp) {
+        if (!service) {
+          wakeUp(0);
+          return;
+        }
+        service().then(function(result) { OrvaleBrowser.resume(wakeUp, answer(result)); },
+                       function() { OrvaleBrowser.resume(wakeUp, failed); });
+      });
+    },
+
     push: function(event) {
       OrvaleBrowser.queue.push(event);
       var wake = OrvaleBrowser.wake;
@@ -391,30 +405,17 @@ var OrvaleBrowserLibrary = {
     });
   },
 
-  orvale_browser_refresh__deps: ['$Asyncify', '$OrvaleBrowser'],
+  // A page without storage has neither service: nothing to wait for.
+  orvale_browser_refresh__deps: ['$OrvaleBrowser'],
   orvale_browser_refresh: function() {
-    return Asyncify.handleSleep(function(wakeUp) {
-      var refresh = Module['refreshFiles'];
-      if (!refresh) {
-        wakeUp(0);
-        return;
-      }
-      refresh().then(function(code) { OrvaleBrowser.resume(wakeUp, code); },
-                     function() { OrvaleBrowser.resume(wakeUp, 0); });
-    });
+    return OrvaleBrowser.pauseFor(Module['refreshFiles'], function(code) { return code; }, 0);
   },
 
-  orvale_browser_persist__deps: ['$Asyncify', '$OrvaleBrowser'],
+  orvale_browser_persist__deps: ['$OrvaleBrowser'],
   orvale_browser_persist: function() {
-    return Asyncify.handleSleep(function(wakeUp) {
-      var persist = Module['persistFiles'];
-      if (!persist) {
-        wakeUp(0);
-        return;
-      }
-      persist().then(function(stored) { OrvaleBrowser.resume(wakeUp, stored ? 0 : 101); },
-                     function() { OrvaleBrowser.resume(wakeUp, 101); });
-    });
+    var StoreFailed = 101;  // the DOS error the program shows for a refused write
+    return OrvaleBrowser.pauseFor(Module['persistFiles'], function(stored) { return stored ? 0 : StoreFailed; },
+                                  StoreFailed);
   },
 
   orvale_browser_unsaved_changes__deps: ['$OrvaleBrowser'],
