@@ -257,10 +257,11 @@ var OrvaleBrowserLibrary = {
         try { B.canvas.setPointerCapture(e.pointerId); } catch (ignored) {}
         e.preventDefault();
       }
-      // The browser hands over one move a frame; the positions it merged
-      // into it are all the program's, so a fast stroke paints them all.
+      // The browser hands over one move a frame; while a button is held the
+      // positions it merged into it are all the program's, so a fast
+      // stroke paints them all. Without a button only the latest counts.
       if (e.type === 'pointermove') {
-        var moves = (e.getCoalescedEvents && e.getCoalescedEvents()) || [];
+        var moves = ((e.buttons & 7) && e.getCoalescedEvents && e.getCoalescedEvents()) || [];
         if (!moves.length) moves = [e];
         moves.forEach(function(m) {
           var p = B.where(m, r);
