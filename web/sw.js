@@ -13,13 +13,6 @@ var Files = [
 @ORVALE_SITE_FILES@];
 
 self.addEventListener('install', function(event) {
-  // Where the browser can, it takes the site's files from the cache itself,
-  // without starting this worker: a repeat visit waits for nothing.
-  if (event.addRoutes) {
-    try {
-      event.addRoutes({condition: {urlPattern: new URLPattern({pathname: '*'})}, source: {cacheName: CacheName}});
-    } catch (e) {}
-  }
   event.waitUntil(caches.open(CacheName).then(function(cache) {
     // Fetched past the browser's own cache, so a cache of a new build never
     // holds a file of the old one.
