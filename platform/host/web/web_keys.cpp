@@ -209,7 +209,7 @@ WebKeyTranslation TranslateBrowserKey(const BrowserKey& e) {
   // except Ctrl+S: the browser would offer to save the page, never the
   // tile, so the program gets it and answers it as any key it does not know.
   if (ctrl) {
-    if (AltLetter(e) == SaveLetter) return Plain(SaveLetter - 'a' + 1, LetterScanCodes[SaveLetter - 'a']);
+    if (AltLetter(e) == SaveLetter) return Plain(SaveLetter - 'a' + 1, BiosScanCodeOf(e.code));
     return {};
   }
   if (!OneCharacter(key)) return {};  // Shift, CapsLock, Dead, Unidentified, ...
