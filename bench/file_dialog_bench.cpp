@@ -11,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -26,16 +25,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/graphics.h"
-#include "platform/session/session.h"
+#include "bench/dialog_session.h"
 #include "ui/file_dialog.h"
-#include "ui/pointer.h"
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using dialogbench::HostListing;
+using dialogbench::Median;
 
 constexpr int BigFolderEntries = 50000;
 constexpr double OpenGoalMs = 20;
@@ -91,40 +90,11 @@ const BenchTree& Tree() {
   return tree;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-// Every name in a folder as the host lists it (readdir), nothing else.
-int HostListing(const char* folder) {
-  DIR* dir = opendir(folder);
-  if (!dir) return 0;
-  int count = 0;
-  while (readdir(dir)) ++count;
-  closedir(dir);
-  return count;
-}
-
 // One opening of the dialog in a big folder, closed by Esc: a scripted
 // session holds exactly one Esc for every iteration.
 void OpenDialogIn(benchmark::State& state, const char* folder) {
   const int iterations = static_cast<int>(state.max_iterations);
-  const fs::path scriptPath = Tree().root() / "escapes.script";
-  {
-    std::FILE* f = std::fopen(scriptPath.c_str(), "w");
-    for (int i = 0; i < iterations; ++i) std::fputs("key Esc\n", f);
-    std::fclose(f);
-  }
-  session::Options options;
-  options.scriptPath = scriptPath;
-  session::Begin(options);
-  gfx::InitGraphics();
-  gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
-  ResetPointerState();
-  ReservePointerBackground();
-  ResetMouse();
-  SetMouseLimits(0, 624, 0, 334);
+  dialogbench::StartSession(Tree().root() / "escapes.script", iterations);
   const fs::path saved = fs::current_path();
   fs::current_path(Tree().root() / folder);
   std::vector<double> times, hostTimes;

@@ -21,6 +21,7 @@ else
     googletest libgtest-dev libbenchmark-dev
     netpbm imagemagick            # test pictures made by real tools
     python3-pil                   # PNG files written by Pillow, for tilset's tests
+    optipng gimp                  # sheets saved again by optipng and GIMP (batch), for tilset's tests
     adwaita-icon-theme            # the images the test pictures are made from
     xvfb xauth xdotool x11-utils  # the end-to-end tests in a real X server
     clang libclang-rt-14-dev      # the fuzzing harnesses

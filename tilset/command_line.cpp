@@ -11,12 +11,22 @@ struct CommandShape {
   bool layout;  // --columns and --gap
   bool scale;
   bool nearest;
+  bool force;  // the command replaces a whole file
 };
 
 constexpr CommandShape Commands[] = {
-    {"info", TilsetCommand::Info, 1, false, false, false},  {"export", TilsetCommand::Export, 2, true, true, false},
-    {"import", TilsetCommand::Import, 2, true, true, true}, {"get", TilsetCommand::Get, 3, false, true, false},
-    {"put", TilsetCommand::Put, 3, false, true, true},
+    {"info", TilsetCommand::Info, 1, false, false, false, false},
+    {"export", TilsetCommand::Export, 2, true, true, false, true},
+    {"import", TilsetCommand::Import, 2, true, true, true, true},
+    {"get", TilsetCommand::Get, 3, false, true, false, true},
+    {"put", TilsetCommand::Put, 3, false, true, true, false},
+};
+
+// A flag: an option without a value.
+struct FlagOption {
+  const char* name;
+  bool allowed;
+  bool* target;
 };
 
 // A decimal number in [low, high], or false.
@@ -36,7 +46,7 @@ TilsetRequest ParseCommandLine(const std::vector<std::string>& arguments, std::s
   error.clear();
   for (const std::string& argument : arguments) {
     if (argument == "--") break;
-    if (argument == "--help") return request;
+    if (argument == "--help" || argument == "-h") return request;
     if (argument == "--version") {
       request.command = TilsetCommand::Version;
       return request;
@@ -50,7 +60,8 @@ TilsetRequest ParseCommandLine(const std::vector<std::string>& arguments, std::s
   for (const CommandShape& candidate : Commands)
     if (arguments[0] == candidate.name) shape = &candidate;
   if (!shape) {
-    error = "unknown command '" + arguments[0] + "'";
+    const bool option = arguments[0].size() > 1 && arguments[0][0] == '-';
+    error = std::string(option ? "unknown option '" : "unknown command '") + arguments[0] + "'";
     return request;
   }
   request.command = shape->command;
@@ -59,7 +70,7 @@ TilsetRequest ParseCommandLine(const std::vector<std::string>& arguments, std::s
   bool optionsEnded = false;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     std::string argument = arguments[i];
-    if (optionsEnded || argument == "-" || argument.rfind("--", 0) != 0) {
+    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
       operands.push_back(argument);
       continue;
     }
@@ -106,13 +117,18 @@ TilsetRequest ParseCommandLine(const std::vector<std::string>& arguments, std::s
         return request;
       }
     }
-    if (argument == "--nearest") {
+    const FlagOption flags[] = {
+        {"--nearest", shape->nearest, &request.nearest},
+        {"--force", shape->force, &request.force},
+    };
+    for (const FlagOption& flag : flags) {
+      if (argument != flag.name) continue;
       known = true;
-      if (!shape->nearest || hasValue) {
-        error = hasValue ? "--nearest takes no value" : std::string("--nearest does not apply to ") + shape->name;
+      if (!flag.allowed || hasValue) {
+        error = hasValue ? argument + " takes no value" : argument + " does not apply to " + shape->name;
         return request;
       }
-      request.nearest = true;
+      *flag.target = true;
     }
     if (!known) {
       error = "unknown option '" + argument + "'";
@@ -155,15 +171,20 @@ const char* UsageText() {
          "  get SET.TIL N TILE.png      tile N (1..42) as a PNG\n"
          "  put SET.TIL N TILE.png      a 40x40 PNG into slot N; the rest of the set is kept\n"
          "\n"
-         "  A PNG file named - is standard output (export, get) or input (import, put).\n"
+         "  A PNG file named - is standard output (export, get) or input (import, put);\n"
+         "  a picture is not written to a terminal. An existing file is replaced only\n"
+         "  when it holds the kind being written (a PNG file, a tile set) or is empty,\n"
+         "  and never when it is read-only or is the input.\n"
          "\n"
          "Options:\n"
          "  --columns N   tiles to a row of the sheet, 1..42 (default 7)\n"
          "  --scale N     every tile pixel as an NxN block, 1..100 (default 1)\n"
          "  --gap N       pixels between the tiles of a sheet, 0..1000 (default 0)\n"
-         "  --nearest     take colours that are no tile colour as the nearest one\n"
-         "  --help        show this text\n"
+         "  --nearest     take colours that are no tile colour as the nearest one, each\n"
+         "                tile pixel from the centre of its block (for smoothed pictures)\n"
+         "  --force       replace an existing file of another kind (export, import, get)\n"
+         "  -h, --help    show this text\n"
          "  --version     show the version\n"
          "\n"
-         "Exit status: 0 done, 1 bad input, 2 a write failed, 64 bad usage.";
+         "Exit status: 0 done, 1 bad input, 2 a write failed or was refused, 64 bad usage.";
 }

@@ -1,13 +1,16 @@
 #include "tilset/commands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "setformat/author_line.h"
 #include "setformat/set_file_check.h"
 #include "tilset/files.h"
+#include "tilset/output_checks.h"
 #include "tilset/sheet.h"
 
 namespace {
@@ -40,13 +43,89 @@ bool LoadSet(const std::string& path, SetContents& set, std::string& reason) {
   return true;
 }
 
-// A set whose tiles are to be used: it must be a tile set at all (the
-// check the web page makes of an upload), not a picture or text given by
-// mistake.
-bool LoadSetToUse(const std::string& path, SetContents& set, std::string& reason) {
-  if (!LoadSet(path, set, reason)) return false;
-  reason = SetFileProblem(set.bytes, set.size);
-  return reason.empty();
+// A file name as a shell takes it back: quoted when it holds anything but
+// letters, digits and a few safe marks.
+std::string ShellWord(const std::string& word) {
+  bool plain = !word.empty();
+  for (const char c : word)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && !std::strchr("._/+-=,:@%", c)) plain = false;
+  if (plain) return word;
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The options of `request` that the command it probably meant needs too.
+std::string CarriedOptions(const TilsetRequest& request, bool layout) {
+  const SheetLayout defaults;
+  std::string options;
+  if (layout && request.layout.columns != defaults.columns)
+    options += " --columns " + std::to_string(request.layout.columns);
+  if (request.layout.scale != defaults.scale) options += " --scale " + std::to_string(request.layout.scale);
+  if (layout && request.layout.gap != defaults.gap) options += " --gap " + std::to_string(request.layout.gap);
+  if (request.nearest) options += " --nearest";
+  return options;
+}
+
+// What a user who names a picture where the set belongs almost always
+// meant: the same two files the other way round.
+std::string MeantCommand(const TilsetRequest& request) {
+  const std::string set = ShellWord(request.pngPath), picture = ShellWord(request.setPath);
+  const std::string tile = std::to_string(request.tile);
+  switch (request.command) {
+    case TilsetCommand::Export: return "tilset import " + picture + " " + set + CarriedOptions(request, true);
+    case TilsetCommand::Get:
+    case TilsetCommand::Put: return "tilset put " + set + " " + tile + " " + picture + CarriedOptions(request, false);
+    default: return {};
+  }
+}
+
+// Refuses a set that is a picture, naming the command probably meant.
+int RefusePicture(const TilsetRequest& request, const SetContents& set) {
+  const std::string kind = PictureKind(set.bytes, set.size);
+  if (kind.empty()) return ExitDone;
+  std::string reason = "a " + kind + " picture, not a tile set";
+  const std::string meant = MeantCommand(request);
+  if (kind == "PNG" && !meant.empty()) reason += "; did you mean '" + meant + "'?";
+  return Fail(ExitBadInput, request.setPath, reason);
+}
+
+// The set a command reads, refused when it is a picture.
+int LoadInputSet(const TilsetRequest& request, SetContents& set) {
+  std::string reason;
+  if (!LoadSet(request.setPath, set, reason)) return Fail(ExitBadInput, request.setPath, reason);
+  return RefusePicture(request, set);
+}
+
+// The output of a command that reads `input`, refused when it is the same
+// file.
+int RefuseSameFile(const std::string& input, const std::string& output) {
+  if (input == "-" || output == "-" || !SameFile(input, output)) return ExitDone;
+  return Fail(ExitUsage, output, "is the input file as well; name another file to write");
+}
+
+// A whole file about to be replaced: refused when read-only or of another
+// kind (without --force), and a picture is never written to a terminal.
+int CheckReplace(const std::string& path, OutputKind kind, bool force) {
+  std::string reason;
+  if (path == "-") {
+    if (kind == OutputKind::Png && StandardOutputIsTerminal())
+      return Fail(ExitUsage, "standard output",
+                  "is a terminal; a PNG picture is not written to one (redirect it to a file or a pipe)");
+    return ExitDone;
+  }
+  if (!MayReplace(path, kind, force, reason)) return Fail(ExitWriteFailed, path, reason);
+  return ExitDone;
+}
+
+// A set whose tiles are to be used: also no file that can never be a tile
+// set (too short for a tile, text, a PCX picture), by the check the web
+// page makes of an upload.
+int LoadSetToUse(const TilsetRequest& request, SetContents& set) {
+  if (const int status = LoadInputSet(request, set); status != ExitDone) return status;
+  if (const std::string problem = SetFileProblem(set.bytes, set.size); !problem.empty())
+    return Fail(ExitBadInput, request.setPath, problem);
+  return ExitDone;
 }
 
 int WritePng(const std::string& path, const std::vector<std::uint8_t>& png) {
@@ -82,9 +161,16 @@ bool ReadPicture(const std::string& path, const SheetReadOptions& options, Sheet
     return false;
   }
   if (!reading.ignoredCells.empty()) Warn(InputName(path), reading.ignoredCells);
-  if (options.nearest)
-    std::fprintf(stderr, "tilset: %s: %lld pixels changed to the nearest tile colour\n", InputName(path).c_str(),
-                 static_cast<long long>(reading.changedPixels));
+  if (options.nearest) {
+    std::string text = CountOf(reading.changedPixels, "pixel", "pixels") + " changed to the nearest tile colour";
+    if (options.layout.scale > 1) {
+      const std::string block = std::to_string(options.layout.scale);
+      text += "; " + std::to_string(reading.nonUniformBlocks) + " of the " + std::to_string(reading.blocks) + " " +
+              block + "x" + block + " blocks " + (reading.nonUniformBlocks == 1 ? "was" : "were") +
+              " not of one colour and took the tile colour nearest to their centre";
+    }
+    std::fprintf(stderr, "tilset: %s: %s\n", InputName(path).c_str(), text.c_str());
+  }
   return true;
 }
 
@@ -92,8 +178,7 @@ bool ReadPicture(const std::string& path, const SheetReadOptions& options, Sheet
 
 int RunInfo(const TilsetRequest& request) {
   SetContents set;
-  std::string reason;
-  if (!LoadSet(request.setPath, set, reason)) return Fail(ExitBadInput, request.setPath, reason);
+  if (const int status = LoadInputSet(request, set); status != ExitDone) return status;
   const int tiles = static_cast<int>(set.tiles.size());
   std::printf("file: %s\nsize: %lld bytes\ntiles: %d\n", request.setPath.c_str(), static_cast<long long>(set.size),
               tiles);
@@ -111,19 +196,30 @@ int RunInfo(const TilsetRequest& request) {
 
 int RunExport(const TilsetRequest& request) {
   SetContents set;
-  std::string reason;
-  if (!LoadSetToUse(request.setPath, set, reason)) return Fail(ExitBadInput, request.setPath, reason);
+  if (const int status = LoadSetToUse(request, set); status != ExitDone) return status;
+  if (const int status = RefuseSameFile(request.setPath, request.pngPath); status != ExitDone) return status;
+  if (const int status = CheckReplace(request.pngPath, OutputKind::Png, request.force); status != ExitDone)
+    return status;
+  // What the editor ignores is left out of the sheet, but not silently.
+  if (set.size < FullSetSize && set.size % TileRecordSize != 0)
+    Warn(request.setPath,
+         "the last " + CountOf(set.size % TileRecordSize, "byte is", "bytes are") + " part of a record and left out");
+  if (set.size > FullSetSize)
+    Warn(request.setPath, "the " + CountOf(set.size - FullSetSize, "byte", "bytes") + " after tile " +
+                              std::to_string(MaxTiles) + " are left out");
   return WriteSheet(request.pngPath, set.tiles, request.layout);
 }
 
 int RunGet(const TilsetRequest& request) {
   SetContents set;
-  std::string reason;
-  if (!LoadSetToUse(request.setPath, set, reason)) return Fail(ExitBadInput, request.setPath, reason);
+  if (const int status = LoadSetToUse(request, set); status != ExitDone) return status;
   if (request.tile > static_cast<int>(set.tiles.size()))
     return Fail(ExitBadInput, request.setPath,
-                "holds " + std::to_string(set.tiles.size()) + (set.tiles.size() == 1 ? " tile" : " tiles") +
+                "holds " + CountOf(static_cast<std::int64_t>(set.tiles.size()), "tile", "tiles") +
                     "; there is no tile " + std::to_string(request.tile));
+  if (const int status = RefuseSameFile(request.setPath, request.pngPath); status != ExitDone) return status;
+  if (const int status = CheckReplace(request.pngPath, OutputKind::Png, request.force); status != ExitDone)
+    return status;
   SheetLayout single;
   single.columns = 1;
   single.scale = request.layout.scale;
@@ -131,6 +227,9 @@ int RunGet(const TilsetRequest& request) {
 }
 
 int RunImport(const TilsetRequest& request) {
+  if (const int status = RefuseSameFile(request.pngPath, request.setPath); status != ExitDone) return status;
+  if (const int status = CheckReplace(request.setPath, OutputKind::TileSet, request.force); status != ExitDone)
+    return status;
   SheetReading reading;
   int status = ExitDone;
   if (!ReadPicture(request.pngPath, SheetReadOptions{request.layout, MaxTiles, request.nearest}, reading, status))
@@ -144,13 +243,19 @@ int RunImport(const TilsetRequest& request) {
 }
 
 int RunPut(const TilsetRequest& request) {
+  // put makes a set that does not exist yet; one that does is read first.
+  SetContents set;
+  std::string reason;
+  if (LoadSet(request.setPath, set, reason))
+    if (const int status = RefusePicture(request, set); status != ExitDone) return status;
+  if (const int status = RefuseSameFile(request.pngPath, request.setPath); status != ExitDone) return status;
+  if (!MayRewrite(request.setPath, reason)) return Fail(ExitWriteFailed, request.setPath, reason);
   SheetLayout single;
   single.columns = 1;
   single.scale = request.layout.scale;
   SheetReading reading;
   int status = ExitDone;
   if (!ReadPicture(request.pngPath, SheetReadOptions{single, 1, request.nearest}, reading, status)) return status;
-  std::string reason;
   if (!PutTileRecord(request.setPath, request.tile, reading.tiles.front(), reason))
     return Fail(ExitWriteFailed, request.setPath, reason);
   return ExitDone;

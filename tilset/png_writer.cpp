@@ -9,6 +9,13 @@
 
 namespace {
 
+constexpr bool IsTileColour(std::uint32_t rgb) {
+  for (int i = 0; i < TileColourCount; ++i)
+    if (TileColourRgb(i) == rgb) return true;
+  return false;
+}
+static_assert(!IsTileColour(TransparentRgb));
+
 // As for reading: the frame that calls setjmp holds no object with a
 // destructor, so everything lives here.
 struct WriteState {
@@ -64,6 +71,9 @@ bool Encode(std::uint32_t width, std::uint32_t height, bool withTransparent, con
     palette[i] =
         png_color{static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8), static_cast<png_byte>(rgb)};
   }
+  palette[TileColourCount] =
+      png_color{static_cast<png_byte>(TransparentRgb >> 16), static_cast<png_byte>(TransparentRgb >> 8),
+                static_cast<png_byte>(TransparentRgb)};
   png_set_PLTE(png, info, palette, withTransparent ? TileColourCount + 1 : TileColourCount);
   if (withTransparent) {
     png_byte alpha[TileColourCount + 1];

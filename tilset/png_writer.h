@@ -8,6 +8,11 @@
 #include <vector>
 
 inline constexpr std::uint8_t TransparentIndex = 16;
+// The transparent entry's colour is none of the 16: a program that saves
+// the sheet as RGB keeps the transparency as a colour key (tRNS), and a
+// key shared with a tile colour would make that colour's pixels
+// transparent too.
+inline constexpr std::uint32_t TransparentRgb = 0x00FF00;
 
 struct IndexedRows {
   void* context = nullptr;

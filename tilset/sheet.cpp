@@ -47,11 +47,21 @@ struct Problem {
   PngPixel pixel;
 };
 
+// With --nearest, what a tile pixel's block showed: its first pixel,
+// whether all the others matched it, and the sums over its centre pixels.
+struct Block {
+  PngPixel first;
+  bool uniform = true;
+  std::uint32_t red = 0, green = 0, blue = 0, alpha = 0;
+};
+
 struct Cell {
   std::array<std::uint8_t, TilePixels> pixels{};
-  bool fullyTransparent = true;
+  bool fullyTransparent = true;  // or shows the empty places' colour
   std::int64_t changed = 0;
+  std::int64_t nonUniform = 0;  // blocks, with --nearest
   Problem problem;
+  std::vector<Block> blocks;  // --nearest only
 };
 
 struct SheetCollector {
@@ -59,49 +69,99 @@ struct SheetCollector {
   int bitDepth = 8;
   std::vector<Cell> cells;
   std::string refusal;
+  // A block's centre: the middle pixel of an odd side, the middle two of
+  // an even one, across and down.
+  int centreLow = 0, centreHigh = 0;
   // The last pixel's colour: pictures come in runs of one colour.
   PngPixel lastPixel;
   int lastColour = -2;  // -2: none yet
-  bool lastMapped = false;
 };
 
-// The tile colour of a pixel: exact, or with --nearest the nearest one
-// (`mapped` then says so); -1 when it has none.
-int ColourOf(SheetCollector& collector, const PngPixel& pixel, bool& mapped) {
-  const PngPixel& last = collector.lastPixel;
-  if (collector.lastColour == -2 || pixel.red != last.red || pixel.green != last.green || pixel.blue != last.blue ||
-      pixel.alpha != last.alpha) {
+// A picture flattened without its transparency (to plain RGB, or by way of
+// a format without alpha) shows the empty places in the transparent
+// entry's colour, which is no tile colour: such a pixel is as empty as a
+// transparent one.
+bool ShowsEmpty(const PngPixel& pixel) {
+  constexpr auto Wide = [](int shift) { return static_cast<std::uint16_t>(((TransparentRgb >> shift) & 0xFF) * 257); };
+  return FullyTransparent(pixel) ||
+         (pixel.alpha == 0xFFFF && pixel.red == Wide(16) && pixel.green == Wide(8) && pixel.blue == Wide(0));
+}
+
+bool SamePixel(const PngPixel& a, const PngPixel& b) {
+  return a.red == b.red && a.green == b.green && a.blue == b.blue && a.alpha == b.alpha;
+}
+
+// The tile colour whose RGB the pixel has exactly, fully opaque; or -1.
+int ExactColourOf(SheetCollector& collector, const PngPixel& pixel) {
+  if (collector.lastColour == -2 || !SamePixel(pixel, collector.lastPixel)) {
     collector.lastPixel = pixel;
     collector.lastColour = ExactTileColour(pixel);
-    collector.lastMapped = collector.lastColour < 0 && collector.options.nearest;
-    if (collector.lastMapped) collector.lastColour = NearestTileColour(pixel);
   }
-  mapped = collector.lastMapped;
   return collector.lastColour;
 }
 
 bool AcceptSize(void* context, std::uint32_t width, std::uint32_t height, int bitDepth) {
   auto& collector = *static_cast<SheetCollector*>(context);
   const SheetLayout& layout = collector.options.layout;
-  const int rows = RowsOfHeight(layout, height, collector.options.maxTiles);
+  const int maxTiles = collector.options.maxTiles;
+  const int rows = RowsOfHeight(layout, height, maxTiles);
   if (width != SheetWidth(layout) || rows == 0) {
-    const std::string what = collector.options.maxTiles == 1 ? "a tile"
-                                                             : "a sheet of " + std::to_string(layout.columns) +
-                                                                   (layout.columns == 1 ? " column" : " columns");
+    const std::string what = maxTiles == 1 ? "a tile" : "a sheet of " + CountOf(layout.columns, "column", "columns");
     collector.refusal = "the picture is " + std::to_string(width) + "x" + std::to_string(height) + " pixels; " + what +
                         " at scale " + std::to_string(layout.scale) +
-                        (collector.options.maxTiles == 1 ? "" : " with gap " + std::to_string(layout.gap)) + " is " +
-                        ExpectedSheetSizes(layout, collector.options.maxTiles);
+                        (maxTiles == 1 ? "" : " with gap " + std::to_string(layout.gap)) + " is " +
+                        ExpectedSheetSizes(layout, maxTiles);
+    const std::string fits = FittingLayoutsText(width, height, layout, maxTiles);
+    if (!fits.empty()) collector.refusal += "; " + fits;
     return false;
   }
   collector.bitDepth = bitDepth;
   collector.cells.resize(static_cast<std::size_t>(rows) * layout.columns);
+  if (collector.options.nearest)
+    for (Cell& cell : collector.cells) cell.blocks.resize(TilePixels);
+  collector.centreLow = (layout.scale - 1) / 2;
+  collector.centreHigh = layout.scale / 2;
   return true;
 }
 
 void Note(Problem& problem, bool notUniform, std::uint32_t x, std::uint32_t y, const PngPixel& pixel) {
   if (problem.found) return;
   problem = Problem{true, notUniform, x, y, pixel};
+}
+
+// Without --nearest: every pixel must be a tile colour, and every tile
+// pixel's block of one colour; its top-left picture pixel sets it.
+void CollectExact(SheetCollector& collector, Cell& cell, std::uint32_t x, std::uint32_t y, int dx, bool blockTop,
+                  std::uint8_t* tileRowPixels, const PngPixel& pixel) {
+  const int scale = collector.options.layout.scale;
+  const int colour = ExactColourOf(collector, pixel);
+  if (colour < 0) {
+    Note(cell.problem, false, x, y, pixel);
+    return;
+  }
+  std::uint8_t& stored = tileRowPixels[dx / scale];
+  if (blockTop && dx % scale == 0)
+    stored = static_cast<std::uint8_t>(colour);
+  else if (stored != colour)
+    Note(cell.problem, true, x, y, pixel);
+}
+
+// With --nearest: the block's sums, decided once the picture is read.
+void CollectNearest(SheetCollector& collector, Cell& cell, int dx, int within, const PngPixel& pixel) {
+  const int scale = collector.options.layout.scale;
+  if (ExactColourOf(collector, pixel) < 0) ++cell.changed;
+  Block& block = cell.blocks[static_cast<std::size_t>(within / scale) * TileSide + dx / scale];
+  const int bx = dx % scale, by = within % scale;
+  if (bx == 0 && by == 0)
+    block.first = pixel;
+  else if (!SamePixel(pixel, block.first))
+    block.uniform = false;
+  if (bx < collector.centreLow || bx > collector.centreHigh || by < collector.centreLow || by > collector.centreHigh)
+    return;
+  block.red += pixel.red;
+  block.green += pixel.green;
+  block.blue += pixel.blue;
+  block.alpha += pixel.alpha;
 }
 
 void CollectRow(void* context, std::uint32_t y, const PngPixel* pixels) {
@@ -118,30 +178,40 @@ void CollectRow(void* context, std::uint32_t y, const PngPixel* pixels) {
     std::uint8_t* tileRowPixels = cell.pixels.data() + tileRow * TileSide;
     for (int dx = 0; dx < CellSide(layout); ++dx) {
       const PngPixel& pixel = pixels[left + dx];
-      if (!FullyTransparent(pixel)) cell.fullyTransparent = false;
-      bool mapped = false;
-      const int colour = ColourOf(collector, pixel, mapped);
-      if (colour < 0) {
-        Note(cell.problem, false, left + dx, y, pixel);
+      if (collector.options.nearest) {
+        CollectNearest(collector, cell, dx, within, pixel);
         continue;
       }
-      if (mapped) ++cell.changed;
-      // Every tile pixel is a scale x scale block; its top-left picture
-      // pixel sets it and the others must agree.
-      std::uint8_t& stored = tileRowPixels[dx / layout.scale];
-      if (blockTop && dx % layout.scale == 0)
-        stored = static_cast<std::uint8_t>(colour);
-      else if (stored != colour)
-        Note(cell.problem, true, left + dx, y, pixel);
+      if (!ShowsEmpty(pixel)) cell.fullyTransparent = false;
+      CollectExact(collector, cell, left + dx, y, dx, blockTop, tileRowPixels, pixel);
     }
   }
 }
 
+// With --nearest, each tile pixel from its block: transparent when its
+// centre is mostly so, else the tile colour nearest to the centre's mean.
+void DecideBlocks(const SheetCollector& collector, Cell& cell) {
+  const int side = collector.centreHigh - collector.centreLow + 1;
+  const std::uint32_t count = static_cast<std::uint32_t>(side * side);
+  for (int i = 0; i < TilePixels; ++i) {
+    const Block& block = cell.blocks[static_cast<std::size_t>(i)];
+    const PngPixel mean{static_cast<std::uint16_t>(block.red / count), static_cast<std::uint16_t>(block.green / count),
+                        static_cast<std::uint16_t>(block.blue / count),
+                        static_cast<std::uint16_t>(block.alpha / count)};
+    if (mean.alpha >= 0x8000 && !ShowsEmpty(mean)) cell.fullyTransparent = false;
+    const int exact = ExactTileColour(mean);
+    cell.pixels[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(exact >= 0 ? exact : NearestTileColour(mean));
+    if (!block.uniform) ++cell.nonUniform;
+  }
+}
+
 std::string ProblemText(const Problem& problem, const SheetCollector& collector) {
-  const std::string where = "pixel (" + std::to_string(problem.x) + ", " + std::to_string(problem.y) + ")";
+  const std::string where =
+      DescribePixelPlace(collector.options.layout, collector.options.maxTiles, problem.x, problem.y);
   if (problem.notUniform) {
     const std::string block = std::to_string(collector.options.layout.scale);
-    return where + " differs from the rest of its " + block + "x" + block + " block (scale " + block + ")";
+    return where + " differs from the rest of its " + block + "x" + block + " block (scale " + block +
+           "; --nearest takes the colour nearest to the block's centre)";
   }
   return where + " is " + DescribeColour(problem.pixel, collector.bitDepth) +
          ", not one of the 16 tile colours (--nearest maps it to the nearest)";
@@ -164,10 +234,18 @@ SheetReading ReadSheet(std::FILE* in, const SheetReadOptions& options) {
   SheetCollector collector;
   collector.options = options;
   const PngReadResult result = ReadPng(in, PngRowSink{&collector, &AcceptSize, &CollectRow});
+  if (result.status == PngStatus::BadIndex) {
+    reading.reason = DescribePixelPlace(options.layout, options.maxTiles, result.x, result.y) + " has colour index " +
+                     std::to_string(result.index) + ", past the end of the picture's palette of " +
+                     CountOf(result.paletteSize, "colour", "colours");
+    return reading;
+  }
   if (result.status != PngStatus::Read) {
     reading.reason = result.status == PngStatus::Refused ? collector.refusal : PngFailureText(result);
     return reading;
   }
+  if (options.nearest)
+    for (Cell& cell : collector.cells) DecideBlocks(collector, cell);
 
   // The set ends at the first fully transparent cell.
   const std::size_t cellsRead = std::min<std::size_t>(collector.cells.size(), options.maxTiles);
@@ -202,7 +280,9 @@ SheetReading ReadSheet(std::FILE* in, const SheetReadOptions& options) {
   for (std::size_t i = 0; i < taken; ++i) {
     reading.tiles.push_back(PackTile(collector.cells[i].pixels.data(), TileSide));
     reading.changedPixels += collector.cells[i].changed;
+    reading.nonUniformBlocks += collector.cells[i].nonUniform;
   }
+  if (options.nearest) reading.blocks = static_cast<std::int64_t>(taken) * TilePixels;
   reading.ok = true;
   return reading;
 }

@@ -4,8 +4,10 @@
 // cells and none around the edge. A sheet is always whole rows of cells;
 // cells without a tile are fully transparent.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "setformat/tile_record.h"
 
@@ -34,3 +36,20 @@ int RowsOfHeight(const SheetLayout& layout, std::int64_t height, int maxTiles);
 // The sizes such a sheet may have, for a refusal: "280 pixels wide and 40,
 // 80, 120, 160, 200 or 240 pixels high".
 std::string ExpectedSheetSizes(const SheetLayout& layout, int maxTiles);
+
+// The layouts under which a picture of that size is a sheet of at most
+// `maxTiles` tiles (1: a single tile, one column), those that change the
+// fewest of `wanted`'s options first, at most `limit` of them.
+std::vector<SheetLayout> FittingLayouts(std::int64_t width, std::int64_t height, const SheetLayout& wanted,
+                                        int maxTiles, std::size_t limit);
+// For a refusal: "a 1120x960 sheet is 7 columns at --scale 4" (or "...,
+// or ..." for several), "a 120x120 tile is at --scale 3"; "" when no
+// layout fits.
+std::string FittingLayoutsText(std::int64_t width, std::int64_t height, const SheetLayout& wanted, int maxTiles);
+// Where picture pixel (x, y) lies: "pixel (45, 3) (tile 2 at (5, 3))",
+// "pixel (41, 3) (in a gap)"; for a single tile "pixel (5, 3)", or at a
+// scale "pixel (10, 6) (tile pixel (5, 3))".
+std::string DescribePixelPlace(const SheetLayout& layout, int maxTiles, std::uint32_t x, std::uint32_t y);
+
+// "1 pixel", "2 pixels".
+std::string CountOf(std::int64_t count, const char* singular, const char* plural);

@@ -6,7 +6,7 @@
 
 #include "platform/base/ascii.h"
 
-int ReadDirectory(dos::Folder& folder, std::string_view pattern, std::uint8_t attributeMask,
+int ReadDirectory(const dos::Folder& folder, std::string_view pattern, std::uint8_t attributeMask,
                   std::vector<std::string>& list) {
   // DOS searches with the mask; the list keeps only entries that share a bit
   // with it (the directory bit keeps only directories), the first 400 the

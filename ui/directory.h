@@ -15,6 +15,6 @@ inline constexpr int MaxListEntries = 400;
 // Fills `list` with the names in `folder` (read once by dos::ReadFolder)
 // matching the pattern and the attribute mask, sorted; returns their number
 // (0..400).
-int ReadDirectory(dos::Folder& folder, std::string_view pattern, std::uint8_t attributeMask,
+int ReadDirectory(const dos::Folder& folder, std::string_view pattern, std::uint8_t attributeMask,
                   std::vector<std::string>& list);
 std::string NormalizeName(std::string_view name);

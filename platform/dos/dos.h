@@ -117,7 +117,8 @@ class Search {
 
 // One read of a directory: every entry's DOS name and what it is. Listing it
 // again reads nothing from the disk, so the file dialog reads its folder once
-// for both of its lists.
+// for both of its lists; and while the directory stays unchanged, reading it
+// again takes the last read instead of the disk.
 struct FolderState;  // opaque
 class Folder {
  public:
@@ -125,21 +126,23 @@ class Folder {
   ~Folder();
   Folder(const Folder&) = delete;
   Folder& operator=(const Folder&) = delete;
-  FolderState* state() const { return state_.get(); }
-  void Reset(std::unique_ptr<FolderState> state);
+  const FolderState* state() const { return state_.get(); }
+  void Reset(std::shared_ptr<const FolderState> state);
 
  private:
-  std::unique_ptr<FolderState> state_;
+  std::shared_ptr<const FolderState> state_;
 };
 // Reads the directory a DOS name stands for ("" for the current one). A
-// directory that cannot be read leaves the folder empty.
+// directory that cannot be read leaves the folder empty. An entry added,
+// removed or renamed since the last read, by this program or another, is
+// always seen.
 [[nodiscard]] ErrorCode ReadFolder(std::string_view directory, Folder& folder);
 // What a search with `pattern` (one name, * and ? allowed) and `attributes`
 // would give in `folder`, keeping only the entries with a bit of `wanted`
 // unless it is 0: the first `limit` of them, in the order of the search.
 // Only a link, or an entry whose kind the host did not say, is looked at
 // again, and only when its name matches.
-std::vector<std::string> ListFolder(Folder& folder, std::string_view pattern, std::uint8_t attributes,
+std::vector<std::string> ListFolder(const Folder& folder, std::string_view pattern, std::uint8_t attributes,
                                     std::uint8_t wanted, std::size_t limit);
 
 // Drives: 0 = A. Returns the current drive.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -222,11 +223,6 @@ class NameTable {
 
 }  // namespace
 
-bool IsShortNameChar(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-  return std::string_view("!#$%&'()-@^_`{}~").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
 bool IsValidShortName(std::string_view name) {
   std::size_t dot = name.find('.');
   std::string_view base = name.substr(0, dot);
@@ -274,8 +270,8 @@ NameGroup GroupOfDosName(std::string_view dosName) {
   return group;
 }
 
-void AssignShortNames(std::vector<NamedEntry>& entries) {
-  const std::size_t count = entries.size();
+void AssignShortNames(std::span<const std::string_view> hosts, std::span<std::string> names) {
+  const std::size_t count = hosts.size();
   // One pass gives most names their final form: a valid 8.3 host name in
   // upper case stands as itself (it wins every case collision), and every
   // name that is not a valid 8.3 name gets its "~1" for now, noted with its
@@ -288,22 +284,21 @@ void AssignShortNames(std::vector<NamedEntry>& entries) {
   pending.reserve(count);
   std::vector<std::uint32_t> spellings;  // valid 8.3 names not in upper case
   auto giveAlias = [&](std::size_t i) {
-    const AliasStem stem = StemOf(entries[i].host);
-    const NameHash hash = HashOf(entries[i].host);
-    entries[i].dos = MakeAlias(stem, hash, 1);
+    const AliasStem stem = StemOf(hosts[i]);
+    const NameHash hash = HashOf(hosts[i]);
+    names[i] = MakeAlias(stem, hash, 1);
     pending.push_back({KindOfAlias(stem, hash), static_cast<std::uint32_t>(i)});
   };
   std::vector<std::uint32_t> tildes;  // names standing as themselves with a "~"
   for (std::size_t i = 0; i < count; ++i) {
-    NamedEntry& entry = entries[i];
-    if (!IsValidShortName(entry.host)) {
+    if (!IsValidShortName(hosts[i])) {
       giveAlias(i);
       continue;
     }
-    entry.dos = UpperAscii(entry.host);
-    if (entry.dos != entry.host)
+    names[i] = UpperAscii(hosts[i]);
+    if (names[i] != hosts[i])
       spellings.push_back(static_cast<std::uint32_t>(i));
-    else if (entry.dos.find('~') != std::string::npos)
+    else if (names[i].find('~') != std::string::npos)
       tildes.push_back(static_cast<std::uint32_t>(i));
   }
   // The other spellings: the first in byte order stands as itself unless
@@ -311,32 +306,31 @@ void AssignShortNames(std::vector<NamedEntry>& entries) {
   if (!spellings.empty()) {
     NameTable best(spellings.size());
     for (std::uint32_t i : spellings) {
-      std::uint32_t& held = best.At(entries[i].dos, i);
-      if (entries[i].host < entries[held].host) held = i;
+      std::uint32_t& held = best.At(names[i], i);
+      if (hosts[i] < hosts[held]) held = i;
     }
     std::vector<bool> beaten(count, false);
     for (std::size_t i = 0; i < count; ++i)
-      if (entries[i].dos == entries[i].host)
-        if (const std::uint32_t* held = best.Find(entries[i].dos)) beaten[*held] = true;
+      if (names[i] == hosts[i])
+        if (const std::uint32_t* held = best.Find(names[i])) beaten[*held] = true;
     std::vector<std::uint32_t> losers;
     for (std::uint32_t i : spellings) {
-      if (beaten[i] || *best.Find(entries[i].dos) != i)
+      if (beaten[i] || *best.Find(names[i]) != i)
         losers.push_back(i);
-      else if (entries[i].dos.find('~') != std::string::npos)
+      else if (names[i].find('~') != std::string::npos)
         tildes.push_back(i);
     }
     for (std::uint32_t i : losers) giveAlias(i);
   }
   // Aliases step around the names that stand as themselves.
   NameTable standing(tildes.size());
-  for (std::uint32_t i : tildes) standing.At(entries[i].dos, 0);
+  for (std::uint32_t i : tildes) standing.At(names[i], 0);
 
   // Then the aliases. Their digits come from the name alone, so a name
   // keeps its alias while other names come and go beside it. Most are the
   // only one of their kind and keep "~1"; names whose digits meet (or whose
   // "~1" a host name already has) count on in host name order. Up to "~9"
-  // an alias can meet only its own kind; from "~10" on the digits are cut
-  // and kinds can meet, so then every counted name is taken in order.
+  // an alias can meet only its own kind.
   //
   // Names of one kind go side by side. A big directory is put in order by
   // the digits first, in one counting pass (the digits are spread evenly),
@@ -357,44 +351,54 @@ void AssignShortNames(std::vector<NamedEntry>& entries) {
       if (offset[d + 1] - offset[d] > 1) std::sort(sorted.begin() + offset[d], sorted.begin() + offset[d + 1], byKind);
   }
 
-  std::vector<std::uint32_t> counted;
   std::vector<std::uint32_t> same;
-  bool cutDigits = false;
+  std::vector<Pending> overflow;  // names that found no free number up to "~9" in their kind
   auto isStanding = [&](const std::string& name) { return !tildes.empty() && standing.Find(name); };
   for (std::size_t run = 0, end = 0; run < sorted.size(); run = end) {
     end = run + 1;
     while (end < sorted.size() && sorted[end].kind == sorted[run].kind) ++end;
     const std::uint64_t kind = sorted[run].kind;
-    if (end == run + 1 && !isStanding(entries[sorted[run].index].dos)) continue;  // keeps its "~1"
+    if (end == run + 1 && !isStanding(names[sorted[run].index])) continue;  // keeps its "~1"
     same.clear();
     for (std::size_t j = run; j < end; ++j) same.push_back(sorted[j].index);
-    std::sort(same.begin(), same.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return entries[a].host < entries[b].host; });
+    std::sort(same.begin(), same.end(), [&](std::uint32_t a, std::uint32_t b) { return hosts[a] < hosts[b]; });
     unsigned number = 1;
     for (std::uint32_t k : same) {
       std::string alias = AliasOfKind(kind, number);
-      while (isStanding(alias)) alias = AliasOfKind(kind, ++number);
-      entries[k].dos = std::move(alias);
-      cutDigits = cutDigits || number >= 10;
+      while (number < 10 && isStanding(alias)) alias = AliasOfKind(kind, ++number);
+      if (number >= 10) {
+        overflow.push_back({kind, k});
+        continue;
+      }
+      if (number > 1) names[k] = std::move(alias);  // "~1" it has already
       ++number;
-      counted.push_back(k);
     }
   }
-  if (!cutDigits) return;
-  std::sort(counted.begin(), counted.end(),
-            [&](std::uint32_t a, std::uint32_t b) { return entries[a].host < entries[b].host; });
-  std::vector<std::string> given(counted.size());
-  NameTable taken(counted.size());
-  for (std::size_t j = 0; j < counted.size(); ++j) {
-    NamedEntry& entry = entries[counted[j]];
-    const AliasStem stem = StemOf(entry.host);
-    const NameHash hash = HashOf(entry.host);
-    unsigned number = 1;
-    given[j] = MakeAlias(stem, hash, number);
-    while (isStanding(given[j]) || taken.Find(given[j])) given[j] = MakeAlias(stem, hash, ++number);
+  // From "~10" on the digits are cut and kinds can meet, so the names that
+  // got that far take their numbers in host name order across kinds. None
+  // of them can take a number below 10 (their kind has used them all), and
+  // no alias below "~10" can have the same text as one from "~10" on.
+  if (overflow.empty()) return;
+  std::sort(overflow.begin(), overflow.end(),
+            [&](const Pending& a, const Pending& b) { return hosts[a.index] < hosts[b.index]; });
+  std::vector<std::string> given(overflow.size());
+  NameTable taken(overflow.size());
+  for (std::size_t j = 0; j < overflow.size(); ++j) {
+    unsigned number = 10;
+    given[j] = AliasOfKind(overflow[j].kind, number);
+    while (isStanding(given[j]) || taken.Find(given[j])) given[j] = AliasOfKind(overflow[j].kind, ++number);
     taken.At(given[j], 0);
-    entry.dos = given[j];
+    names[overflow[j].index] = given[j];
   }
+}
+
+void AssignShortNames(std::vector<NamedEntry>& entries) {
+  std::vector<std::string_view> hosts;
+  hosts.reserve(entries.size());
+  for (const NamedEntry& e : entries) hosts.push_back(e.host);
+  std::vector<std::string> names(entries.size());
+  AssignShortNames(hosts, names);
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i].dos = std::move(names[i]);
 }
 
 Wildcard CompileWildcard(std::string_view pattern) {

@@ -18,6 +18,7 @@
 // whose DOS name it is, never merely a host name of the same letters.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,17 @@ struct NamedEntry {
   HostKind kind = HostKind::Unknown;
 };
 
-bool IsShortNameChar(unsigned char c);
+// The characters an 8.3 name may hold: letters, digits and !#$%&'()-@^_`{}~.
+inline constexpr auto ShortNameChars = [] {
+  struct Table {
+    bool allowed[256] = {};
+  } table;
+  for (int c = 0; c < 256; ++c)
+    table.allowed[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       std::string_view("!#$%&'()-@^_`{}~").find(static_cast<char>(c)) != std::string_view::npos;
+  return table;
+}();
+inline bool IsShortNameChar(unsigned char c) { return ShortNameChars.allowed[c]; }
 // True when `name` may stand unchanged (up to case) as a DOS 8.3 name.
 bool IsValidShortName(std::string_view name);
 // The 8.3 name DOS would make of a typed name: upper case, base cut to 8
@@ -69,12 +80,22 @@ bool Matches(const Wildcard& wildcard, std::string_view name);
 // names are distinct, as in a directory. Any set of entries that holds the
 // whole group of an entry names that entry as the whole directory would.
 void AssignShortNames(std::vector<NamedEntry>& entries);
+// The same for host names kept elsewhere: names[i] becomes the DOS name of
+// hosts[i].
+void AssignShortNames(std::span<const std::string_view> hosts, std::span<std::string> names);
 
 // Reads the names of a host directory (without "." and ".."), with their
 // DOS names; with `group`, only the entries of that group. False when the
 // directory cannot be read.
 bool ReadNamedDirectory(const std::string& hostDirectory, std::vector<NamedEntry>& entries,
                         const NameGroup* group = nullptr);
+
+// Reads every name of a host directory (without "." and "..") into
+// `names`, named by `namer` (platform/dos_folder_names.h). False when the
+// directory cannot be read.
+class FolderNamer;
+struct FolderNames;
+bool ReadFolderNames(const std::string& hostDirectory, FolderNamer& namer, FolderNames& names);
 
 // Finds one DOS path component in a host directory: the entry whose DOS
 // name it is; for a name that cannot be a DOS name, a host name given whole

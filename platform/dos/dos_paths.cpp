@@ -19,9 +19,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_folder_names.h"
+#include "platform/dos/dos_folder_stamp.h"
 #include "platform/dos/dos_names.h"
 
 namespace dos {
@@ -173,6 +176,17 @@ std::string HostOfLongName(const std::string& hostDirectory, std::string_view co
   return best;
 }
 
+// The last host directory given its DOS path, and the stamps of the
+// directories its components were named in (taken before naming them).
+struct NamedPath {
+  std::string hostDirectory;
+  std::string rootDirectory;
+  std::string dosPath;
+  bool ok = false;
+  std::vector<std::pair<std::string, FolderStamp>> parents;
+};
+NamedPath lastNamedPath;
+
 // The current directory as the user walked to it, kept across changes made
 // here; "" until first asked.
 std::string walkedDirectory;
@@ -197,6 +211,22 @@ std::string JoinHost(const std::string& directory, std::string_view name) {
   if (out.empty() || out.back() != '/') out.push_back('/');
   out.append(name);
   return out;
+}
+
+bool ReadFolderNames(const std::string& hostDirectory, FolderNamer& namer, FolderNames& names) {
+  std::unique_ptr<DIR, DirCloser> dir(opendir(hostDirectory.c_str()));
+  if (!dir) return false;
+  namer.Start(names);
+  struct stat st;
+  if (fstat(dirfd(dir.get()), &st) == 0 && st.st_size > 0)
+    names.entries.reserve(std::min<std::size_t>(static_cast<std::size_t>(st.st_size) / 24, MaxReservedEntries));
+  while (const dirent* e = readdir(dir.get())) {
+    const std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (!namer.Add(name, KindOf(e->d_type))) return false;
+  }
+  namer.Finish();
+  return true;
 }
 
 bool ReadNamedDirectory(const std::string& hostDirectory, std::vector<NamedEntry>& entries, const NameGroup* group) {
@@ -350,17 +380,32 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
 }
 
 std::string DosPathOfHostDirectory(const std::string& hostDirectory, bool& ok) {
+  const std::vector<std::string> root = RootParts();
+  const std::string rootDirectory = HostOf(root);
+  // The DOS name of each component depends on the entries of the directory
+  // holding it alone: while none of those changed, the last answer stands.
+  if (lastNamedPath.hostDirectory == hostDirectory && lastNamedPath.rootDirectory == rootDirectory &&
+      std::all_of(lastNamedPath.parents.begin(), lastNamedPath.parents.end(),
+                  [](const auto& parent) { return StillStands(parent.second, parent.first); })) {
+    ok = lastNamedPath.ok;
+    return lastNamedPath.dosPath;
+  }
+  lastNamedPath = {};
   ok = true;
   std::string out;
-  const std::vector<std::string> root = RootParts();
   std::vector<std::string> parts = SplitHost(hostDirectory);
   if (!UnderRoot(parts, root)) {
     ok = false;  // not on drive C: at all
     return out;
   }
   parts.erase(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(root.size()));
-  std::string parent = HostOf(root);
+  std::string parent = rootDirectory;
+  std::vector<std::pair<std::string, FolderStamp>> parents;
+  bool stamped = true;
   for (const std::string& part : parts) {
+    FolderStamp stamp;
+    stamped = stamped && StampFolder(parent, stamp);
+    parents.emplace_back(parent, stamp);
     std::string dosName = DosNameOfEntry(parent, part);
     if (dosName.empty()) {
       ok = false;
@@ -370,6 +415,7 @@ std::string DosPathOfHostDirectory(const std::string& hostDirectory, bool& ok) {
     out += dosName;
     parent = JoinHost(parent, part);
   }
+  if (stamped) lastNamedPath = {hostDirectory, rootDirectory, out, ok, std::move(parents)};
   return out;
 }
 

@@ -5,6 +5,9 @@
 // entry (file, directory, something else); only links, and entries of file
 // systems that do not say, are looked at again, and only when their name
 // matches. A search for one name without wildcards reads no directory.
+//
+// The last folder read stays in memory and stands for the next read of the
+// same directory while the directory is unchanged (platform/dos_folder_stamp.h).
 
 #include <sys/stat.h>
 
@@ -14,37 +17,17 @@
 
 #include "platform/base/host_link.h"
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_folder_names.h"
+#include "platform/dos/dos_folder_stamp.h"
 #include "platform/dos/dos_names.h"
 
 namespace dos {
 
-// What a listing needs of one entry, kept side by side with the others so
-// that a big folder is gone through quickly: the DOS name as two numbers
-// that compare as its characters do, what the entry is, and whether it is
-// hidden.
-struct Listed {
-  std::uint64_t head = 0;  // the first eight characters of the DOS name
-  std::uint32_t tail = 0;  // the other four, padded with zeros
-  HostKind kind = HostKind::Unknown;
-  bool hidden = false;
-
-  bool operator<(const Listed& other) const { return head != other.head ? head < other.head : tail < other.tail; }
-  // The DOS name again, in `buffer`.
-  std::string_view Name(char (&buffer)[12]) const {
-    std::size_t length = 0;
-    for (int shift = 56; shift >= 0; shift -= 8)
-      if (const char c = static_cast<char>(head >> shift)) buffer[length++] = c;
-    for (int shift = 24; shift >= 0; shift -= 8)
-      if (const char c = static_cast<char>(tail >> shift)) buffer[length++] = c;
-    return {buffer, length};
-  }
-};
-
 struct FolderState {
   std::string hostDirectory;
-  bool atRoot = false;              // no "." and ".." at the root
-  std::vector<NamedEntry> entries;  // in the order the host read them
-  std::vector<Listed> listed;       // one for each entry, in the same order
+  bool atRoot = false;  // no "." and ".." at the root
+  FolderNames names;
+  FolderStamp stamp;  // taken before the read
 };
 
 struct FindState {
@@ -65,7 +48,7 @@ HostKind KindOfMode(mode_t mode) {
 }
 
 // What a link leads to (a dangling link or a loop of links is Missing).
-HostKind LookAtEntry(const std::string& hostDirectory, const std::string& host) {
+HostKind LookAtEntry(const std::string& hostDirectory, std::string_view host) {
   struct stat st;
   if (stat(JoinHost(hostDirectory, host).c_str(), &st) != 0) return HostKind::Missing;
   return KindOfMode(st.st_mode);
@@ -97,78 +80,86 @@ bool Finds(HostKind kind, bool hidden, std::uint8_t attributes, std::uint8_t wan
   return wanted == 0 || (has & wanted) != 0;
 }
 
-Listed ListedOf(const NamedEntry& entry) {
-  Listed listed;
-  for (std::size_t k = 0; k < 8; ++k)
-    listed.head = listed.head << 8 | (k < entry.dos.size() ? static_cast<unsigned char>(entry.dos[k]) : 0);
-  for (std::size_t k = 8; k < 12; ++k)
-    listed.tail = listed.tail << 8 | (k < entry.dos.size() ? static_cast<unsigned char>(entry.dos[k]) : 0);
-  listed.kind = entry.kind;
-  listed.hidden = IsHidden(entry.host);
-  return listed;
-}
-
 // "." and "..", which lead a subdirectory.
 const NamedEntry DotEntries[] = {{".", ".", HostKind::Directory}, {"..", "..", HostKind::Directory}};
 
-// The entries of a folder the search finds, the first `limit` of them in the
-// order DOS gives them: "." and ".." first, then by DOS name. Picks them
-// without sorting the whole folder. What the read said of an entry rules it
-// out before its name is looked at; a link is looked at (and what it leads
-// to kept) only when its name matches.
-std::vector<const NamedEntry*> FirstFound(FolderState& folder, std::string_view pattern, std::uint8_t attributes,
-                                          std::uint8_t wanted, std::size_t limit) {
+// What a search finds in a folder: how many of "." and ".." lead, then the
+// indices of the entries in the order DOS gives them (by DOS name).
+struct Found {
+  std::size_t dots = 0;
+  std::vector<std::uint32_t> entries;
+};
+
+// The entries of a folder the search finds, the first `limit` of them.
+// Picks them without sorting the whole folder, and without unpacking a
+// name. What the read said of an entry rules it out before its name is
+// looked at; a link is looked at only when its name matches, and what it
+// leads to is not kept (it may lead elsewhere next time).
+Found FirstFound(const FolderState& folder, std::string_view pattern, std::uint8_t attributes, std::uint8_t wanted,
+                 std::size_t limit) {
   const Wildcard wildcard = CompileWildcard(pattern);
-  std::vector<const NamedEntry*> found;
+  Found found;
   if (!folder.atRoot)
     for (const NamedEntry& dot : DotEntries)
-      if (found.size() < limit && Matches(wildcard, dot.dos) && Finds(dot.kind, false, attributes, wanted))
-        found.push_back(&dot);
+      if (found.dots < limit && Matches(wildcard, dot.dos) && Finds(dot.kind, false, attributes, wanted)) ++found.dots;
+  const std::size_t room = limit - found.dots;
+  if (room == 0) return found;
+  const PackedWildcard packed = PackWildcard(wildcard);
   struct Candidate {
-    Listed name;
+    std::uint64_t head;
+    std::uint32_t tail;
     std::uint32_t index;
-    bool operator<(const Candidate& other) const { return name < other.name; }
+    bool operator<(const Candidate& other) const { return head != other.head ? head < other.head : tail < other.tail; }
   };
-  std::vector<Candidate> candidates;
+  // The first `room` by name, kept as a heap with the last of them on top.
+  const std::vector<FolderEntry>& entries = folder.names.entries;
+  std::vector<Candidate> kept;
+  kept.reserve(std::min(room, entries.size()));
   char buffer[12];
-  for (std::size_t i = 0; i < folder.listed.size(); ++i) {
-    Listed& listed = folder.listed[i];
-    if (listed.kind != HostKind::Unknown && !Finds(listed.kind, listed.hidden, attributes, wanted)) continue;
-    if (!Matches(wildcard, listed.Name(buffer))) continue;
-    if (listed.kind == HostKind::Unknown) {
-      NamedEntry& entry = folder.entries[i];
-      entry.kind = listed.kind = LookAtEntry(folder.hostDirectory, entry.host);
-      if (!Finds(listed.kind, listed.hidden, attributes, wanted)) continue;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const FolderEntry& entry = entries[i];
+    if (entry.kind != HostKind::Unknown && !Finds(entry.kind, entry.hidden, attributes, wanted)) continue;
+    if (!Matches(packed, entry)) continue;
+    const Candidate candidate{entry.head, entry.tail, static_cast<std::uint32_t>(i)};
+    if (kept.size() == room && !(candidate < kept.front())) continue;
+    if (entry.kind == HostKind::Unknown &&
+        !Finds(LookAtEntry(folder.hostDirectory, HostNameOf(folder.names, entry, buffer)), entry.hidden, attributes,
+               wanted))
+      continue;
+    if (kept.size() == room) {
+      std::pop_heap(kept.begin(), kept.end());
+      kept.back() = candidate;
+    } else {
+      kept.push_back(candidate);
     }
-    candidates.push_back({listed, static_cast<std::uint32_t>(i)});
+    std::push_heap(kept.begin(), kept.end());
   }
-  const std::size_t room = limit - found.size();
-  if (candidates.size() > room) {
-    std::nth_element(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(room), candidates.end());
-    candidates.resize(room);
-  }
-  std::sort(candidates.begin(), candidates.end());
-  for (const Candidate& c : candidates) found.push_back(&folder.entries[c.index]);
+  std::sort_heap(kept.begin(), kept.end());
+  found.entries.reserve(kept.size());
+  for (const Candidate& c : kept) found.entries.push_back(c.index);
   return found;
 }
+
+// The working room of every folder read, kept for the next.
+FolderNamer namer;
 
 // Reads the directory `hostDirectory` into a folder.
 bool ReadHostFolder(const std::string& hostDirectory, bool atRoot, FolderState& folder) {
   folder.hostDirectory = hostDirectory;
   folder.atRoot = atRoot;
-  if (!ReadNamedDirectory(hostDirectory, folder.entries)) return false;
-  folder.listed.resize(folder.entries.size());
-  std::transform(folder.entries.begin(), folder.entries.end(), folder.listed.begin(), ListedOf);
-  return true;
+  return ReadFolderNames(hostDirectory, namer, folder.names);
 }
+
+// The last folder read by ReadFolder.
+std::shared_ptr<FolderState> lastFolder;
 
 }  // namespace
 
 Folder::Folder() = default;
 Folder::~Folder() = default;
-void Folder::Reset(std::unique_ptr<FolderState> state) { state_ = std::move(state); }
+void Folder::Reset(std::shared_ptr<const FolderState> state) { state_ = std::move(state); }
 
-int ReadFolder(std::string_view directory, Folder& folder) {
+ErrorCode ReadFolder(std::string_view directory, Folder& folder) {
   folder.Reset(nullptr);
   if (int error = hostlink::RefreshFiles()) return error;
   ResolvedName r;
@@ -176,18 +167,33 @@ int ReadFolder(std::string_view directory, Folder& folder) {
   std::string name = directory.empty() ? std::string(".") : std::string(directory);
   if (name.back() != '\\' && name.back() != '/') name += '\\';
   if (int error = ResolveName(name, r, false)) return error;
-  auto state = std::make_unique<FolderState>();
-  if (!ReadHostFolder(r.hostDirectory, r.atRoot, *state)) return ErrPathNotFound;
-  folder.Reset(std::move(state));
+  if (lastFolder && lastFolder->atRoot == r.atRoot && lastFolder->hostDirectory == r.hostDirectory &&
+      StillStands(lastFolder->stamp, r.hostDirectory)) {
+    folder.Reset(lastFolder);
+    return 0;
+  }
+  // The room of the last folder serves again unless someone still lists it.
+  if (!lastFolder || lastFolder.use_count() > 1) lastFolder = std::make_shared<FolderState>();
+  FolderState& state = *lastFolder;
+  state.stamp = {};
+  if (!StampFolder(r.hostDirectory, state.stamp) || !ReadHostFolder(r.hostDirectory, r.atRoot, state)) {
+    state.stamp.settled = false;
+    return ErrPathNotFound;
+  }
+  folder.Reset(lastFolder);
   return 0;
 }
 
-std::vector<std::string> ListFolder(Folder& folder, std::string_view pattern, std::uint8_t attributes,
+std::vector<std::string> ListFolder(const Folder& folder, std::string_view pattern, std::uint8_t attributes,
                                     std::uint8_t wanted, std::size_t limit) {
   std::vector<std::string> names;
-  if (!folder.state()) return names;
-  for (const NamedEntry* entry : FirstFound(*folder.state(), pattern, attributes, wanted, limit))
-    names.push_back(entry->dos);
+  const FolderState* state = folder.state();
+  if (!state) return names;
+  const Found found = FirstFound(*state, pattern, attributes, wanted, limit);
+  names.reserve(found.dots + found.entries.size());
+  for (std::size_t d = 0; d < found.dots; ++d) names.push_back(DotEntries[d].dos);
+  char buffer[12];
+  for (std::uint32_t i : found.entries) names.emplace_back(DosNameOf(state->names.entries[i], buffer));
   return names;
 }
 
@@ -213,8 +219,14 @@ int Search::First(std::string_view pattern, std::uint8_t attributes, FindEntry& 
   } else {
     FolderState folder;
     if (!ReadHostFolder(r.hostDirectory, r.atRoot, folder)) return ErrPathNotFound;
-    for (const NamedEntry* found : FirstFound(folder, last, attributes, 0, folder.entries.size() + 2))
-      state->entries.push_back(*found);
+    const Found found = FirstFound(folder, last, attributes, 0, folder.names.entries.size() + 2);
+    for (std::size_t d = 0; d < found.dots; ++d) state->entries.push_back(DotEntries[d]);
+    char hostBuffer[12], dosBuffer[12];
+    for (std::uint32_t i : found.entries) {
+      const FolderEntry& e = folder.names.entries[i];
+      state->entries.push_back(
+          {std::string(HostNameOf(folder.names, e, hostBuffer)), std::string(DosNameOf(e, dosBuffer)), e.kind});
+    }
   }
   state_ = std::move(state);
   return Next(entry);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -70,6 +73,76 @@ TEST(ScriptDriver, LinesOver64KilobytesAreRefusedWhereTheyStand) {
   WriteWholeFile(dir.file("ok.script"), "# " + std::string(65534, '-') + "\nkey Space\n");
   run = RunWith(dir, "ok.script");
   EXPECT_EQ(run.exitCode, 2) << run.err;
+}
+
+// A script is read as the run takes its steps: a long one runs in the
+// memory of a short one.
+TEST(ScriptDriver, ALongScriptRunsInTheMemoryOfAShortOne) {
+  TempDir dir;
+  auto arrows = [](int steps) {
+    std::string script = "key Space\n";
+    for (int i = 1; i < steps; ++i) script += i % 2 ? "key Right\n" : "key Left\n";
+    return script;
+  };
+  // The most memory the run used, in kilobytes, and its exit status.
+  auto peak = [&](const std::string& name, const std::string& script, int& status) -> long {
+    WriteWholeFile(dir.file(name), script);
+    const pid_t child = fork();
+    if (child == 0) {
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      if (chdir(dir.path().c_str()) != 0) _exit(126);
+      execl(ORVALE_BINARY, ORVALE_BINARY, "--script", name.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int wstatus = 0;
+    struct rusage usage {};
+    wait4(child, &wstatus, 0, &usage);
+    status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    return usage.ru_maxrss;
+  };
+  int shortStatus = 0, longStatus = 0;
+  const long shortPeak = peak("short.script", arrows(10), shortStatus);
+  // 100,000 steps: held whole, they would take some 18 MB.
+  const long longPeak = peak("long.script", arrows(100000), longStatus);
+  EXPECT_EQ(shortStatus, 2);
+  EXPECT_EQ(longStatus, 2);
+  EXPECT_LT(longPeak - shortPeak, 4096) << shortPeak << " KB against " << longPeak << " KB";
+}
+
+// A bad line in a file ends the run before it starts; a script that comes
+// down a pipe can only be read once, so its steps run until the bad line
+// comes. Either way the message names the line.
+TEST(ScriptDriver, ABadLineFarIntoAScriptIsNamedByItsNumber) {
+  std::string script = "snap first.png\n";
+  for (int i = 0; i < 5000; ++i) script += "wait 1\n";
+  struct Case {
+    const char* what;
+    std::string end;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"an unknown line", "jump 1 2\nkey Space\n", ":5002: unknown script line: jump 1 2"},
+      {"a line too long", "type " + std::string(70000, 'a') + "\n", ":5002: line longer than 65536 bytes: type aaa"},
+      {"a NUL byte", std::string("key a\0\n", 7), "cannot read script "},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    WriteWholeFile(dir.file("bad.script"), script + c.end);
+    RunResult run = RunWith(dir, "bad.script");
+    EXPECT_EQ(run.exitCode, 64) << c.what << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.what << ": " << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("first.png"))) << c.what << ": nothing ran";
+
+    testsupport::RunOptions options;
+    options.workingDirectory = dir.path();
+    options.standardInput = script + c.end;
+    run = RunProgram(ORVALE_BINARY, {"--script", "/dev/stdin"}, options);
+    EXPECT_EQ(run.exitCode, 64) << c.what << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.what << ": " << run.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("first.png"))) << c.what << ": the steps before it ran";
+  }
 }
 
 TEST(ScriptDriver, AStepTheProgramNeverTakesUpEndsTheRunNamingItsLine) {

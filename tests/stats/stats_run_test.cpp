@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 namespace {
@@ -57,6 +58,46 @@ TEST(ZanstatsRun, ReportWithABestGame) {
                          "\n\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.exitCode, 0);
+}
+
+// Every board in both lists: 131,072 numbers, as "%7u" prints them, ten to
+// a line. The report is made in memory and written in large blocks, not a
+// write for every few lines.
+TEST(ZanstatsRun, TheFullTableInLargeBlocks) {
+  TempDir dir;
+  StatsFixture full{.gamesPlayed = 70000, .bestGame = 9, .gamesWon = 1};
+  for (unsigned board = 0; board < 65536; ++board) full.flags.push_back({board, 3});
+  WriteWholeFile(dir.file("zanstats"), StatsFileBytes(full));
+  std::vector<unsigned> boards(65536);
+  for (unsigned board = 0; board < 65536; ++board) boards[board] = board;
+  const std::string lists = "\nList of Boards Won:\n\n" + BoardRows(boards) + "\n\nAdditional Boards Played:\n\n" +
+                            BoardRows(boards) + "\n\n";
+
+  // The write calls of a child are added to ours when it is waited for.
+  auto writeCalls = []() -> long {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long value = 0;
+    while (io >> key >> value)
+      if (key == "syscw:") return value;
+    return -1;
+  };
+  const long before = writeCalls();
+  const RunResult run = RunZanstats(dir, {"zanstats", "/d", "/n"});
+  const long calls = writeCalls() - before;
+  EXPECT_EQ(run.out, Banner +
+                         "\nStatistics from file zanstats:\n\n"
+                         "            Games Played: 70000\n"
+                         " Different Boards Played: 65536\n"
+                         "           Average Score:     0\n"
+                         "               Best game:     9\n"
+                         "              Worst game:     0\n" +
+                         lists);
+  EXPECT_EQ(run.exitCode, 0);
+  if (before < 0) GTEST_SKIP() << "the kernel keeps no count of write calls here (/proc/self/io)";
+  // 931,060 bytes: a block of 4 KiB at a time would take some 230 calls.
+  EXPECT_GT(calls, 0);
+  EXPECT_LE(calls, 64);
 }
 
 TEST(ZanstatsRun, ReportOfWins) {

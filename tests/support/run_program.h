@@ -8,9 +8,10 @@
 namespace testsupport {
 
 struct RunResult {
-  int exitCode = -1;  // exit status, or 128 + signal number
-  std::string out;    // standard output
-  std::string err;    // standard error
+  int exitCode = -1;      // exit status, or 128 + signal number
+  std::string out;        // standard output
+  std::string err;        // standard error
+  long peakMemoryKb = 0;  // the child's largest resident set
 };
 
 struct RunOptions {

@@ -1,6 +1,7 @@
-// Sheets written by other programs read back exactly (ImageMagick and
-// Pillow, indexed, RGB, RGBA, grey, 16-bit), tilset's own PNG files read by
-// netpbm pixel for pixel, colours that are not tile colours refused or
+// Sheets written by other programs read back exactly (ImageMagick, Pillow,
+// optipng and GIMP; indexed, RGB with a colour key, RGBA, grey, 16-bit,
+// interlaced), enlargements sharp or smoothed, tilset's own PNG files read
+// by netpbm pixel for pixel, colours that are not tile colours refused or
 // mapped with --nearest, and every kind of bad input or usage refused with
 // its message and exit status.
 
@@ -60,7 +61,7 @@ TEST(TilsetOtherPrograms, SheetsWrittenByImageMagickAndPillowReadBack) {
     std::string bytes;
     Layout layout;
     bool pillow;
-    std::string form;  // ImageMagick's output prefix, or Pillow's mode
+    std::string form;  // ImageMagick's output prefix (interlaced after "i"), or Pillow's mode
   };
   const Layout spaced{5, 1, 2};  // 8 tiles: gaps and two empty cells
   const std::vector<Case> cases = {
@@ -68,9 +69,20 @@ TEST(TilsetOtherPrograms, SheetsWrittenByImageMagickAndPillowReadBack) {
       {"ImageMagick indexed", SampleSet(), {}, false, "PNG8"},
       {"ImageMagick 16-bit RGB", SampleSet(), {}, false, "PNG48"},
       {"ImageMagick RGBA with empty cells", SetBytes(8, 3), spaced, false, "PNG32"},
+      // RGB keeps the empty places' transparency as a colour key (tRNS),
+      // which must not be the colour of any tile pixel.
+      {"ImageMagick RGB with empty cells", SetBytes(8, 3), spaced, false, "PNG24"},
+      {"ImageMagick interlaced", SampleSet(), {}, false, "iPNG"},
+      {"ImageMagick interlaced indexed, empty cells", SetBytes(8, 3), spaced, false, "iPNG8"},
+      {"ImageMagick interlaced RGB, empty cells", SetBytes(8, 3), spaced, false, "iPNG24"},
+      {"ImageMagick interlaced 16-bit RGBA, empty cells", SetBytes(8, 3), spaced, false, "iPNG64"},
       {"ImageMagick by way of PPM", SampleSet(), {}, false, "PPM"},
+      // PPM has no alpha: the empty places come back in the transparent
+      // entry's colour.
+      {"ImageMagick by way of PPM, empty cells", SetBytes(8, 3), spaced, false, "PPM"},
       {"ImageMagick grey", GreySet(), {3, 1, 0}, false, "GRAY"},
       {"Pillow RGB", SampleSet(), {}, true, "RGB"},
+      {"Pillow RGB with empty cells", SetBytes(8, 3), spaced, true, "RGB"},
       {"Pillow indexed", SampleSet(), {}, true, "P"},
       {"Pillow indexed, its own palette order", SampleSet(), {}, true, "P-own-palette"},
       {"Pillow indexed, own palette, empty cells", SetBytes(8, 3), spaced, true, "P-own-palette"},
@@ -90,6 +102,8 @@ TEST(TilsetOtherPrograms, SheetsWrittenByImageMagickAndPillowReadBack) {
       if (written.exitCode == 0) written = Convert({"sheet.ppm", "theirs.png"}, dir);
     } else if (c.form == "GRAY") {
       written = Convert({"ours.png", "-type", "Grayscale", "theirs.png"}, dir);
+    } else if (c.form[0] == 'i') {
+      written = Convert({"ours.png", "-interlace", "PNG", c.form.substr(1) + ":theirs.png"}, dir);
     } else {
       written = Convert({"ours.png", c.form + ":theirs.png"}, dir);
     }
@@ -163,7 +177,8 @@ TEST(TilsetOtherPrograms, OtherColoursAreRefusedByTheFirstPixelOrMappedWithNeare
   TempDir dir;
   WriteWholeFile(dir.file("SET.TIL"), SampleSet());
   ASSERT_EQ(Tilset({"export", "SET.TIL", "ours.png"}, dir).exitCode, 0);
-  // Two pixels a step off their colour; the first in reading order is (45, 3).
+  // Pixels a step off their colour; the first in reading order is (45, 3),
+  // tile 2's pixel (5, 3). One.png has only (100, 50) changed.
   const auto edited = Python(R"(
 import sys
 from PIL import Image
@@ -171,6 +186,8 @@ image = Image.open("ours.png").convert("RGB")
 for x, y in ((100, 50), (45, 3)):
     r, g, b = image.getpixel((x, y))
     image.putpixel((x, y), (r + 1 if r < 255 else r - 1, g, b))
+    if (x, y) == (100, 50):
+        image.save("one.png")
 image.save("edited.png")
 )",
                              {}, dir);
@@ -182,14 +199,21 @@ image.save("edited.png")
 
   const auto refused = Tilset({"import", "edited.png", "BACK.TIL"}, dir);
   EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_EQ(refused.err, "tilset: edited.png: pixel (45, 3) is " + std::string(colour) +
+  EXPECT_EQ(refused.err, "tilset: edited.png: pixel (45, 3) (tile 2 at (5, 3)) is " + std::string(colour) +
                              ", not one of the 16 tile colours (--nearest maps it to the nearest)\n");
   EXPECT_FALSE(std::filesystem::exists(dir.file("BACK.TIL")));
 
-  const auto mapped = Tilset({"import", "edited.png", "BACK.TIL", "--nearest"}, dir);
-  EXPECT_EQ(mapped.exitCode, 0);
-  EXPECT_EQ(mapped.err, "tilset: edited.png: 2 pixels changed to the nearest tile colour\n");
-  EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("BACK.TIL")), SampleSet()));
+  const struct {
+    const char* picture;
+    std::string said;
+  } mapped[] = {{"edited.png", "2 pixels changed"}, {"one.png", "1 pixel changed"}};
+  for (const auto& m : mapped) {
+    SCOPED_TRACE(m.picture);
+    const auto run = Tilset({"import", m.picture, "BACK.TIL", "--nearest"}, dir);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "tilset: " + std::string(m.picture) + ": " + m.said + " to the nearest tile colour\n");
+    EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("BACK.TIL")), SampleSet()));
+  }
 }
 
 TEST(TilsetOtherPrograms, AFullyTransparentCellEndsTheSetAndLaterCellsAreNamed) {
@@ -208,19 +232,21 @@ TEST(TilsetOtherPrograms, AFullyTransparentCellEndsTheSetAndLaterCellsAreNamed) 
   EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("BACK.TIL")), SetBytes(1, 1)));
 }
 
-// PNG files made byte by byte: a header naming a size, pixel data that is
-// never reached, and IEND.
-std::string PngWithHeader(unsigned width, unsigned height) {
+// PNG files made byte by byte: a header naming a size (grey of depth 1,
+// unless told), pixel data that is never reached, and IEND.
+std::string PngWithHeader(unsigned width, unsigned height, int depth = 1, int colourType = 0, int interlace = 0) {
   TempDir dir;
   const auto made = Python(R"(
 import struct, sys, zlib
-width, height = int(sys.argv[1]), int(sys.argv[2])
+width, height, depth, colour, interlace = (int(a) for a in sys.argv[1:6])
 def chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-sys.stdout.buffer.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 1, 0, 0, 0, 0))
+sys.stdout.buffer.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, interlace))
                         + chunk(b"IDAT", zlib.compress(b"\0" * 64)) + chunk(b"IEND", b""))
 )",
-                           {std::to_string(width), std::to_string(height)}, dir);
+                           {std::to_string(width), std::to_string(height), std::to_string(depth),
+                            std::to_string(colourType), std::to_string(interlace)},
+                           dir);
   return made.out;
 }
 
@@ -232,6 +258,9 @@ TEST(TilsetErrors, BadInputBadUsageAndFailedWritesEachGetTheirMessageAndStatus) 
   std::string notes;
   while (notes.size() < 2000) notes += "Tiles to draw next: a door, two windows and a well.\n";
   WriteWholeFile(dir.file("NOTES.TIL"), notes);
+  std::string pcx(2000, '\x11');
+  pcx.replace(0, 4, "\x0A\x05\x01\x01");
+  WriteWholeFile(dir.file("PICTURE.PCX"), pcx);
   ASSERT_EQ(Tilset({"export", "SET.TIL", "sheet.png"}, dir).exitCode, 0);
   ASSERT_EQ(Tilset({"get", "SET.TIL", "3", "tile.png"}, dir).exitCode, 0);
   const std::string sheet = ReadWholeFile(dir.file("sheet.png"));
@@ -243,7 +272,11 @@ TEST(TilsetErrors, BadInputBadUsageAndFailedWritesEachGetTheirMessageAndStatus) 
   WriteWholeFile(dir.file("damaged.png"), damaged);
   WriteWholeFile(dir.file("huge.png"), PngWithHeader(10001, 10001));
   WriteWholeFile(dir.file("wide.png"), PngWithHeader(2000000, 1));
-  ASSERT_EQ(Convert({"sheet.png", "-interlace", "PNG", "interlaced.png"}, dir).exitCode, 0);
+  // 7 columns at scale 33: 73 megapixels of 16-bit RGBA, interlaced.
+  WriteWholeFile(dir.file("wholebig.png"), PngWithHeader(9240, 7920, 16, 6, 1));
+  ASSERT_EQ(Tilset({"export", "SET.TIL", "sheet4.png", "--scale", "4"}, dir).exitCode, 0);
+  ASSERT_EQ(Tilset({"export", "SET.TIL", "spaced.png", "--scale", "2", "--gap", "3"}, dir).exitCode, 0);
+  ASSERT_EQ(Tilset({"get", "SET.TIL", "3", "tile3.png", "--scale", "3"}, dir).exitCode, 0);
   ASSERT_EQ(Convert({"sheet.png", "-crop", "240x240+0+0", "+repage", "narrow.png"}, dir).exitCode, 0);
   ASSERT_EQ(Convert({"-size", "280x80", "xc:none", "PNG32:clear.png"}, dir).exitCode, 0);
   ASSERT_EQ(Convert({"-size", "40x40", "xc:none", "PNG32:cleartile.png"}, dir).exitCode, 0);
@@ -281,7 +314,7 @@ TEST(TilsetErrors, BadInputBadUsageAndFailedWritesEachGetTheirMessageAndStatus) 
       {{"export", "HALF.TIL", "s.png"}, 1, "tilset: HALF.TIL: holds no whole tile (500 bytes)"},
       {{"get", "TWO.TIL", "5", "t.png"}, 1, "tilset: TWO.TIL: holds 2 tiles; there is no tile 5"},
       {{"export", "NOTES.TIL", "s.png"}, 1, "tilset: NOTES.TIL: is text, not a tile set"},
-      {{"get", "sheet.png", "1", "t.png"}, 1, "tilset: sheet.png: is a PNG picture, not a tile set"},
+      {{"get", "PICTURE.PCX", "1", "t.png"}, 1, "tilset: PICTURE.PCX: is a PCX picture, not a tile set"},
       {{"import", "text.png", "NEW.TIL"}, 1, "tilset: text.png: not a PNG file"},
       {{"import", "cut.png", "NEW.TIL"}, 1, "tilset: cut.png: the PNG file is truncated"},
       {{"import", "noend.png", "NEW.TIL"}, 1, "tilset: noend.png: the PNG file is truncated"},
@@ -290,11 +323,28 @@ TEST(TilsetErrors, BadInputBadUsageAndFailedWritesEachGetTheirMessageAndStatus) 
        1,
        "tilset: huge.png: the picture is 10001x10001 pixels, over the 100 megapixels tilset reads"},
       {{"import", "wide.png", "NEW.TIL"}, 1, "tilset: wide.png: the picture is over the 100 megapixels tilset reads"},
-      {{"import", "interlaced.png", "NEW.TIL"}, 1, "tilset: interlaced.png: interlaced PNG files are not read"},
+      {{"import", "wholebig.png", "NEW.TIL", "--scale", "33"},
+       1,
+       "tilset: wholebig.png: the picture is 9240x7920 pixels and interlaced, which is read whole: over the 256 MB "
+       "tilset holds; save it without interlacing\n"},
       {{"import", "narrow.png", "NEW.TIL"},
        1,
        "tilset: narrow.png: the picture is 240x240 pixels; a sheet of 7 columns at scale 1 with gap 0 is 280 pixels "
        "wide and 40, 80, 120, 160, 200, or 240 pixels high"},
+      // The options under which the picture would fit.
+      {{"import", "sheet4.png", "NEW.TIL"},
+       1,
+       "tilset: sheet4.png: the picture is 1120x960 pixels; a sheet of 7 columns at scale 1 with gap 0 is 280 pixels "
+       "wide and 40, 80, 120, 160, 200, or 240 pixels high; a 1120x960 sheet is 7 columns at --scale 4\n"},
+      {{"import", "spaced.png", "NEW.TIL", "--scale", "2"},
+       1,
+       "tilset: spaced.png: the picture is 578x495 pixels; a sheet of 7 columns at scale 2 with gap 0 is 560 pixels "
+       "wide and 80, 160, 240, 320, 400, or 480 pixels high; a 578x495 sheet is 7 columns at --scale 2 with --gap "
+       "3\n"},
+      {{"put", "TWO.TIL", "1", "tile3.png"},
+       1,
+       "tilset: tile3.png: the picture is 120x120 pixels; a tile at scale 1 is 40 pixels wide and 40 pixels high; a "
+       "120x120 tile is at --scale 3\n"},
       {{"import", "sheet.png", "NEW.TIL", "--columns", "1", "--scale", "2"},
        1,
        "tilset: sheet.png: the picture is 280x240 pixels; a sheet of 1 column at scale 2 with gap 0 is 80 pixels "

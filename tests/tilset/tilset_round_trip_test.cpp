@@ -67,6 +67,21 @@ TEST(TilsetRoundTrip, ExportShowsTheRecordsPixelsAndImportGivesBackTheSameBytes)
   }
 }
 
+TEST(TilsetRoundTrip, TheTransparentEntryIsNoTileColourAndOlderSheetsWithABlackOneStillImport) {
+  TempDir dir;
+  WriteWholeFile(dir.file("SET.TIL"), SetBytes(8, 1));
+  ASSERT_EQ(Tilset({"export", "SET.TIL", "sheet.png", "--columns", "5"}, dir).exitCode, 0);
+  const Snapshot sheet = ReadSnapshot(dir.file("sheet.png"));
+  ASSERT_EQ(sheet.palette.size(), 17u);
+  for (int i = 0; i < 16; ++i) EXPECT_NE(sheet.palette[16], WindowRgb(i)) << i;
+
+  const std::string old = std::string(ORVALE_SOURCE_DIR) + "/tests/tilset/fixtures/sheet-black-transparent.png";
+  ASSERT_EQ(ReadSnapshot(old).palette.at(16), 0x000000u);
+  const auto run = Tilset({"import", old, "OLD.TIL", "--columns", "5", "--gap", "2"}, dir);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(SameBytes(ReadWholeFile(dir.file("OLD.TIL")), SampleSet().substr(0, 8 * 800)));
+}
+
 TEST(TilsetRoundTrip, TheSheetsColoursAreTheOnesTheEditorsWindowShows) {
   TempDir dir;
   WriteWholeFile(dir.file("SET.TIL"), SetBytes(7, 1));

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/dos/dos.h"
+#include "platform/dos/dos_folder_names.h"
 #include "platform/dos/dos_names.h"
 #include "tests/support/dos_names_reference.h"
 
@@ -188,6 +191,97 @@ TEST(DosNames, CountedAliasesFollowThePlainRule) {
     }
     std::reverse(hosts.begin(), hosts.end());
     std::rotate(hosts.begin(), hosts.begin() + 7, hosts.end());
+  }
+}
+
+// A folder is named as it is read: names that are already valid 8.3 names
+// by their packed form alone, the rest by AssignShortNames. The names are
+// the whole directory's, whichever way each one went.
+std::map<std::string, std::string> NamedAsFolder(const std::vector<std::string>& hosts) {
+  dos::FolderNames folder;
+  dos::FolderNamer namer;
+  namer.Start(folder);
+  for (const std::string& h : hosts) EXPECT_TRUE(namer.Add(h, dos::HostKind::File));
+  namer.Finish();
+  std::map<std::string, std::string> names;
+  char hostBuffer[12], dosBuffer[12];
+  for (std::size_t i = 0; i < folder.entries.size(); ++i) {
+    const dos::FolderEntry& e = folder.entries[i];
+    EXPECT_EQ(dos::HostNameOf(folder, e, hostBuffer), hosts[i]);
+    EXPECT_EQ(e.hidden, hosts[i].size() > 1 && hosts[i][0] == '.') << hosts[i];
+    names[hosts[i]] = std::string(dos::DosNameOf(e, dosBuffer));
+  }
+  return names;
+}
+
+TEST(DosNames, AFolderIsNamedAsTheWholeDirectory) {
+  // clang-format off
+  std::vector<std::string> hosts = {
+      // Valid names alone, in any case, and names of every shape.
+      "TILES.TIL", "notes.txt", "Mixed.Pcx", "A", "12345678.123", "X.Y", "{$}.!~",
+      // Spellings of one name: the upper case wins, else the first in byte order.
+      "SUB", "sub", "Sub", "pic.pcx", "PIC.pcx", "Pic.Pcx",
+      // Names with a "~" stand, and aliases step around them.
+      "VE8E51~1.TIL", "verylongname.til", "ve8e51~2.til", "MY5C1A~1.TIL",
+      // Names DOS could not hold.
+      "my tiles.til", ".profile", "a.tar.gz", "NAME.", "123456789.TIL", "A.TILE", "caf\xc3\xa9.til", "a+b"};
+  // clang-format on
+  // Twelve names of one kind count on past "~9".
+  for (const char* picture : {"picture 430.pcx", "picture 4587.pcx", "picture 21142.pcx", "picture 40093.pcx",
+                              "picture 61042.pcx", "picture 72131.pcx", "picture 75482.pcx", "picture 91366.pcx",
+                              "picture 101470.pcx", "picture 104318.pcx", "picture 133811.pcx", "picture 173556.pcx"})
+    hosts.push_back(picture);
+  const auto expected = testsupport::ReferenceNames(hosts);
+  EXPECT_EQ(expected.at("SUB"), "SUB");
+  EXPECT_NE(expected.at("Sub"), "SUB");
+  EXPECT_EQ(expected.at("PIC.pcx"), "PIC.PCX");
+  EXPECT_EQ(expected.at("notes.txt"), "NOTES.TXT");
+  EXPECT_EQ(NamedAsFolder(hosts), expected);
+  std::reverse(hosts.begin(), hosts.end());
+  EXPECT_EQ(NamedAsFolder(hosts), expected);
+
+  // In bulk: thousands of 8.3 names in random case, some meeting, with
+  // long names and names holding "~" among them.
+  std::mt19937 random(28);
+  std::set<std::string> bulk;
+  const std::string letters = "AaBbCcDd1~_";
+  while (bulk.size() < 6000) {
+    std::string name;
+    const int length = 1 + static_cast<int>(random() % 6);
+    for (int i = 0; i < length; ++i) name += letters[random() % letters.size()];
+    switch (random() % 4) {
+      case 0: name += ".tIl"; break;
+      case 1: name += " long name.til"; break;
+      case 2: name += ".P"; break;
+      default: break;
+    }
+    bulk.insert(name);
+  }
+  const std::vector<std::string> many(bulk.begin(), bulk.end());
+  std::map<std::string, std::string> whole;
+  for (const dos::NamedEntry& e : Named(many)) whole[e.host] = e.dos;
+  EXPECT_EQ(NamedAsFolder(many), whole);
+}
+
+// Listings match packed names against a pattern compiled for them; it
+// agrees with the plain comparison for names of every shape.
+TEST(DosNames, PackedWildcardsMatchAsNamesDo) {
+  const std::vector<std::string> names = {"TILES.TIL", "README",       "A.TIL",        "AB.TIL", "AB!.TIL", "SET1.TIL",
+                                          "SET10.TIL", "MYLONG~1.TIL", "12345678.123", "X.Y",    "T.T",     "TILES"};
+  const std::vector<std::string> patterns = {
+      "*.*",          "*",  "*.TIL", "?.TIL", "A?.TIL",       "T*S.TIL", "SET1.TIL", "set?.t*", "SET1", "",
+      "????????.???", "*.", "AB",    "A.B.C", "12345678.12?", "T.*",     "*.T",      "README.*"};
+  dos::FolderNames folder;
+  dos::FolderNamer namer;
+  namer.Start(folder);
+  for (const std::string& n : names) ASSERT_TRUE(namer.Add(n, dos::HostKind::File));
+  namer.Finish();
+  for (const std::string& pattern : patterns) {
+    const dos::Wildcard wildcard = dos::CompileWildcard(pattern);
+    const dos::PackedWildcard packed = dos::PackWildcard(wildcard);
+    for (std::size_t i = 0; i < names.size(); ++i)
+      EXPECT_EQ(dos::Matches(packed, folder.entries[i]), dos::Matches(wildcard, names[i]))
+          << names[i] << " vs " << pattern;
   }
 }
 

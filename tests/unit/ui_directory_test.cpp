@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include "platform/dos/dos_names.h"
 #include "tests/support/run_program.h"
 #include "tests/unit/ui_session.h"
 #include "ui/directory.h"
+#include "ui/file_dialog_parts.h"
 
 namespace {
 
@@ -78,6 +82,78 @@ TEST(UiDirectory, HostNamesThatAreNot83ShowAsAliases) {
   EXPECT_LE(list[0].size(), 12u);
   EXPECT_NE(list[0].find('~'), std::string::npos);
   EXPECT_EQ(list[0], NormalizeName(list[0]));
+}
+
+// The dialog keeps the last folder it read, and the DOS path of the last
+// directory it named, while the directories stay unchanged. Whatever
+// another program does shows at the next opening, also right after the
+// last change, within the same tick of the clock that stamps directories.
+TEST(UiDirectory, AFolderChangedByAnotherProgramShowsAtTheNextOpening) {
+  KeepDirectory keep;
+  testsupport::TempDir dir;
+  for (const char* name : {"A.TIL", "B.TIL", "my tiles.til"}) Touch(fs::path(dir.path()) / name);
+  fs::create_directories(fs::path(dir.path()) / "DEEP" / "Sub");
+  fs::current_path(dir.path());
+  // Drive C: is the scratch folder, so nothing else changes under it.
+  struct DriveRoot {
+    explicit DriveRoot(const std::string& path) { setenv("ORVALE_DRIVE_ROOT", path.c_str(), 1); }
+    ~DriveRoot() { unsetenv("ORVALE_DRIVE_ROOT"); }
+  } driveRoot(dir.path());
+  const std::string alias = dos::AliasOf("my tiles.til", 1);
+  auto run = [&](const std::string& program, const std::vector<std::string>& arguments) {
+    testsupport::RunOptions options;
+    options.workingDirectory = dir.path();
+    ASSERT_EQ(testsupport::RunProgram(program, arguments, options).exitCode, 0) << program << " " << arguments[0];
+  };
+
+  // Just changed: every reading reads the directory again.
+  {
+    dos::Folder first, second;
+    ASSERT_EQ(dos::ReadFolder("", first), 0);
+    ASSERT_EQ(dos::ReadFolder("", second), 0);
+    EXPECT_NE(first.state(), second.state());
+  }
+  // Left alone for a while: the last reading serves again.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+  FileDialogState dialog;
+  dialog.wildcard = "*.TIL";
+  ReadLists(dialog);
+  EXPECT_EQ(dialog.fileList, (std::vector<std::string>{"A.TIL", "B.TIL", alias}));
+  {
+    dos::Folder first, second;
+    ASSERT_EQ(dos::ReadFolder("", first), 0);
+    ASSERT_EQ(dos::ReadFolder("", second), 0);
+    EXPECT_EQ(first.state(), second.state());
+  }
+
+  // The path line: "Sub" is SUB until an upper-case SUB comes beside it.
+  fs::current_path(fs::path(dir.path()) / "DEEP" / "Sub");
+  EXPECT_EQ(dos::CurrentDosDirectory(), "C:\\DEEP\\SUB");
+  EXPECT_EQ(dos::CurrentDosDirectory(), "C:\\DEEP\\SUB");
+  run("/bin/mkdir", {"DEEP/SUB"});
+  EXPECT_EQ(dos::CurrentDosDirectory(), "C:\\DEEP\\" + dos::AliasOf("Sub", 1));
+  fs::current_path(dir.path());
+
+  struct Change {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::vector<std::string> files;
+    std::vector<std::string> directories;
+  };
+  const Change changes[] = {
+      {"/bin/mv", {"A.TIL", "C.TIL"}, {"B.TIL", "C.TIL", alias}, {"DEEP"}},
+      {"/bin/touch", {"D.TIL"}, {"B.TIL", "C.TIL", "D.TIL", alias}, {"DEEP"}},
+      {"/bin/rm", {"B.TIL"}, {"C.TIL", "D.TIL", alias}, {"DEEP"}},
+      {"/bin/mv", {"my tiles.til", "MINE.TIL"}, {"C.TIL", "D.TIL", "MINE.TIL"}, {"DEEP"}},
+      {"/bin/mkdir", {"SUB"}, {"C.TIL", "D.TIL", "MINE.TIL"}, {"DEEP", "SUB"}},
+      {"/bin/mv", {"D.TIL", "SUB/D.TIL"}, {"C.TIL", "MINE.TIL"}, {"DEEP", "SUB"}},
+  };
+  for (const Change& change : changes) {
+    run(change.program, change.arguments);
+    ReadLists(dialog);
+    EXPECT_EQ(dialog.fileList, change.files) << change.program << " " << change.arguments[0];
+    EXPECT_EQ(dialog.dirList, change.directories) << change.program << " " << change.arguments[0];
+  }
 }
 
 TEST(UiDirectory, NormalizeName) {

@@ -1,16 +1,12 @@
 #include "platform/host/script/script.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <vector>
 
+#include "platform/host/script/script_source.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse.h"
 
@@ -18,17 +14,50 @@ namespace script {
 
 namespace {
 
-// Delivery state.
-std::vector<Step> pending;
+// Delivery state. The script is read as the run takes its steps: only the
+// steps of the line in hand are held.
+ScriptSource source;
 RunActions run;
 std::string scriptPath;
-std::size_t nextStep = 0;
+std::vector<Step> lineSteps;  // the steps of the line in hand
+std::size_t nextInLine = 0;
 std::size_t typed = 0;  // characters of the current type step delivered
 int waitRemaining = 0;
 bool keyOutstanding = false;
 bool mouseOutstanding = false;
 int outstandingLine = 0;  // the script line of the key or mouse change not yet read
 int pollsWithoutProgress = 0;
+
+[[noreturn]] void NotAScript(const std::string& path, const std::string& reason, const ParseError& error) {
+  if (error.lineNumber > 0)
+    std::fprintf(stderr, "%s:%d: %s: %s\n", path.c_str(), error.lineNumber, error.reason.c_str(), error.line.c_str());
+  else
+    std::fprintf(stderr, "orvale: cannot read script %s: %s\n", path.c_str(), reason.c_str());
+  std::exit(BadScriptExitStatus);
+}
+
+// Makes the next line with steps the line in hand; false at the end of the
+// script. A bad line ends the run here (a script read twice has been
+// checked whole before the run, so this meets only what changed since, or
+// what came down a pipe).
+bool TakeNextLine() {
+  lineSteps.clear();
+  nextInLine = 0;
+  std::string_view line;
+  int lineNumber = 0;
+  std::string reason;
+  ParseError error;
+  while (lineSteps.empty()) {
+    switch (source.NextLine(line, lineNumber, reason, error)) {
+      case ScriptSource::Got::End: return false;
+      case ScriptSource::Got::NotAScript: NotAScript(scriptPath, reason, error);
+      case ScriptSource::Got::Line:
+        if (!ParseLine(line, lineNumber, lineSteps, error)) NotAScript(scriptPath, reason, error);
+        break;
+    }
+  }
+  return true;
+}
 
 bool PreviousTakenUp() {
   if (keyOutstanding && keyboard::WaitingCount() > 0) return false;
@@ -64,17 +93,17 @@ void ChangeMouse(int line) {
 // once (a snapshot takes no input, a mouse step passes unseen without a
 // mouse).
 bool ApplyNext() {
-  const Step& step = pending[nextStep];
+  const Step& step = lineSteps[nextInLine];
   if (step.kind == StepKind::Type) {
     // One character at a time, each when the one before has been read.
     PushKey(static_cast<std::uint8_t>(step.text[typed]), 0, step.line);
     if (++typed == step.text.size()) {
       typed = 0;
-      ++nextStep;
+      ++nextInLine;
     }
     return false;
   }
-  ++nextStep;
+  ++nextInLine;
   const bool mouseStep =
       step.kind == StepKind::Move || step.kind == StepKind::Buttons || step.kind == StepKind::MoveAndButtons;
   // Without a mouse driver nobody reads mouse changes: they pass unseen.
@@ -105,79 +134,36 @@ bool ApplyNext() {
   return false;
 }
 
-// Reads the whole script, refusing what is not a text file of lines: a
-// directory, a file that cannot be read, one with NUL bytes, or a line
-// over MaxLineLength (found while reading, so an endless source such as
-// /dev/zero ends at once). False with a reason, or with error set for a
-// line that is too long.
-bool ReadScript(const std::string& path, std::string& text, std::string& reason, ParseError& error) {
-  int fd;
-  do fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    reason = std::strerror(errno);
-    return false;
-  }
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    reason = "it is a directory";
-    return false;
-  }
-  char block[16384];
-  std::size_t lineLength = 0;
-  int lineNumber = 1;
-  for (;;) {
-    const ssize_t n = ::read(fd, block, sizeof block);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      reason = std::strerror(errno);
-      return false;
-    }
-    if (n == 0) return true;
-    const std::string_view got(block, static_cast<std::size_t>(n));
-    if (got.find('\0') != std::string_view::npos) {
-      reason = "it is not a text file";
-      return false;
-    }
-    const std::size_t from = text.size();
-    text.append(got);
-    for (std::size_t i = from; i < text.size(); ++i) {
-      if (text[i] == '\n') {
-        lineLength = 0;
-        ++lineNumber;
-      } else if (++lineLength > MaxLineLength) {
-        error = LineTooLong(lineNumber, std::string_view(text).substr(i + 1 - lineLength));
-        return false;
-      }
-    }
-  }
-}
-
 }  // namespace
 
 void Load(const std::string& path, const RunActions& actions) {
   run = actions;
-  std::string text;
   std::string reason;
   ParseError error;
-  pending.clear();
-  if (!ReadScript(path, text, reason, error)) {
-    if (error.lineNumber > 0)
-      std::fprintf(stderr, "%s:%d: %s: %s\n", path.c_str(), error.lineNumber, error.reason.c_str(), error.line.c_str());
-    else
-      std::fprintf(stderr, "orvale: cannot read script %s: %s\n", path.c_str(), reason.c_str());
-    std::exit(BadScriptExitStatus);
-  }
-  if (!Parse(text, pending, error)) {
-    std::fprintf(stderr, "%s:%d: %s: %s\n", path.c_str(), error.lineNumber, error.reason.c_str(), error.line.c_str());
-    std::exit(BadScriptExitStatus);
-  }
   scriptPath = path;
-  nextStep = 0;
+  if (!source.Open(path, reason)) NotAScript(path, reason, error);
+  // A file that can be read again is checked whole first, so that a bad
+  // line anywhere in it ends the run before it starts; then it is read
+  // again as the run goes. A pipe is read once, as the run goes.
+  if (source.CanReadAgain()) {
+    std::vector<Step> steps;
+    ParseError firstBadLine;
+    std::string_view line;
+    int lineNumber = 0;
+    for (;;) {
+      const ScriptSource::Got got = source.NextLine(line, lineNumber, reason, error);
+      if (got == ScriptSource::Got::End) break;
+      // A file that is not text, or holds a line too long to take, says so
+      // before any bad line in it.
+      if (got == ScriptSource::Got::NotAScript) NotAScript(path, reason, error);
+      steps.clear();
+      if (firstBadLine.lineNumber == 0) ParseLine(line, lineNumber, steps, firstBadLine);
+    }
+    if (firstBadLine.lineNumber > 0) NotAScript(path, reason, firstBadLine);
+    if (!source.Rewind(reason)) NotAScript(path, reason, error);
+  }
+  lineSteps.clear();
+  nextInLine = 0;
   typed = 0;
   waitRemaining = 0;
   keyOutstanding = false;
@@ -197,7 +183,7 @@ void OnPoll() {
   }
   pollsWithoutProgress = 0;
   do {
-    if (nextStep >= pending.size()) {
+    if (nextInLine >= lineSteps.size() && !TakeNextLine()) {
       // The script has run out and the program wants input again.
       run.exit(2);
     }

@@ -43,14 +43,25 @@ bool ParseNumber(std::string_view text, int& value) {
   return error == std::errc() && end == last;
 }
 
-std::vector<std::string_view> SplitWords(std::string_view line) {
-  std::vector<std::string_view> words;
+// The words of a line, without allocating: a script is parsed line by line
+// as it runs, however long it is. No line form has more than four words;
+// the count of a longer line says one more, which no form takes.
+struct Words {
+  static constexpr std::size_t Most = 4;
+  std::string_view word[Most + 1];
+  std::size_t count = 0;
+  std::size_t size() const { return count; }
+  std::string_view operator[](std::size_t i) const { return word[i]; }
+};
+
+Words SplitWords(std::string_view line) {
+  Words words;
   std::size_t i = 0;
-  while (i < line.size()) {
+  while (i < line.size() && words.count <= Words::Most) {
     while (i < line.size() && line[i] == ' ') ++i;
     std::size_t start = i;
     while (i < line.size() && line[i] != ' ') ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
+    if (i > start) words.word[words.count++] = line.substr(start, i - start);
   }
   return words;
 }
@@ -71,8 +82,8 @@ Step KeyStep(KeyCode key) {
   return step;
 }
 
-bool ParseLine(std::string_view line, std::vector<Step>& steps) {
-  const std::vector<std::string_view> words = SplitWords(line);
+bool ParseSteps(std::string_view line, std::vector<Step>& steps) {
+  const Words words = SplitWords(line);
   const std::string_view verb = words[0];
   if (verb == "type") {
     // Every character after the one space that follows the verb.
@@ -183,31 +194,35 @@ std::optional<KeyCode> KeyByName(std::string_view name) {
   return std::nullopt;
 }
 
+bool ParseLine(std::string_view line, int lineNumber, std::vector<Step>& steps, ParseError& error) {
+  if (line.size() > MaxLineLength) {
+    error = LineTooLong(lineNumber, line);
+    return false;
+  }
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos || line[first] == '#') return true;
+  line.remove_prefix(first);
+  const std::size_t before = steps.size();
+  if (!ParseSteps(line, steps)) {
+    steps.resize(before);
+    error.lineNumber = lineNumber;
+    error.line = std::string(line.substr(0, ShownPrefix)) + (line.size() > ShownPrefix ? "..." : "");
+    error.reason = "unknown script line";
+    return false;
+  }
+  for (std::size_t i = before; i < steps.size(); ++i) steps[i].line = lineNumber;
+  return true;
+}
+
 bool Parse(std::string_view text, std::vector<Step>& steps, ParseError& error) {
   int lineNumber = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    ++lineNumber;
+    if (!ParseLine(text.substr(start, end - start), ++lineNumber, steps, error)) return false;
     start = end + 1;
-    if (line.size() > MaxLineLength) {
-      error = LineTooLong(lineNumber, line);
-      return false;
-    }
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    std::size_t first = line.find_first_not_of(' ');
-    if (first == std::string_view::npos || line[first] == '#') continue;
-    line.remove_prefix(first);
-    const std::size_t before = steps.size();
-    if (!ParseLine(line, steps)) {
-      error.lineNumber = lineNumber;
-      error.line = std::string(line.substr(0, ShownPrefix)) + (line.size() > ShownPrefix ? "..." : "");
-      error.reason = "unknown script line";
-      return false;
-    }
-    for (std::size_t i = before; i < steps.size(); ++i) steps[i].line = lineNumber;
   }
   return true;
 }

@@ -47,6 +47,11 @@ struct ParseError {
 // The error for a line over MaxLineLength, showing only its start.
 ParseError LineTooLong(int lineNumber, std::string_view line);
 
+// Turns one line of a script (without its line feed), number `lineNumber`,
+// into steps appended to `steps` (none for a blank line or a comment); on a
+// bad or too long line returns false, adds nothing and fills error.
+bool ParseLine(std::string_view line, int lineNumber, std::vector<Step>& steps, ParseError& error);
+
 // Turns script text into steps; on a bad line returns false and fills error.
 bool Parse(std::string_view text, std::vector<Step>& steps, ParseError& error);
 
