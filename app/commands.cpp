@@ -2,9 +2,10 @@
 
 #include "app/commands.h"
 
-#include "app/main_loop.h"
+#include "app/menus.h"
 #include "editor/editor_state.h"
 #include "editor/tile.h"
+#include "editor/transforms.h"
 #include "editor/undo.h"
 
 void ToggleSnapCursor() { editor.snapCursor = !editor.snapCursor; }

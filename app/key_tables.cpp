@@ -2,13 +2,13 @@
 
 #include "app/key_tables.h"
 
-#include <array>
 #include <span>
 
 #include "app/commands.h"
 #include "app/main_loop.h"
+#include "app/menus.h"
+#include "editor/cursor.h"
 #include "editor/editor_state.h"
-#include "editor/tile.h"
 #include "help/help_viewer.h"
 #include "help/info_box.h"
 #include "import/import_picture.h"
@@ -19,6 +19,7 @@
 #include "tileset/save_tile.h"
 #include "tileset/swap_tiles.h"
 #include "tools/fill.h"
+#include "tools/text_menu.h"
 #include "tools/text_stamp.h"
 
 namespace {
@@ -31,7 +32,9 @@ void StampAtCursor() { StampText(true); }
 void FillFromCursor() { FillAt(true); }
 void MoveCursorByLastKey() { MoveCursor(editor.lastExtendedKey); }
 
-constexpr std::array<KeyBinding, 20> PlainKeys = {{
+// One binding a line, so that a key added or removed is one line.
+// clang-format off
+constexpr KeyBinding PlainKeys[] = {
     {KeySpace, PlotAndStep},
     {'#', ToggleSnapCursor},
     {'M', ToggleMirrorLeftRight},
@@ -52,9 +55,9 @@ constexpr std::array<KeyBinding, 20> PlainKeys = {{
     {'P', ImportPicture},
     {'L', StampAtCursor},
     {'Z', FillFromCursor},
-}};
+};
 
-constexpr std::array<KeyBinding, 33> ExtendedKeys = {{
+constexpr KeyBinding ExtendedKeys[] = {
     {ScanF1, ShowHelp},
     {ScanAltH, ShowHelp},
     {ScanF2, ShowInfo},
@@ -88,7 +91,8 @@ constexpr std::array<KeyBinding, 33> ExtendedKeys = {{
     {ScanCtrlPgDn, MoveCursorByLastKey},
     {ScanCtrlHome, MoveCursorByLastKey},
     {ScanCtrlPgUp, MoveCursorByLastKey},
-}};
+};
+// clang-format on
 
 KeyCommand Find(std::span<const KeyBinding> table, std::uint8_t code) {
   for (const KeyBinding& binding : table)

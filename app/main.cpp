@@ -18,9 +18,12 @@ void PrintUsage() {
       "Options:\n"
       "  --no-mouse         work as if no mouse were installed (keyboard only)\n"
       "  --no-aspect        show square pixels instead of the 4:3 screen shape\n"
+      "  --integer-scale    show every screen pixel as the same whole number of\n"
+      "                     window pixels (in a window and full screen)\n"
       "  --script FILE      no window: take input from FILE (see docs/MANUAL.md)\n"
       "  --snapshot FILE    write the screen as an indexed PNG when the run ends\n"
       "  --sound-log FILE   write one line per speaker event\n"
+      "  --title-log FILE   write every title the window gets, one a line\n"
       "  -h, -?, --help     show this text\n"
       "  --version          show the version\n"
       "  --                 end of the options (for a tile set whose name starts with -)");

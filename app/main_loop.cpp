@@ -5,13 +5,17 @@
 #include "app/main_loop.h"
 
 #include "app/key_tables.h"
+#include "app/region_commands.h"
+#include "app/window_title.h"
+#include "editor/canvas.h"
 #include "editor/colours.h"
+#include "editor/editor_state.h"
 #include "editor/region_pointer.h"
 #include "editor/region_table.h"
-#include "editor/tile.h"
 #include "platform/base/ascii.h"
 #include "platform/input/keyboard.h"
 #include "platform/session/session.h"
+#include "tools/tool_table.h"
 #include "ui/feedback.h"
 #include "ui/pointer.h"
 
@@ -84,14 +88,17 @@ void MainLoopPass() {
   pointer.previousPointer.x = x;
   pointer.previousPointer.y = y;
 
-  // The pencil paints on every pass while the left button is held, moved
-  // or not; a fast stroke therefore leaves gaps.
-  if (pointer.pointerState.buttons == 1 && editor.currentTool == Tool::Pencil && MainRegionAt(x, y) == RegionCanvas)
-    PencilPlot();
+  // A tool that works while the button is held (the Pencil) does so on
+  // every pass after the press, moved or not; a fast stroke therefore
+  // leaves gaps. The press itself is the tool's press (below), which comes
+  // first: a tool's undo step on the press holds the tile from before it.
+  const bool heldSincePress = pointer.pointerState.buttons == 1 && pointer.previousPointer.buttons == 1;
+  if (heldSincePress && MainRegionAt(x, y) == RegionCanvas) HoldCurrentTool();
 
   HandleButtons();
   HandleKey();
   session::ShowUnsavedChanges(editor.tileModified);
+  ShowWindowTitle();
 }
 
 void MainLoop() {

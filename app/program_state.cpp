@@ -5,7 +5,7 @@
 #include "editor/editor_state.h"
 #include "help/help_viewer.h"
 #include "tileset/tileset_state.h"
-#include "tools/text_stamp.h"
+#include "tools/text_menu.h"
 #include "ui/feedback.h"
 #include "ui/pointer.h"
 #include "ui/window.h"

@@ -13,10 +13,11 @@
 //   editor/editor_state.h    editor (EditorState): startDrive,
 //                            startDirectory, screenMaxX/Y, aspectX/Y,
 //                            currentColour, previousColour, cursorCell,
-//                            currentTool, snapCursor, mirrorLeftRight,
+//                            currentTool (its row of the tool table),
+//                            snapCursor, mirrorLeftRight,
 //                            mirrorTopBottom, tileModified,
 //                            readoutColumn/Row, lastExtendedKey
-//   tools/text_stamp.h       textOptions (TextOptions): textJustify,
+//   tools/text_menu.h        textOptions (TextOptions): textJustify,
 //                            textFont, textBorder
 //   tileset/tileset_state.h  tileSet (TileSetState): currentSetName,
 //                            loadedSetName, selectedFileName, tileCount,

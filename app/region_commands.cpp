@@ -1,18 +1,22 @@
 // What a new press does in each region of the main screen.
 
+#include "app/region_commands.h"
+
 #include "app/main_loop.h"
+#include "app/menus.h"
+#include "editor/canvas.h"
 #include "editor/colours.h"
+#include "editor/editor_state.h"
 #include "editor/region_table.h"
-#include "editor/tile.h"
-#include "editor/tool_buttons.h"
+#include "editor/screen_layout.h"
 #include "editor/undo.h"
 #include "help/help_viewer.h"
 #include "help/info_box.h"
 #include "platform/sound/speaker.h"
 #include "tileset/move_tile.h"
-#include "tools/fill.h"
-#include "tools/shapes.h"
-#include "tools/text_stamp.h"
+#include "tools/text_menu.h"
+#include "tools/tool_panel.h"
+#include "tools/tool_table.h"
 #include "ui/pointer.h"
 
 void DispatchCanvasClick() {
@@ -25,17 +29,7 @@ void DispatchCanvasClick() {
     ToggleCursorMark();
     return;
   }
-  switch (editor.currentTool) {
-    case Tool::Pencil: PencilPlot(); break;
-    case Tool::Line: LineDrag(); break;
-    case Tool::Ellipse: EllipseDrag(false); break;
-    case Tool::Box: BoxDrag(BoxMode::Outline); break;
-    case Tool::FilledEllipse: EllipseDrag(true); break;
-    case Tool::FilledBox: BoxDrag(BoxMode::Filled); break;
-    case Tool::Recolour: BoxDrag(BoxMode::Recolour); break;
-    case Tool::Fill: FillAt(false); break;
-    case Tool::Text: StampText(false); break;
-  }
+  PressWithCurrentTool();
 }
 
 void DispatchRegionClick() {
@@ -50,21 +44,7 @@ void DispatchRegionClick() {
     case RegionQuitTitle:
       if (ConfirmQuit()) QuitEditor();
       break;
-    case RegionPencilButton:
-      // The Pencil's button is the undo step of freehand drawing, which
-      // takes no snapshot per pixel.
-      HidePointer();
-      TakeUndoSnapshot();
-      SelectTool(Tool::Pencil);
-      break;
-    case RegionLineButton: SelectTool(Tool::Line); break;
-    case RegionEllipseButton: SelectTool(Tool::Ellipse); break;
-    case RegionBoxButton: SelectTool(Tool::Box); break;
-    case RegionFilledEllipseButton: SelectTool(Tool::FilledEllipse); break;
-    case RegionFilledBoxButton: SelectTool(Tool::FilledBox); break;
-    case RegionRecolourButton: SelectTool(Tool::Recolour); break;
-    case RegionFillButton: SelectTool(Tool::Fill); break;
-    case RegionTextButton: SelectTool(Tool::Text); break;
+    case RegionToolButtons: ChooseToolButton(ToolButtonAt(pointer.previousPointer.x)); break;
     case RegionUndoSlot1: RestoreUndoSlot(1); break;
     case RegionUndoSlot2: RestoreUndoSlot(2); break;
     case RegionUndoSlot3: RestoreUndoSlot(3); break;

@@ -4,20 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
+
 #include "app/main_loop.h"
 #include "app/program_state.h"
-#include "app/startup.h"
+#include "app/title_screen.h"
 #include "editor/colours.h"
 #include "editor/editor_screen.h"
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
 #include "editor/tile.h"
-#include "editor/tool_buttons.h"
 #include "platform/dos/dos.h"
 #include "platform/graphics/colour_names.h"
 #include "platform/graphics/graphics.h"
 #include "platform/session/session.h"
 #include "tileset/panel.h"
+#include "tools/tool_panel.h"
 #include "ui/pointer.h"
 
 namespace {
@@ -72,6 +74,7 @@ void ShutDown() {
 
 void ShowEditorScreen() {
   DrawEditorScreen();
+  DrawToolPanel();
 
   pointer.previousPointer = PointerState{0, 290, 125};
   pointer.pointerState = pointer.previousPointer;

@@ -1,5 +1,5 @@
 #pragma once
-// Start-up, the title screen, and the exit action.
+// Start-up and the exit action.
 
 #include <string>
 #include <vector>
@@ -18,4 +18,3 @@ void ShowEditorScreen();
 void RecordStartDirectory();
 void StartGraphics();
 void ShutDown();
-void DrawTitleScreen();

@@ -1,6 +1,7 @@
 // The title screen shown while the user gets ready.
 
-#include "app/startup.h"
+#include "app/title_screen.h"
+
 #include "platform/graphics/colour_names.h"
 #include "platform/graphics/graphics.h"
 #include "ui/feedback.h"

@@ -58,9 +58,15 @@ void BM_SaveOneTile(benchmark::State& state) {
   for (auto _ : state) {
     const TileRecord record = PackTileFromScreen(2, 21);
     dos::File file;
-    dos::Open("FULL.TIL", dos::Access::ReadWrite, file);
-    WriteTileRecord(file, 17, record);
-    dos::Close(file);
+    if (dos::Open("FULL.TIL", dos::Access::ReadWrite, file) != 0) {
+      state.SkipWithError("FULL.TIL cannot be opened");
+      break;
+    }
+    const int written = WriteTileRecord(file, 17, record);
+    if (dos::Close(file) != 0 || written != 0) {
+      state.SkipWithError("the record was not written");
+      break;
+    }
     DrawTileThumbnail(354 + 41 * 2, 20 + 51 * 2, 0, record.data());
   }
 }

@@ -4,10 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "editor/tile.h"
+#include "editor/screen_layout.h"
 #include "platform/graphics/graphics.h"
+#include "tools/rubber_band.h"
 #include "tools/seed_fill.h"
-#include "tools/shapes.h"
 #include "tools/stamp_layout.h"
 
 namespace {

@@ -1,11 +1,14 @@
 // The canvas grid, the XOR cursor mark, the X/Y readout and the pointer's
 // tracking over the canvas.
 
+#include "editor/canvas.h"
+
+#include <algorithm>
 #include <string>
 
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
-#include "editor/tile.h"
+#include "editor/screen_layout.h"
 #include "platform/graphics/colour_names.h"
 #include "platform/graphics/graphics.h"
 #include "ui/pointer.h"
@@ -43,9 +46,11 @@ bool PointerNearCanvasOrReadout() {
 
 void DrawCanvasGrid() {
   gfx::SetColour(DarkGrey);
-  for (int k = 0; k <= 40; ++k) {
-    gfx::Line(51 + 5 * k, 21, 51 + 5 * k, 221);
-    gfx::Line(51, 21 + 5 * k, 251, 21 + 5 * k);
+  for (int k = 0; k <= TileSize; ++k) {
+    const int x = CanvasGridLeft + CanvasPitch * k;
+    const int y = CanvasGridTop + CanvasPitch * k;
+    gfx::Line(x, CanvasGridTop, x, CanvasGridBottom);
+    gfx::Line(CanvasGridLeft, y, CanvasGridRight, y);
   }
   // The centre of the tile face.
   gfx::SetColour(Blue);
@@ -55,26 +60,24 @@ void DrawCanvasGrid() {
 }
 
 void ToggleCursorMark() {
-  const bool hide = pointer.pointerVisible && PointerNearCanvasOrReadout();
-  if (hide) HidePointer();
+  const PointerHiddenForDrawing hidden(pointer.pointerVisible && PointerNearCanvasOrReadout());
   const int column = editor.cursorCell.column;
   const int row = editor.cursorCell.row;
+  // The mark is the cell's own square of grid lines.
+  const int left = CanvasGridLeft + CanvasPitch * column;
+  const int top = CanvasGridTop + CanvasPitch * row;
   gfx::SetWriteMode(gfx::WriteMode::Xor);
   gfx::SetColour(Brown);
-  gfx::Rectangle(51 + 5 * column, 21 + 5 * row, 56 + 5 * column, 26 + 5 * row);
+  gfx::Rectangle(left, top, left + CanvasPitch, top + CanvasPitch);
   gfx::SetWriteMode(gfx::WriteMode::Copy);
   UpdateReadout(column, row);
-  if (hide) ShowPointerForRegion();
 }
 
 void TrackPointerOnCanvas(PointerShape shape, int& x, int& y) {
   if (editor.snapCursor) {
-    // One pixel right of and below the top-left pixel of the cell, so the
-    // tip of the pointer sits inside the cell it acts on.
-    x = x - x % 5 - 2;
-    y = y - y % 5 - 2;
-    if (x < 52) x = 53;
-    if (y < 22) y = 23;
+    // Left of or above the first cell the spot is that cell's.
+    x = std::max(SnapToCell(x), CanvasCellLeft + 1);
+    y = std::max(SnapToCell(y), CanvasCellTop + 1);
     if (x != pointer.previousPointer.x || y != pointer.previousPointer.y) MovePointer(x, y, shape);
   } else {
     MovePointer(x, y, shape);

@@ -7,6 +7,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
+#include "editor/screen_layout.h"
 #include "platform/graphics/colour_names.h"
 #include "platform/graphics/graphics.h"
 #include "ui/pointer.h"
@@ -31,8 +32,8 @@ void SelectColour(int value) {
 }
 
 void PickPaletteColour() {
-  const int value = (pointer.previousPointer.y - 25) / 14;
-  if (value >= 0 && value <= 15) SelectColour(value);
+  const int value = SwatchAt(pointer.previousPointer.y);
+  if (value >= 0 && value < TileColourCount) SelectColour(value);
 }
 
 void SwapColours() {
@@ -41,12 +42,10 @@ void SwapColours() {
 }
 
 void ShowColourReadout() {
-  const bool wasVisible = pointer.pointerVisible;
-  if (wasVisible) HidePointer();
+  const PointerHiddenForDrawing hidden(pointer.pointerVisible);
   gfx::SetFillStyle(gfx::FillPattern::Solid, Black);
   gfx::Bar(275, 256, 331, 264);
   // Black text would vanish on the black ground.
   gfx::SetColour(editor.currentColour == Black ? LightGrey : editor.currentColour);
   gfx::OutTextXY(275, 264, std::string("Color=") + ColourDigit(editor.currentColour));
-  if (wasVisible) ShowPointerForRegion();
 }

@@ -1,10 +1,13 @@
-// The keyboard cursor's 15 movements and the two ways of plotting one
-// pixel: the pencil under the pointer, and space at the cursor.
+// The keyboard cursor's 15 movements, and Space, which plots at it.
+
+#include "editor/cursor.h"
 
 #include <algorithm>
 
+#include "editor/canvas.h"
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
+#include "editor/screen_layout.h"
 #include "editor/tile.h"
 #include "platform/input/key_codes.h"
 #include "platform/sound/speaker.h"
@@ -78,17 +81,8 @@ void MoveCursor(int scanCode) {
   ToggleCursorMark();
 }
 
-void PencilPlot() {
-  const int column = CanvasColumnAt(pointer.previousPointer.x);
-  const int row = CanvasRowAt(pointer.previousPointer.y);
-  HidePointer();
-  PlotCell(column, row, editor.currentColour, true);
-  ShowPointerForRegion();
-  editor.tileModified = true;
-}
-
 void PlotAndStep() {
-  HidePointer();
+  const PointerHiddenForDrawing hidden;
   PlotAtCursor(true);
   // Space repeats the last cursor movement, so a row of pixels is typed
   // with Right, space, space, space.
@@ -96,6 +90,5 @@ void PlotAndStep() {
     MoveCursor(editor.lastExtendedKey);
   else
     speaker::Delay(1);
-  ShowPointerForRegion();
-  editor.tileModified = true;
+  MarkTileModified();
 }

@@ -3,8 +3,10 @@
 
 #include <string>
 
-#include "editor/colours.h"
 #include "editor/editor_screen.h"
+
+#include "editor/colours.h"
+#include "editor/screen_layout.h"
 #include "platform/graphics/colour_names.h"
 #include "platform/graphics/graphics.h"
 #include "ui/feedback.h"
@@ -26,11 +28,11 @@ void DrawFrames() {
 }
 
 void DrawPaletteSwatches() {
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < TileColourCount; ++i) {
     gfx::SetFillStyle(gfx::FillPattern::Solid, i);
-    gfx::Bar(294, 25 + 14 * i, 334, 38 + 14 * i);
+    gfx::Bar(SwatchLeft, SwatchTop(i), SwatchRight, SwatchTop(i) + SwatchHeight - 1);
     gfx::SetColour(LightBlue);
-    gfx::OutTextXY(275, 37 + 14 * i, std::string(1, ColourDigit(i)));
+    gfx::OutTextXY(275, SwatchTop(i) + 12, std::string(1, ColourDigit(i)));
   }
 }
 
@@ -46,74 +48,25 @@ void DrawMenuBar() {
 
 void DrawTileSetSlots() {
   gfx::SetTextJustify(gfx::HorizontalJustify::Centre, gfx::VerticalJustify::Bottom);
+  // Each slot's frame, and its number centred under it.
   for (int j = 0; j <= 5; ++j)
     for (int i = 1; i <= 7; ++i) {
+      const int left = PanelLeft + SlotPitchX * (i - 1);
+      const int top = PanelTop + SlotPitchY * j;
       gfx::SetColour(Cyan);
-      gfx::OutTextXY(333 + 41 * i, 69 + 51 * j, std::to_string(7 * j + i));
+      gfx::OutTextXY(left + 20, top + 49, std::to_string(7 * j + i));
       gfx::SetColour(Brown);
-      gfx::Rectangle(313 + 41 * i, 20 + 51 * j, 352 + 41 * i, 59 + 51 * j);
+      gfx::Rectangle(left, top, left + TileSize - 1, top + TileSize - 1);
     }
   LeftBottom();
 }
 
-void DrawToolPanel() {
-  gfx::SetFillStyle(gfx::FillPattern::Solid, Brown);
-  gfx::Bar(0, 241, 245, 284);
-  gfx::SetColour(LightGrey);
-  gfx::Rectangle(0, 241, 245, 284);
-  gfx::SetColour(DarkGrey);
-  gfx::Line(245, 241, 245, 284);
-  gfx::Line(0, 284, 245, 284);
-  for (int k = 0; k <= 8; ++k) DrawButtonBox(10 + 25 * k, 250, 33 + 25 * k, 274);
-}
-
-void DrawToolIcons() {
-  gfx::SetColour(Blue);
-  // Pencil: a scatter of dots, as a freehand stroke leaves them.
-  constexpr int PencilDots[6][2] = {{15, 255}, {18, 256}, {21, 260}, {23, 262}, {25, 263}, {28, 265}};
-  for (const auto& dot : PencilDots) gfx::PutPixel(dot[0], dot[1], Blue);
-  gfx::Line(38, 253, 56, 271);        // Line
-  gfx::Circle(72, 262, 9);            // Ellipse
-  gfx::Rectangle(89, 254, 104, 270);  // Box
-  gfx::Circle(122, 262, 9);           // FilledEllipse
-  gfx::SetFillStyle(gfx::FillPattern::Solid, Blue);
-  gfx::FloodFill(122, 262, Blue);
-  gfx::Bar(139, 254, 154, 270);  // FilledBox
-
-  // Recolour: a box cut along its diagonal, green below and red above.
-  gfx::SetColour(Black);
-  gfx::Rectangle(164, 254, 179, 270);
-  gfx::Line(164, 254, 179, 270);
-  gfx::SetFillStyle(gfx::FillPattern::Solid, LightGreen);
-  gfx::FloodFill(166, 269, Black);
-  gfx::SetFillStyle(gfx::FillPattern::Solid, Red);
-  gfx::FloodFill(177, 255, Black);
-
-  // Fill: the word spelt in two lines.
-  gfx::OutTextXY(190, 263, "F");
-  gfx::OutTextXY(199, 263, "I");
-  gfx::OutTextXY(190, 271, "LL");
-
-  // Text: a stroked letter.
-  gfx::SetTextStyle(gfx::TextFont::Triplex, 2);
-  gfx::SetColour(Blue);
-  gfx::OutTextXY(215, 269, "B");
-  gfx::SetTextStyle(gfx::TextFont::Default, 1);
-}
-
 }  // namespace
-
-void DrawGridAndTools() {
-  DrawTileSetSlots();
-  DrawToolPanel();
-  DrawToolIcons();
-}
 
 void DrawEditorScreen() {
   LeftBottom();
   DrawFrames();
   DrawPaletteSwatches();
   DrawMenuBar();
-  DrawGridAndTools();
-  LeftBottom();
+  DrawTileSetSlots();
 }

@@ -5,3 +5,5 @@
 EditorState editor;
 
 void ResetEditorState() { editor = EditorState{}; }
+
+void MarkTileModified() { editor.tileModified = true; }

@@ -6,20 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/tool_row.h"
 #include "platform/dos/dos.h"
 #include "platform/graphics/colour_names.h"
-
-enum class Tool : int {
-  Pencil = 1,
-  Line = 2,
-  Ellipse = 3,
-  Box = 4,
-  FilledEllipse = 5,
-  FilledBox = 6,
-  Recolour = 7,
-  Fill = 8,
-  Text = 9,
-};
 
 // A cell of the canvas: tile column and row 0..39.
 struct CellPosition {
@@ -34,14 +23,14 @@ struct EditorState {
   int screenMaxY = 349;
   unsigned aspectX = 7750;
   unsigned aspectY = 10000;
-  int currentColour = Black;   // what every plot and tool draws with
-  int previousColour = White;  // the colour before the last choice
-  CellPosition cursorCell;     // the keyboard cursor (CursorCell)
-  Tool currentTool = Tool::Pencil;
+  int currentColour = Black;             // what every plot and tool draws with
+  int previousColour = White;            // the colour before the last choice
+  CellPosition cursorCell;               // the keyboard cursor (CursorCell)
+  const ToolRow* currentTool = nullptr;  // chosen with SelectTool (tools/); none: the arrow on the canvas
   bool snapCursor = true;
   bool mirrorLeftRight = false;
   bool mirrorTopBottom = false;
-  bool tileModified = false;         // guards unsaved work
+  bool tileModified = false;         // guards unsaved work (MarkTileModified)
   int readoutColumn = 40;            // numbers last written in the X/Y
   int readoutRow = 40;               //   readout; 40 = nothing shown yet
   std::uint8_t lastExtendedKey = 0;  // second code of the last extended key
@@ -52,3 +41,7 @@ extern EditorState editor;
 // Gives every editor state its start value again (part of
 // ResetProgramState).
 void ResetEditorState();
+
+// The working tile differs from what was last saved or taken into the
+// editor: quitting, clearing and moving a tile in ask first.
+void MarkTileModified();

@@ -5,11 +5,7 @@
 #include "editor/editor_state.h"
 #include "editor/region_table.h"
 
-PointerShape ShapeForCanvas() {
-  if (editor.currentTool == Tool::Fill) return FillPointer;
-  if (editor.currentTool == Tool::Text) return PencilPointer;
-  return ArrowPointer;
-}
+PointerShape ShapeForCanvas() { return editor.currentTool ? editor.currentTool->canvasPointer : ArrowPointer; }
 
 PointerShape ShapeForRegion(MainRegion region) {
   if (region == NoRegion) return HandPointer;

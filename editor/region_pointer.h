@@ -11,3 +11,22 @@ PointerShape ShapeForCanvas();
 // Shows the pointer at previousPointer with the image for the main-screen
 // region there; nearly every command ends with it.
 void ShowPointerForRegion();
+
+// The drawing protocol of a main-screen command as a scope: the pointer is
+// hidden while it lives and shown again at its end with ShowPointerForRegion,
+// wherever previousPointer then stands, on every way out. `needed` false:
+// the pointer cannot be in the way, and the scope leaves it alone.
+class PointerHiddenForDrawing {
+ public:
+  explicit PointerHiddenForDrawing(bool needed = true) : hidden_(needed) {
+    if (hidden_) HidePointer();
+  }
+  ~PointerHiddenForDrawing() {
+    if (hidden_) ShowPointerForRegion();
+  }
+  PointerHiddenForDrawing(const PointerHiddenForDrawing&) = delete;
+  PointerHiddenForDrawing& operator=(const PointerHiddenForDrawing&) = delete;
+
+ private:
+  bool hidden_;
+};

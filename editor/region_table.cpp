@@ -3,31 +3,35 @@
 
 #include "editor/region_table.h"
 
+#include "editor/screen_layout.h"
+#include "setformat/palette.h"
+
+namespace {
+
+constexpr Region Title(MenuBarTitle title) { return {title.left, title.right, 0, MenuBarBottom}; }
+
+}  // namespace
+
 const Region MainRegionTable[MainRegionCount] = {
-    {294, 334, 25, 248},   //  1 palette swatches
-    {51, 251, 22, 221},    //  2 canvas
-    {0, 49, 0, 12},        //  3 menu bar "Help"
-    {52, 105, 0, 12},      //  4 menu bar "Info"
-    {108, 161, 0, 12},     //  5 menu bar "File"
-    {164, 217, 0, 12},     //  6 menu bar "Edit"
-    {220, 297, 0, 12},     //  7 menu bar "Options"
-    {356, 409, 0, 12},     //  8 menu bar "Quit"
-    {10, 34, 250, 274},    //  9 tool button 1 (Pencil)
-    {35, 59, 250, 274},    // 10 tool button 2
-    {60, 84, 250, 274},    // 11 tool button 3
-    {85, 109, 250, 274},   // 12 tool button 4
-    {110, 134, 250, 274},  // 13 tool button 5
-    {135, 159, 250, 274},  // 14 tool button 6
-    {160, 184, 250, 274},  // 15 tool button 7
-    {185, 209, 250, 274},  // 16 tool button 8
-    {210, 234, 250, 274},  // 17 tool button 9
-    {2, 41, 71, 110},      // 18 undo slot 1
-    {2, 41, 121, 160},     // 19 undo slot 2
-    {2, 41, 171, 210},     // 20 undo slot 3
-    {354, 639, 20, 325},   // 21 tile set panel
-    {300, 353, 0, 12},     // 22 menu bar "Text"
+    {SwatchLeft, SwatchRight, SwatchTop(0), SwatchTop(TileColourCount) - 1},  //  1 palette swatches
+    {CanvasGridLeft, CanvasGridRight, CanvasCellTop, CanvasGridBottom},       //  2 canvas
+    Title(MenuBarHelp),                                                       //  3
+    Title(MenuBarInfo),                                                       //  4
+    Title(MenuBarFile),                                                       //  5
+    Title(MenuBarEdit),                                                       //  6
+    Title(MenuBarOptions),                                                    //  7
+    Title(MenuBarQuit),                                                       //  8
+    // 9 the tool buttons, each reaching to the next one's left edge
+    {ToolButtonLeft(0), ToolButtonLeft(ToolCount) - 1, ToolButtonTop, ToolButtonBottom},
+    {PreviewLeft, PreviewLeft + TileSize - 1, UndoSlotTop(1), UndoSlotTop(1) + TileSize - 1},  // 10 undo slot 1
+    {PreviewLeft, PreviewLeft + TileSize - 1, UndoSlotTop(2), UndoSlotTop(2) + TileSize - 1},  // 11 undo slot 2
+    {PreviewLeft, PreviewLeft + TileSize - 1, UndoSlotTop(3), UndoSlotTop(3) + TileSize - 1},  // 12 undo slot 3
+    {PanelLeft, 639, PanelTop, 325},                                                           // 13 tile set panel
+    Title(MenuBarText),                                                                        // 14
 };
 
 MainRegion MainRegionAt(int x, int y) {
   return static_cast<MainRegion>(HitRegion(x, y, MainRegionCount, MainRegionTable));
 }
+
+Tool ToolButtonAt(int x) { return static_cast<Tool>((x - ToolButtonLeft(0)) / ToolButtonPitch); }

@@ -1,6 +1,7 @@
 #pragma once
-// The 22 screen rectangles of the main screen, looked up with HitRegion.
+// The 14 screen rectangles of the main screen, looked up with HitRegion.
 
+#include "editor/tool_row.h"
 #include "ui/pointer.h"
 
 // The regions by their numbers in the table; NoRegion where none lies.
@@ -14,24 +15,18 @@ enum MainRegion : int {
   RegionEditTitle = 6,
   RegionOptionsTitle = 7,
   RegionQuitTitle = 8,
-  RegionPencilButton = 9,  // the tool buttons, in the order of Tool
-  RegionLineButton = 10,
-  RegionEllipseButton = 11,
-  RegionBoxButton = 12,
-  RegionFilledEllipseButton = 13,
-  RegionFilledBoxButton = 14,
-  RegionRecolourButton = 15,
-  RegionFillButton = 16,
-  RegionTextButton = 17,
-  RegionUndoSlot1 = 18,
-  RegionUndoSlot2 = 19,
-  RegionUndoSlot3 = 20,
-  RegionTileSetPanel = 21,
-  RegionTextTitle = 22,
+  RegionToolButtons = 9,  // every tool's button; ToolButtonAt says whose
+  RegionUndoSlot1 = 10,
+  RegionUndoSlot2 = 11,
+  RegionUndoSlot3 = 12,
+  RegionTileSetPanel = 13,
+  RegionTextTitle = 14,
 };
 
-inline constexpr int MainRegionCount = 22;
+inline constexpr int MainRegionCount = 14;
 extern const Region MainRegionTable[MainRegionCount];
 
 // The region that holds the screen point (x, y).
 MainRegion MainRegionAt(int x, int y);
+// The tool whose button's region holds screen column x of RegionToolButtons.
+Tool ToolButtonAt(int x);

@@ -3,9 +3,11 @@
 
 #include "editor/tile.h"
 
+#include "editor/canvas.h"
 #include "editor/editor_state.h"
 #include "editor/image_label.h"
 #include "editor/region_pointer.h"
+#include "editor/screen_layout.h"
 #include "platform/graphics/colour_names.h"
 #include "platform/graphics/graphics.h"
 #include "ui/pointer.h"
@@ -18,7 +20,7 @@ void PaintCell(int column, int row, int colour) {
   const int x = CanvasCellLeft + CanvasPitch * column;
   const int y = CanvasCellTop + CanvasPitch * row;
   gfx::SetFillStyle(gfx::FillPattern::Solid, colour);
-  gfx::Bar(x, y, x + 3, y + 3);
+  gfx::Bar(x, y, x + CanvasCellSize - 1, y + CanvasCellSize - 1);
 }
 
 // One plot: the tile pixel and its cell. A mirror image can fall outside
@@ -49,10 +51,8 @@ int GetTilePixel(int column, int row) {
 void PlotCell(int column, int row, int colour, bool withMirrors) {
   PlotOne(column, row, colour);
   if (!withMirrors) return;
-  // Mirror images about the centre of the face, which lies between columns
-  // 21 and 22 and between rows 17 and 18.
-  const int mirrorColumn = 43 - column;
-  const int mirrorRow = 35 - row;
+  const int mirrorColumn = MirrorColumn(column);
+  const int mirrorRow = MirrorRow(row);
   if (editor.mirrorLeftRight) PlotOne(mirrorColumn, row, colour);
   if (editor.mirrorTopBottom) PlotOne(column, mirrorRow, colour);
   if (editor.mirrorLeftRight && editor.mirrorTopBottom) PlotOne(mirrorColumn, mirrorRow, colour);
@@ -68,7 +68,7 @@ void RedrawCanvasFromPreview() {
 }
 
 void NewTile() {
-  HidePointer();
+  const PointerHiddenForDrawing hidden;
   TilePixels(Black, 0, 39, 0, 39);
   // A three-pixel dark edge along the left and bottom of the face, cut
   // diagonally at both ends, so the face stands out like a game tile.
@@ -83,5 +83,4 @@ void NewTile() {
   RedrawCanvasFromPreview();
   ShowImageLabel("<none>", 0);
   editor.tileModified = false;
-  ShowPointerForRegion();
 }

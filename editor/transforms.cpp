@@ -2,8 +2,11 @@
 // first pushes the tile into the newest undo slot and reads its source
 // pixels from there, so it never reads a pixel it has already changed.
 
+#include "editor/transforms.h"
+
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
+#include "editor/screen_layout.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
 #include "platform/graphics/graphics.h"
@@ -24,20 +27,19 @@ void FillFaceRow(int row, int colour) {
 }  // namespace
 
 void FlipOrRotate(FlipKind kind) {
-  HidePointer();
+  const PointerHiddenForDrawing hidden;
   TakeUndoSnapshot();
   for (int c = FaceFirstColumn; c <= FaceLastColumn; ++c)
     for (int r = FaceFirstRow; r <= FaceLastRow; ++r) {
       int colour = 0;
       switch (kind) {
-        case FlipKind::LeftToRight: colour = UndoSlotOnePixel(43 - c, r); break;
-        case FlipKind::TopToBottom: colour = UndoSlotOnePixel(c, 35 - r); break;
+        case FlipKind::LeftToRight: colour = UndoSlotOnePixel(MirrorColumn(c), r); break;
+        case FlipKind::TopToBottom: colour = UndoSlotOnePixel(c, MirrorRow(r)); break;
         case FlipKind::RotateClockwise: colour = UndoSlotOnePixel(r + 4, 39 - c); break;
       }
       PlotCell(c, r, colour, false);
     }
-  ShowPointerForRegion();
-  editor.tileModified = true;
+  MarkTileModified();
 }
 
 void ShiftFace(ShiftKind kind) {
@@ -64,5 +66,5 @@ void ShiftFace(ShiftKind kind) {
   }
   RedrawCanvasFromPreview();
   ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
-  editor.tileModified = true;
+  MarkTileModified();
 }

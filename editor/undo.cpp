@@ -4,6 +4,7 @@
 #include "editor/undo.h"
 
 #include "editor/region_pointer.h"
+#include "editor/screen_layout.h"
 #include "editor/tile.h"
 #include "platform/graphics/graphics.h"
 #include "ui/pointer.h"
@@ -27,8 +28,7 @@ void TakeUndoSnapshot() {
 
 void RestoreUndoSlot(int slot) {
   if (slot < 1 || slot > 3) return;
-  HidePointer();
+  const PointerHiddenForDrawing hidden;
   CopyTileArea(UndoSlotTop(slot), PreviewTop);
   RedrawCanvasFromPreview();
-  ShowPointerForRegion();
 }

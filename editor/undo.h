@@ -1,14 +1,8 @@
 #pragma once
-// The three-step undo history (three 40x40 screen areas under the preview)
-// and the whole-face transforms built on it.
+// The three-step undo history: three 40x40 screen areas under the preview
+// (UndoSlotTop, editor/screen_layout.h), newest on top.
 
-// UndoSlot k (1..3) holds pixel (c, r) at screen (2 + c, UndoSlotTop(k) + r).
-inline int UndoSlotTop(int slot) { return 71 + 50 * (slot - 1); }
-
+// Pushes the working tile into slot 1, the older slots down one.
 void TakeUndoSnapshot();
+// Copies slot 1..3 back into the working tile.
 void RestoreUndoSlot(int slot);
-enum class FlipKind : int { LeftToRight = 1, TopToBottom = 2, RotateClockwise = 3 };
-void FlipOrRotate(FlipKind kind);
-// The face moves one pixel in the named direction.
-enum class ShiftKind : int { Right = 1, Left = 2, Up = 3, Down = 4 };
-void ShiftFace(ShiftKind kind);

@@ -10,5 +10,6 @@ set(ORVALE_FUZZ_HARNESSES
   dosnames
   dospaths
   tileset
+  journal
   webkeys
 )

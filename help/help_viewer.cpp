@@ -130,8 +130,7 @@ int ChooseHelpButton(int left, int right, int top, int defaultButton) {
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
 
   // The pointer is drawn and steered by the arrow keys even without a mouse.
-  const bool wasForced = pointer.pointerForced;
-  pointer.pointerForced = true;
+  const ForcedPointer forced;
   pointer.previousPointer.x = defaultButton == NextButton ? left + 18 : right - 19;
   pointer.previousPointer.y = top + 5;
   SetMousePosition(pointer.previousPointer.x, pointer.previousPointer.y);
@@ -163,7 +162,6 @@ int ChooseHelpButton(int left, int right, int top, int defaultButton) {
     else if (key == RightArrowCode && under != PrevButton)
       PlacePointerOnButton(row, under + 1);
   }
-  pointer.pointerForced = wasForced;
   return choice;
 }
 

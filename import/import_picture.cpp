@@ -8,6 +8,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
+#include "editor/screen_layout.h"
 #include "editor/tile.h"
 #include "import/pcx_reader.h"
 #include "platform/graphics/colour_names.h"
@@ -16,7 +17,7 @@
 #include "platform/input/keyboard.h"
 #include "tileset/move_tile.h"
 #include "tileset/tileset_state.h"
-#include "tools/shapes.h"
+#include "tools/rubber_band.h"
 #include "ui/feedback.h"
 #include "ui/file_dialog.h"
 #include "ui/pointer.h"

@@ -3,43 +3,55 @@
 # when any is missing. Needs root (or sudo) only when something is missing.
 #
 #   install-deps.sh        everything the test command needs
+#   install-deps.sh run    only what building and running the programs needs
 #   install-deps.sh web    only what scripts/web.sh needs
 set -euo pipefail
 
+# Building orvale, zanstats and tilset and running them (scripts/run.sh).
+run_packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev)
 # The web edition: Debian's emscripten, and node to serve the site. Node and
 # npm count as there when their commands are, whoever packaged them.
 web_packages=(cmake emscripten g++ libpng-dev gzip)
 web_commands=(node:nodejs)
 
-if [ "${1:-}" = web ]; then
-  packages=("${web_packages[@]}")
-  commands=("${web_commands[@]}")
-else
-  packages=(
-    build-essential cmake pkg-config python3
-    libsdl2-dev libpng-dev
-    googletest libgtest-dev libbenchmark-dev
-    netpbm imagemagick            # test pictures made by real tools
-    python3-pil                   # PNG files written by Pillow, for tilset's tests
-    optipng gimp                  # sheets saved again by optipng and GIMP (batch), for tilset's tests
-    adwaita-icon-theme            # the images the test pictures are made from
-    xvfb xauth xdotool x11-utils  # the end-to-end tests in a real X server
-    clang libclang-rt-14-dev      # the fuzzing harnesses
-    util-linux                    # prlimit, unshare for the write-failure tests
-    dpkg-dev lintian              # the Debian package: shlibdeps, checks
-    desktop-file-utils appstream libxml2-utils   # desktop entry, metadata, MIME
-    mandoc man-db file            # manual page and icon checks
-    "${web_packages[@]}"
-    chromium                      # the web edition's tests, headless
-  )
-  commands=("${web_commands[@]}" npm:npm)
-fi
+case "${1:-}" in
+  run)
+    packages=("${run_packages[@]}")
+    commands=()
+    ;;
+  web)
+    packages=("${web_packages[@]}")
+    commands=("${web_commands[@]}")
+    ;;
+  *)
+    packages=(
+      "${run_packages[@]}"
+      python3
+      googletest libgtest-dev libbenchmark-dev
+      netpbm imagemagick            # test pictures made by real tools
+      python3-pil                   # PNG files written by Pillow, for tilset's tests
+      optipng gimp                  # sheets saved again by optipng and GIMP (batch), for tilset's tests
+      adwaita-icon-theme            # the images the test pictures are made from
+      xvfb xauth xdotool x11-utils  # the end-to-end tests in a real X server
+      openbox                       # the window manager the window tests run under
+      clang libclang-rt-14-dev      # the fuzzing harnesses
+      clang-format-14               # the layout check of every C++ file
+      util-linux                    # prlimit, unshare for the write-failure tests
+      dpkg-dev lintian              # the Debian package: shlibdeps, checks
+      desktop-file-utils appstream libxml2-utils   # desktop entry, metadata, MIME
+      mandoc man-db file            # manual page and icon checks
+      "${web_packages[@]}"
+      chromium                      # the web edition's tests, headless
+    )
+    commands=("${web_commands[@]}" npm:npm)
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-for entry in "${commands[@]}"; do
+for entry in ${commands[@]+"${commands[@]}"}; do
   command -v "${entry%%:*}" >/dev/null || missing+=("${entry#*:}")
 done
 if [ ${#missing[@]} -eq 0 ]; then

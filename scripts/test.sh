@@ -30,11 +30,8 @@ bash scripts/package.sh
 step "Building the web edition with Emscripten (about two minutes the first time)"
 bash scripts/web.sh --build-only
 # The browser tests drive Debian's chromium through puppeteer-core, pinned
-# in tests/web/package-lock.json.
-if [ ! -f tests/web/node_modules/.package-lock.json ] ||
-   [ tests/web/package-lock.json -nt tests/web/node_modules/.package-lock.json ]; then
-  (cd tests/web && npm ci --no-audit --no-fund --ignore-scripts)
-fi
+# in tests/web/package-lock.json; their first test (web_npm_pieces) fetches
+# it with npm ci when it is missing.
 
 step "Running the tests"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "setformat/record_journal.h"
+
 namespace {
 
 // One record's place and what the file held there before it was written.
@@ -34,6 +36,28 @@ int PutBack(const RecordFileAccess& file, std::span<const HeldRecord> held, std:
   return firstError;
 }
 
+bool CanJournal(const RecordFileAccess& file) { return file.identify && file.keepJournal && file.dropJournal; }
+
+// Keeps the journal of these writes; false when it could not be kept.
+bool KeepJournal(const RecordFileAccess& file, std::span<const RecordWrite> writes, std::span<const HeldRecord> held,
+                 std::int64_t oldSize) {
+  if (!CanJournal(file)) return false;
+  RecordJournal journal;
+  if (file.identify(file.context, journal.device, journal.inode) != 0) return false;
+  journal.oldSize = oldSize;
+  for (std::size_t i = 0; i < writes.size(); ++i)
+    journal.records.push_back({writes[i].tile, held[i].oldLength, held[i].oldBytes, writes[i].record});
+  return file.keepJournal(file.context, EncodeJournal(journal)) == 0;
+}
+
+// After a failure: puts back what went in; the journal goes once the file
+// is as it was, and stays for the next opening when it is not.
+void FailAndPutBack(const RecordFileAccess& file, std::span<const HeldRecord> held, std::int64_t oldSize,
+                    RecordWriteOutcome& outcome) {
+  outcome.restoreError = PutBack(file, held, oldSize);
+  if (outcome.journaled && outcome.restoreError == 0) file.dropJournal(file.context);
+}
+
 }  // namespace
 
 RecordWriteOutcome WriteTileRecords(const RecordFileAccess& file, std::span<const RecordWrite> writes) {
@@ -51,18 +75,31 @@ RecordWriteOutcome WriteTileRecords(const RecordFileAccess& file, std::span<cons
       return outcome;
   }
 
+  outcome.journaled = KeepJournal(file, writes, held, oldSize);
+
   for (std::size_t i = 0; i < writes.size(); ++i) {
     std::size_t written = 0;
     const int code = file.writeAt(file.context, held[i].offset, writes[i].record.data(), TileRecordSize, written);
     held[i].written = code == 0 ? TileRecordSize : std::min<std::size_t>(written, TileRecordSize);
     if (code != 0) {
       outcome.error = code;
-      outcome.restoreError = PutBack(file, std::span(held).first(i + 1), oldSize);
+      FailAndPutBack(file, std::span(held).first(i + 1), oldSize, outcome);
       return outcome;
     }
   }
   if (file.flush) {
     if (const int code = file.flush(file.context)) {
+      outcome.error = code;
+      FailAndPutBack(file, held, oldSize, outcome);
+      return outcome;
+    }
+  }
+  // The new records are on the disk; without the journal they stay.
+  if (outcome.journaled) {
+    if (const int code = file.dropJournal(file.context)) {
+      // A journal left beside the new records would undo them at the next
+      // opening: the write counts as failed, and the old records go back
+      // now, so the file and the journal agree whatever happens next.
       outcome.error = code;
       outcome.restoreError = PutBack(file, held, oldSize);
     }

@@ -1,5 +1,6 @@
 #pragma once
-// Writing records into a set file so that a failure loses nothing.
+// Writing records into a set file so that a failure, or a crash, loses
+// nothing.
 //
 // Before a record is written, the bytes it replaces are read and held. When
 // a write fails or stops part-way (a full disk, a file size limit, an I/O
@@ -8,6 +9,11 @@
 // and a file that grew is cut back to its old size. So a failed save or
 // swap leaves the file as it was, byte for byte, unless putting it back
 // fails as well, which the outcome says.
+//
+// When the caller can keep a journal beside the file, the records it is
+// about to replace go there first (setformat/record_journal.h), and the
+// journal is removed once the new records are on the disk: a crash at any
+// instant leaves what the next opening puts right.
 //
 // The caller supplies its file through a few plain functions, so the editor
 // (DOS services) and tilset (POSIX) share these rules. The codes they return
@@ -35,6 +41,16 @@ struct RecordFileAccess {
   // Optional: makes what was written durable. Its failure counts as a failed
   // write, and the old bytes go back.
   int (*flush)(void* context) = nullptr;
+  // Optional, all four or none: the file's identity, and a journal kept
+  // durably beside it, read back and removed. A journal that cannot be kept
+  // (a folder that takes no new file, a full disk) leaves the write
+  // unjournaled: the records still go in, with the putting back above.
+  // Reading says whether the journal there may be acted on (`trusted`: no
+  // other user could have planted it); none there reads as untrusted.
+  int (*identify)(void* context, std::uint64_t& device, std::uint64_t& inode) = nullptr;
+  int (*keepJournal)(void* context, std::span<const std::uint8_t> journal) = nullptr;
+  int (*readJournal)(void* context, std::vector<std::uint8_t>& journal, bool& trusted) = nullptr;
+  int (*dropJournal)(void* context) = nullptr;
 };
 
 struct RecordWrite {
@@ -43,8 +59,9 @@ struct RecordWrite {
 };
 
 struct RecordWriteOutcome {
-  int error = 0;         // the first failure; 0 when every record went in
-  int restoreError = 0;  // after a failure: 0 when the file is as it was before
+  int error = 0;           // the first failure; 0 when every record went in
+  int restoreError = 0;    // after a failure: 0 when the file is as it was before
+  bool journaled = false;  // a journal was kept while the records went in
 };
 
 // Writes each record at its tile's place, in the order given. A tile past

@@ -33,3 +33,9 @@ void UnpackTile(const std::uint8_t* record, std::uint8_t* pixels, std::ptrdiff_t
     }
   }
 }
+
+std::uint64_t SetBytesChecksum(std::span<const std::uint8_t> bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (std::uint8_t b : bytes) hash = (hash ^ b) * 0x100000001b3ull;
+  return hash;
+}

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,3 +42,7 @@ constexpr std::int64_t TileRecordOffset(int tile) { return static_cast<std::int6
 // `stride` bytes apart. Only the low nibble of each pixel is kept.
 TileRecord PackTile(const std::uint8_t* pixels, std::ptrdiff_t stride);
 void UnpackTile(const std::uint8_t* record, std::uint8_t* pixels, std::ptrdiff_t stride);
+
+// A 64-bit checksum (FNV-1a) of set bytes: two versions of a set that
+// differ anywhere are told apart, whatever the change.
+std::uint64_t SetBytesChecksum(std::span<const std::uint8_t> bytes);

@@ -19,7 +19,7 @@ void NoteSkippedWord(std::FILE* out, const std::string& word) {
                word.c_str(), cut ? "..." : "");
 }
 
-void EnterBoardList(std::FILE* in, std::FILE* out, bool prompts, int flag, GameStats& stats) {
+void EnterBoardList(std::FILE* in, std::FILE* out, bool prompts, std::vector<std::uint16_t>& boards) {
   std::string word;
   for (;;) {
     if (prompts) {
@@ -34,27 +34,43 @@ void EnterBoardList(std::FILE* in, std::FILE* out, bool prompts, int flag, GameS
     }
     if (number < 0) return;
     // Numbers past the last board wrap around, as the game's own did.
-    BoardFlag(stats, static_cast<std::uint16_t>(number % BoardCount), flag);
+    boards.push_back(static_cast<std::uint16_t>(number % BoardCount));
   }
 }
 
 }  // namespace
 
-void EnterBoardLists(std::FILE* in, std::FILE* out, bool prompts, GameStats& stats) {
+BoardLists EnterBoardLists(std::FILE* in, std::FILE* out, bool prompts, GameStats& stats) {
+  BoardLists lists;
   if (prompts)
     std::fputs(
         "\nEnter the list of boards that you have won.\n"
         "Type one board per line, quit by entering -1.\n\n",
         out);
-  EnterBoardList(in, out, prompts, 2, stats);
+  EnterBoardList(in, out, prompts, lists.won);
   if (prompts)
     std::fputs(
         "\nNow, enter the list of boards that you have played but not won.\n"
         "Type one board per line, quit by entering -1.\n\n",
         out);
+  EnterBoardList(in, out, prompts, lists.played);
+  MarkBoardLists(lists, stats);
+  return lists;
+}
+
+void MarkBoardLists(const BoardLists& lists, GameStats& stats) {
+  for (std::uint16_t board : lists.won) BoardFlag(stats, board, 2);
   // A board in both lists ends as played, not won.
-  EnterBoardList(in, out, prompts, 1, stats);
+  for (std::uint16_t board : lists.played) BoardFlag(stats, board, 1);
   RecountGames(stats);
+}
+
+std::string BoardListsAsInput(const BoardLists& lists) {
+  std::string text;
+  for (std::uint16_t board : lists.won) text += std::to_string(board) + " ";
+  text += "-1";
+  for (std::uint16_t board : lists.played) text += " " + std::to_string(board);
+  return text + " -1";
 }
 
 void RecountGames(GameStats& stats) {

@@ -6,9 +6,11 @@
 // could not be written; 2 when the report was printed but the edits could
 // not be stored; 64 for an option we do not know.
 
+#include "hostfile/terminal_text.h"
 #include "stats/board_entry.h"
 #include "stats/command_line.h"
 #include "stats/console_key.h"
+#include "stats/host_path.h"
 #include "stats/report.h"
 #include "stats/stats_file.h"
 
@@ -46,7 +48,8 @@ void PrintUsage() {
 int ReportLoadFailure(LoadResult result, const std::string& statsFileName, const std::string& reason) {
   std::printf(result == LoadResult::NoMemory ? "\nNot enough memory.\n\n" : "\nI/O error: cannot load stats file.\n\n");
   std::fflush(stdout);
-  std::fprintf(stderr, "zanstats: %s: %s\n", statsFileName.c_str(), reason.c_str());
+  std::fprintf(stderr, "zanstats: %s: %s\n", hostfile::ForTerminal(statsFileName).c_str(),
+               hostfile::ForTerminal(reason).c_str());
   return 1;
 }
 
@@ -87,17 +90,26 @@ int main(int argc, char** argv) {
 
   int status = 0;
   if (options.mode != StatsMode::Display) {
-    EnterBoardLists(stdin, stdout, options.mode == StatsMode::Edit, stats);
-    // The report still follows, but it must not pass for what is on disk.
-    if (const SaveResult saved = SaveStats(options.statsFileName, stats); !saved.saved) {
+    const BoardLists lists = EnterBoardLists(stdin, stdout, options.mode == StatsMode::Edit, stats);
+    // Marked again in the file as it is now: another program may have
+    // written it since it was loaded, and its edits stay.
+    const SaveResult saved = SaveStatsChange(
+        options.statsFileName, [&lists](GameStats& current) { MarkBoardLists(lists, current); }, stats);
+    if (!saved.saved) {
+      // The report still follows, but it must not pass for what is on
+      // disk; and what was typed is not lost.
       std::fflush(stdout);
-      std::fprintf(stderr, "\nI/O error: cannot save stats file %s: %s\n", options.statsFileName.c_str(),
-                   saved.reason.c_str());
+      std::fprintf(stderr,
+                   "\nI/O error: cannot save stats file %s: %s\n"
+                   "The boards entered, to enter again with /B: %s\n",
+                   hostfile::ForTerminal(options.statsFileName).c_str(), hostfile::ForTerminal(saved.reason).c_str(),
+                   BoardListsAsInput(lists).c_str());
       status = 2;
     }
   }
 
-  PrintReport(stdout, options.statsFileName, stats, options.linesPerScreen);
+  // The name as given, but no escape sequence in it reaches the terminal.
+  PrintReport(stdout, hostfile::ForTerminal(options.statsFileName), stats, options.linesPerScreen);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "\nI/O error: cannot write the report: %s\n", std::strerror(errno));
     return 1;

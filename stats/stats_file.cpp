@@ -1,6 +1,7 @@
 #include "stats/stats_file.h"
 
 #include "stats/host_file.h"
+#include "stats/host_path.h"
 #include "stats/numbers.h"
 
 #include <algorithm>
@@ -60,6 +61,21 @@ void LoadTextForm(std::string_view text, GameStats& stats) {
   if (stats.bestGame == 0 && stats.gamesWon == 0) stats.gamesWon = 1;
 }
 
+// Reads the file open in `file` into `stats`.
+bool ReadStats(const StatsFile& file, std::vector<std::uint8_t>& block, GameStats& stats, std::string& reason) {
+  std::fill(block.begin(), block.end(), 0);
+  std::size_t bytesRead = 0;
+  if (!ReadFileStart(file.file, block.data(), block.size(), bytesRead, reason)) return false;
+  GameStats loaded;
+  if (bytesRead >= OwnedStatsSize) {
+    LoadBinaryForm(block, loaded);
+  } else {
+    LoadTextForm({reinterpret_cast<const char*>(block.data()), bytesRead}, loaded);
+  }
+  stats = loaded;
+  return true;
+}
+
 LoadResult LoadInto(const std::string& statsFileName, GameStats& stats, std::string& reason) {
   std::vector<std::uint8_t> block;
   try {
@@ -68,19 +84,20 @@ LoadResult LoadInto(const std::string& statsFileName, GameStats& stats, std::str
     reason = std::strerror(ENOMEM);
     return LoadResult::NoMemory;
   }
-  const HostFile file = OpenForUpdate(statsFileName, reason);
-  if (!file) return LoadResult::CannotRead;
-  std::size_t bytesRead = 0;
-  if (!ReadFileStart(file, block.data(), block.size(), bytesRead, reason)) return LoadResult::CannotRead;
+  StatsFile file;
+  if (!OpenStatsFile(statsFileName, false, false, file, reason)) return LoadResult::CannotRead;
+  return ReadStats(file, block, stats, reason) ? LoadResult::Loaded : LoadResult::CannotRead;
+}
 
-  GameStats loaded;
-  if (bytesRead >= OwnedStatsSize) {
-    LoadBinaryForm(block, loaded);
-  } else {
-    LoadTextForm({reinterpret_cast<const char*>(block.data()), bytesRead}, loaded);
+std::array<std::uint8_t, OwnedStatsSize> OwnedBytes(const GameStats& stats) {
+  std::array<std::uint8_t, OwnedStatsSize> bytes;
+  std::copy(stats.boardFlags.begin(), stats.boardFlags.end(), bytes.begin());
+  std::uint8_t* counter = bytes.data() + GamesPlayedOffset;
+  for (const std::int32_t* field : Counters(stats)) {
+    PutInt32(counter, *field);
+    counter += 4;
   }
-  stats = loaded;
-  return LoadResult::Loaded;
+  return bytes;
 }
 
 }  // namespace
@@ -93,15 +110,25 @@ LoadResult LoadStats(const std::string& statsFileName, GameStats& stats, std::st
 }
 
 SaveResult SaveStats(const std::string& statsFileName, const GameStats& stats) {
-  std::array<std::uint8_t, OwnedStatsSize> bytes;
-  std::copy(stats.boardFlags.begin(), stats.boardFlags.end(), bytes.begin());
-  std::uint8_t* counter = bytes.data() + GamesPlayedOffset;
-  for (const std::int32_t* field : Counters(stats)) {
-    PutInt32(counter, *field);
-    counter += 4;
-  }
-  // Whatever the game keeps after our part of the file is carried over.
+  GameStats saved = stats;
+  return SaveStatsChange(
+      statsFileName, [&stats](GameStats& current) { current = stats; }, saved);
+}
+
+SaveResult SaveStatsChange(const std::string& statsFileName, const std::function<void(GameStats&)>& change,
+                           GameStats& stats) {
   SaveResult result;
-  result.saved = ReplaceFileHead(statsFileName, bytes, result.reason);
+  StatsFile file;
+  std::vector<std::uint8_t> block(FullStatsSize);
+  GameStats current = stats;
+  // The file as it is now, under the lock, not as it was when loaded: what
+  // another program wrote since is kept.
+  result.saved = OpenStatsFile(statsFileName, true, true, file, result.reason) &&
+                 (!file.exists || ReadStats(file, block, current, result.reason));
+  if (!result.saved) return result;
+  change(current);
+  // Whatever the game keeps after our part of the file is carried over.
+  result.saved = ReplaceFileHead(file, OwnedBytes(current), result.reason);
+  if (result.saved) stats = current;
   return result;
 }

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 inline constexpr std::size_t BoardCount = 65536;
@@ -40,10 +41,11 @@ enum class LoadResult {
   NoMemory = 2,    // the block for the file cannot be allocated
 };
 
-// Reads the file in either form into `stats`. The file is opened for reading
-// and writing, so a file we could not write back is refused up front: one
-// without write permission (for root too), and anything that is not a
-// regular file or a link to one. When it fails, `reason` (if given) says why
+// Reads the file in either form into `stats`, under its shared lock. The
+// file is opened for reading and writing, so a file we could not write back
+// is refused up front: one without write permission (for root too), and
+// anything that is not a regular file or a link to one. A link another user
+// planted in a shared sticky folder (such as /tmp) is not followed. When it fails, `reason` (if given) says why
 // and `stats` is left as it was.
 LoadResult LoadStats(const std::string& statsFileName, GameStats& stats, std::string* reason = nullptr);
 
@@ -59,3 +61,13 @@ struct SaveResult {
 // (a full disk, a size limit, a folder that takes no new file) the old file
 // is left byte for byte. A file that could not be loaded is not saved either.
 SaveResult SaveStats(const std::string& statsFileName, const GameStats& stats);
+
+// A save that changes the file as it is at that moment, not as it was
+// loaded: the file is locked (waiting a few seconds at most for another
+// program, then failing with a reason that says so), read again, `change`
+// applied to what it holds and the result written as SaveStats writes. So
+// two programs editing one file at once both keep their edits. `stats`
+// starts as the loaded statistics (what is changed when there is no file
+// any more) and ends as what was saved.
+SaveResult SaveStatsChange(const std::string& statsFileName, const std::function<void(GameStats&)>& change,
+                           GameStats& stats);

@@ -16,7 +16,7 @@
 #include "platform/input/key_codes.h"
 #include "tileset/panel.h"
 #include "tileset/panel_geometry.h"
-#include "tileset/save_tile.h"
+#include "tileset/tile_number.h"
 #include "tileset/tileset_state.h"
 #include "ui/boxes.h"
 #include "ui/line_editor.h"
@@ -25,11 +25,8 @@
 #include "ui/window.h"
 
 void MoveTileIntoEditor(int index) {
-  HidePointer();
-  if (editor.tileModified && !ConfirmDiscard()) {
-    ShowPointerForRegion();
-    return;
-  }
+  const PointerHiddenForDrawing hidden;
+  if (editor.tileModified && !ConfirmDiscard()) return;
   const int x = SlotLeft(index);
   const int y = SlotTop(index);
   const gfx::ScreenImage tile = gfx::GetImage(x, y, x + 39, y + 39);
@@ -39,18 +36,14 @@ void MoveTileIntoEditor(int index) {
   ShowImageLabel(tileSet.currentSetName, index + 1);
   tileSet.lastTileNumber = index + 1;
   editor.tileModified = false;
-  ShowPointerForRegion();
 }
 
 void ClickTileSetPanel() { MoveTileIntoEditor(SlotIndexAt(pointer.previousPointer.x, pointer.previousPointer.y)); }
 
 void LoadTileCommand() {
   const bool wasModified = editor.tileModified;
-  HidePointer();
-  if (editor.tileModified && !ConfirmDiscard()) {
-    ShowPointerForRegion();
-    return;
-  }
+  const PointerHiddenForDrawing hidden;
+  if (editor.tileModified && !ConfirmDiscard()) return;
   editor.tileModified = false;
 
   gfx::SetColour(DarkGrey);
@@ -74,10 +67,9 @@ void LoadTileCommand() {
     // A cancelled or invalid entry leaves the tile's unsaved state as it was.
     editor.tileModified = wasModified;
   }
-  // The move has shown the pointer already; showing it twice would save the
-  // pointer's own image as its background.
+  // The move has shown the pointer already; it is shown again where the
+  // window has gone.
   HidePointer();
-  ShowPointerForRegion();
 }
 
 bool ConfirmDiscard() {
@@ -92,24 +84,23 @@ bool ConfirmDiscard() {
 
   // The box is answered with the pointer even without a mouse: it starts on
   // OK and the arrow keys move it between the buttons.
-  const bool wasForced = pointer.pointerForced;
-  pointer.pointerForced = true;
-  auto placePointer = [](int x, int y) {
-    HidePointer();
-    PlacePointer(x, y);
-    ShowPointer(x, y, PointingPointer);
-  };
-  placePointer(221, 120);
-
   std::uint8_t code = 0;
-  for (;;) {
-    code = ReadKeyOrClick();
-    if (code == RightArrowCode) placePointer(221, 120);
-    if (code == LeftArrowCode) placePointer(77, 120);
-    if (code == 0 || code == KeyEnter || code == KeyEsc || code == KeySpace || code == 'O' || code == 'Y') break;
+  {
+    const ForcedPointer forced;
+    auto placePointer = [](int x, int y) {
+      HidePointer();
+      PlacePointer(x, y);
+      ShowPointer(x, y, PointingPointer);
+    };
+    placePointer(221, 120);
+    for (;;) {
+      code = ReadKeyOrClick();
+      if (code == RightArrowCode) placePointer(221, 120);
+      if (code == LeftArrowCode) placePointer(77, 120);
+      if (code == 0 || code == KeyEnter || code == KeyEsc || code == KeySpace || code == 'O' || code == 'Y') break;
+    }
+    HidePointer();
   }
-  HidePointer();
-  pointer.pointerForced = wasForced;
   CloseWindow(commandSlot, 40, 82, 242, 132);
 
   const PointerState& at = pointer.previousPointer;

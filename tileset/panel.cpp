@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "editor/region_pointer.h"
+#include "platform/base/ascii.h"
 #include "platform/dos/dos.h"
 #include "platform/graphics/colour_names.h"
 #include "platform/graphics/graphics.h"
@@ -46,8 +47,13 @@ void LoadTileSet(const std::string& name) {
   }
   tileSet.currentSetName = name;
   tileSet.loadedSetName = name;
-  tileSet.tileCount = image.tileCount;
+  tileSet.loadedSetErased = false;
+  ShowSetImage(image);
+}
 
+void ShowSetImage(const SetFileImage& image) {
+  tileSet.tileCount = image.tileCount;
+  tileSet.shownVersion = image.version;
   // The thumbnails go under the pointer's saved background, never under its
   // image: hide it while drawing and put the watch back afterwards.
   const bool shown = pointer.pointerVisible;
@@ -56,6 +62,11 @@ void LoadTileSet(const std::string& name) {
   ShowAuthorLine(DecodeAuthorLine(image.authorField.data()));
   if (image.tileCount < MaxTiles) DrawEmptySlots(image.tileCount + 1, MaxTiles);
   if (shown) ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, WatchPointer);
+}
+
+bool ShownSetChanged(const std::string& name, dos::File& file, SetFileImage& image, int& code) {
+  code = ReadSetImage(file, image);
+  return code == 0 && name == tileSet.loadedSetName && image.version != tileSet.shownVersion;
 }
 
 void ShowAuthorLine(const std::string& text) {
@@ -86,8 +97,39 @@ void ReadTileSetCommand() {
   ShowPointerForRegion();
 }
 
+namespace {
+
+bool HasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+}  // namespace
+
+std::string EnterFolderOf(const std::string& name) {
+  std::string path = name;
+  int drive = -1;
+  if (path.size() >= 2 && path[1] == ':') {
+    drive = UpperAscii(path[0]) - 'A';
+    path.erase(0, 2);
+  }
+  const std::size_t split = path.find_last_of("\\/");
+  if (drive < 0 && split == std::string::npos) return name;
+  const std::string file = split == std::string::npos ? path : path.substr(split + 1);
+  if (file.empty() || HasWildcard(file)) return name;
+  const std::string folder = split == std::string::npos ? "" : split == 0 ? "\\" : path.substr(0, split);
+  const int startDrive = dos::GetCurrentDrive();
+  if (drive >= 0) {
+    dos::SelectDrive(drive);
+    if (dos::GetCurrentDrive() != drive) return name;
+  }
+  if (!folder.empty() && dos::ChangeDirectory(folder) != 0) {
+    dos::SelectDrive(startDrive);
+    return name;
+  }
+  const std::string listed = dos::ListedName(file);
+  return listed.empty() ? file : listed;
+}
+
 void LoadTileSetFromCommandLine(const std::string& argument) {
-  tileSet.selectedFileName = AppendSetExtension(argument);
+  tileSet.selectedFileName = EnterFolderOf(AppendSetExtension(argument));
   LoadTileSet(tileSet.selectedFileName);
   HidePointer();
   ShowPointerForRegion();

@@ -1,13 +1,11 @@
 #pragma once
 // Where the 42 slots of the tile set panel lie: 7 to a row, 6 rows, each a
-// 40x40 area on a pitch of 41 across and 51 down from (354, 20).
+// 40x40 area on a pitch of 41 across and 51 down from (354, 20)
+// (editor/screen_layout.h).
 
+#include "editor/screen_layout.h"
 #include "setformat/tile_record.h"
 
-inline constexpr int PanelLeft = 354;
-inline constexpr int PanelTop = 20;
-inline constexpr int SlotPitchX = 41;
-inline constexpr int SlotPitchY = 51;
 inline constexpr int SlotsPerRow = TilesPerPanelRow;
 
 // Top-left pixel of slot `index` (0-based).

@@ -15,6 +15,7 @@
 #include "tileset/panel.h"
 #include "tileset/panel_geometry.h"
 #include "tileset/set_file.h"
+#include "tileset/tile_number.h"
 #include "tileset/tileset_state.h"
 #include "ui/boxes.h"
 #include "ui/disk_error.h"
@@ -93,35 +94,71 @@ int AskSlot() {
 void ReportFailedWrite(int code, bool restoreFailed, const std::string& name, int tile) {
   ReportRecordWriteFailure(code, restoreFailed);
   HidePointer();
-  if (name == tileSet.loadedSetName) RedrawSlotFromFile(name, tile);
+  if (name == tileSet.loadedSetName) {
+    RedrawSlotFromFile(name, tile);
+    tileSet.shownVersion = SetVersion{};  // the rest may have changed as well
+  }
   ShowPointerForRegion();
 }
 
-// The file could not be opened: start a new set holding this tile alone.
-// Returns true when the tile is safely in it.
-bool CreateSetWithTile(const std::string& name, const TileRecord& record) {
-  dos::File file;
-  if (int code = dos::Create(name, file)) {
-    // Nothing was created; the panel still shows the set it showed.
+// Writes the record into slot `tile` of the set open in `file`, locked
+// first. When the panel shows this set, it follows: the slot is drawn from
+// the very record written, or the whole panel again when another program
+// had written the set since it was shown. Returns true when the tile is
+// safely in the file.
+bool WriteIntoSet(dos::File& file, const std::string& name, int tile, const TileRecord& record) {
+  if (int code = LockSetForUpdate(file)) {
     DiskErrorBox(static_cast<std::uint16_t>(code));
+    return false;
+  }
+  SetFileImage image;
+  int code = 0;
+  const bool changed = ShownSetChanged(name, file, image, code);
+  bool restoreFailed = false;
+  if (code == 0) code = WriteTileRecord(file, tile, record, &restoreFailed);
+  // What the set holds now, for the panel; the tile is in whether or not
+  // this read works.
+  const bool readBack = code == 0 && name == tileSet.loadedSetName && ReadSetImage(file, image) == 0;
+  if (code == 0) code = dos::Close(file);
+  if (code != 0) {
+    file = dos::File();  // closed before it is read back
+    ReportFailedWrite(code, restoreFailed, name, tile);
+    return false;
+  }
+  if (name == tileSet.loadedSetName) {
+    HidePointer();
+    if (changed && readBack) {
+      ShowSetImage(image);
+    } else {
+      DrawTileThumbnail(SlotLeft(tile - 1), SlotTop(tile - 1), 0, record.data());
+      if (tile > tileSet.tileCount) tileSet.tileCount = tile;
+      tileSet.shownVersion = readBack ? image.version : SetVersion{};
+    }
+    ShowPointerForRegion();
+  }
+  return true;
+}
+
+// The file could not be opened: start a new set holding this tile alone.
+// Returns true when the tile is safely in it; `exists` when another program
+// made the file meanwhile, which is then written as any existing set.
+bool CreateSetWithTile(const std::string& name, const TileRecord& record, bool& exists) {
+  dos::File file;
+  exists = false;
+  if (int code = dos::CreateNew(name, file)) {
+    exists = code == dos::ErrFileExists;
+    // Nothing was created; the panel still shows the set it showed.
+    if (!exists) DiskErrorBox(static_cast<std::uint16_t>(code));
     return false;
   }
   HidePointer();
   DrawEmptySlots(1, MaxTiles);
   tileSet.loadedSetName = name;
+  tileSet.loadedSetErased = false;
   tileSet.tileCount = 0;
-
-  bool restoreFailed = false;
-  int code = WriteTileRecord(file, 1, record, &restoreFailed);
-  if (code == 0) code = dos::Close(file);
-  if (code != 0) {
-    file = dos::File();  // closed before it is read back
-    ReportFailedWrite(code, restoreFailed, name, 1);
-    return false;
-  }
-  tileSet.tileCount = 1;
-  DrawTileThumbnail(SlotLeft(0), SlotTop(0), 0, record.data());
+  tileSet.shownVersion = SetVersion{true, 0, SetBytesChecksum({})};
   ShowPointerForRegion();
+  if (!WriteIntoSet(file, name, 1, record)) return false;
   tileSet.lastTileNumber = 1;
   return true;
 }
@@ -149,31 +186,28 @@ void SaveTileIntoSet() {
 
   dos::File file;
   int slot = 0;
-  if (int openCode = dos::Open(name, dos::Access::ReadWrite, file)) {
-    if (FileExists(name)) {
+  int openCode = dos::Open(name, dos::Access::ReadWrite, file);
+  if (openCode != 0 && !FileExists(name)) {
+    bool madeMeanwhile = false;
+    if (CreateSetWithTile(name, record, madeMeanwhile)) {
+      slot = 1;
+    } else if (madeMeanwhile) {
+      openCode = dos::Open(name, dos::Access::ReadWrite, file);
+    } else {
+      return;
+    }
+  }
+  if (slot == 0) {
+    if (openCode != 0) {
       // It is there but will not open for writing (read-only, in use):
       // creating it anew would throw its tiles away.
       DiskErrorBox(static_cast<std::uint16_t>(openCode));
       return;
     }
-    if (!CreateSetWithTile(name, record)) return;
-    slot = 1;
-  } else {
     slot = AskSlot();
     if (slot == CancelledSlot) return;
-    bool restoreFailed = false;
-    int code = WriteTileRecord(file, slot, record, &restoreFailed);
-    if (code == 0) code = dos::Close(file);
-    if (code != 0) {
-      file = dos::File();  // closed before it is read back
-      ReportFailedWrite(code, restoreFailed, name, slot);
-      return;
-    }
+    if (!WriteIntoSet(file, name, slot, record)) return;
     tileSet.lastTileNumber = slot;
-    if (name == tileSet.loadedSetName && slot > tileSet.tileCount) tileSet.tileCount = slot;
-    HidePointer();
-    DrawTileThumbnail(SlotLeft(slot - 1), SlotTop(slot - 1), 0, record.data());
-    ShowPointerForRegion();
   }
   ShowImageLabel(name, slot);
   editor.tileModified = false;

@@ -1,8 +1,4 @@
 #pragma once
-// "Save Tile (S)" and the reading of typed tile numbers.
-
-#include <cstdint>
-#include <string_view>
+// "Save Tile (S)".
 
 void SaveTileIntoSet();
-std::int16_t ParseTileNumber(std::string_view text);

@@ -131,31 +131,40 @@ void ExchangeOnScreen(int first, int second) {
 }
 
 // Exchanges the two slots on the screen and in the file. A set that will
-// not open for writing is reported and nothing changes, on the screen
-// either: the panel must never show an order the file does not have.
+// not open for writing, or stays locked by another program, is reported
+// and nothing changes, on the screen either: the panel must never show an
+// order the file does not have. When another program wrote the set since
+// the panel showed it, the panel is read again first, so the swap moves the
+// tiles the file holds now and loses none of that program's.
 void ExchangeTiles(int first, int second) {
   dos::File file;
-  const int openCode = dos::Open(tileSet.loadedSetName, dos::Access::ReadWrite, file);
+  int code = dos::Open(tileSet.loadedSetName, dos::Access::ReadWrite, file);
   tileSet.currentSetName = tileSet.loadedSetName;
-  if (openCode != 0) {
-    DiskErrorBox(static_cast<std::uint16_t>(openCode));
+  if (code == 0) code = LockSetForUpdate(file);
+  SetFileImage image;
+  if (code == 0 && ShownSetChanged(tileSet.loadedSetName, file, image, code)) ShowSetImage(image);
+  if (code != 0) {
+    DiskErrorBox(static_cast<std::uint16_t>(code));
     return;
   }
   ExchangeOnScreen(first, second);
   const TileRecord firstRecord = PackTileFromScreen(SlotLeft(first), SlotTop(first));
   const TileRecord secondRecord = PackTileFromScreen(SlotLeft(second), SlotTop(second));
   bool restoreFailed = false;
-  int code = WriteTwoTileRecords(file, first + 1, firstRecord, second + 1, secondRecord, &restoreFailed);
+  code = WriteTwoTileRecords(file, first + 1, firstRecord, second + 1, secondRecord, &restoreFailed);
+  const bool readBack = code == 0 && ReadSetImage(file, image) == 0;
   if (code == 0) code = dos::Close(file);
   if (code == 0) {
     const int highest = (first > second ? first : second) + 1;
     if (highest > tileSet.tileCount) tileSet.tileCount = highest;
+    tileSet.shownVersion = readBack ? image.version : SetVersion{};
     return;
   }
   file = dos::File();  // closed before it is read back
   ReportRecordWriteFailure(code, restoreFailed);
   RedrawSlotFromFile(tileSet.loadedSetName, first + 1);
   RedrawSlotFromFile(tileSet.loadedSetName, second + 1);
+  tileSet.shownVersion = SetVersion{};
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The reading of typed tile numbers, shared by saving and loading a tile.
 
-#include "tileset/save_tile.h"
+#include "tileset/tile_number.h"
 
 std::int16_t ParseTileNumber(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "hostfile/files.h"
+#include "hostfile/terminal_text.h"
 #include "setformat/author_line.h"
 #include "setformat/set_file_check.h"
 #include "tilset/files.h"
@@ -15,13 +17,15 @@
 
 namespace {
 
+// File names may hold anything, an escape sequence too: shown escaped.
 int Fail(int status, const std::string& file, const std::string& reason) {
-  std::fprintf(stderr, "tilset: %s: %s\n", file.c_str(), reason.c_str());
+  std::fprintf(stderr, "tilset: %s: %s\n", hostfile::ForTerminal(file).c_str(), hostfile::ForTerminal(reason).c_str());
   return status;
 }
 
 void Warn(const std::string& file, const std::string& text) {
-  std::fprintf(stderr, "tilset: %s: warning: %s\n", file.c_str(), text.c_str());
+  std::fprintf(stderr, "tilset: %s: warning: %s\n", hostfile::ForTerminal(file).c_str(),
+               hostfile::ForTerminal(text).c_str());
 }
 
 std::string InputName(const std::string& path) { return path == "-" ? "standard input" : path; }
@@ -180,8 +184,8 @@ int RunInfo(const TilsetRequest& request) {
   SetContents set;
   if (const int status = LoadInputSet(request, set); status != ExitDone) return status;
   const int tiles = static_cast<int>(set.tiles.size());
-  std::printf("file: %s\nsize: %lld bytes\ntiles: %d\n", request.setPath.c_str(), static_cast<long long>(set.size),
-              tiles);
+  std::printf("file: %s\nsize: %lld bytes\ntiles: %d\n", hostfile::ForTerminal(request.setPath).c_str(),
+              static_cast<long long>(set.size), tiles);
   if (set.size < FullSetSize && set.size % TileRecordSize != 0)
     std::printf("partial record: %lld bytes (ignored)\n", static_cast<long long>(set.size % TileRecordSize));
   if (set.size > FullSetSize)
@@ -246,8 +250,12 @@ int RunPut(const TilsetRequest& request) {
   // put makes a set that does not exist yet; one that does is read first.
   SetContents set;
   std::string reason;
-  if (LoadSet(request.setPath, set, reason))
+  if (LoadSet(request.setPath, set, reason)) {
     if (const int status = RefusePicture(request, set); status != ExitDone) return status;
+  } else if (reason == hostfile::Describe(hostfile::InUse)) {
+    // Another program's lock was waited for already; not a second time.
+    return Fail(ExitWriteFailed, request.setPath, reason + "; the file is as it was");
+  }
   if (const int status = RefuseSameFile(request.pngPath, request.setPath); status != ExitDone) return status;
   if (!MayRewrite(request.setPath, reason)) return Fail(ExitWriteFailed, request.setPath, reason);
   SheetLayout single;
@@ -256,7 +264,9 @@ int RunPut(const TilsetRequest& request) {
   SheetReading reading;
   int status = ExitDone;
   if (!ReadPicture(request.pngPath, SheetReadOptions{single, 1, request.nearest}, reading, status)) return status;
-  if (!PutTileRecord(request.setPath, request.tile, reading.tiles.front(), reason))
+  std::string warning;
+  if (!PutTileRecord(request.setPath, request.tile, reading.tiles.front(), reason, warning))
     return Fail(ExitWriteFailed, request.setPath, reason);
+  if (!warning.empty()) Warn(request.setPath, warning);
   return ExitDone;
 }

@@ -10,8 +10,10 @@
 #include <span>
 #include <vector>
 
+#include "hostfile/files.h"
 #include "setformat/set_file_check.h"
 #include "setformat/tile_record.h"
+#include "tilset/files.h"
 
 namespace {
 
@@ -22,11 +24,12 @@ constexpr std::size_t HeadBytes = 16;
 // read-only even for root, to whom the system would allow the write; an
 // ordinary user may not replace a file they may not write, although the
 // folder would let them rename another over it.
-bool CheckWritable(const std::string& path, const struct stat& st, std::string& reason) {
+bool CheckWritable(const hostfile::Place& place, const hostfile::EntryKind& entry, std::string& reason) {
   int error = 0;
-  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+  if (!entry.anyWriteBit)
     error = EACCES;
-  else if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
+  else if (::faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0 &&
+           (errno == EACCES || errno == EROFS))
     error = errno;
   if (error == 0) return true;
   reason = error == EACCES ? "cannot write: the file is read-only (no write permission)"
@@ -34,21 +37,37 @@ bool CheckWritable(const std::string& path, const struct stat& st, std::string& 
   return false;
 }
 
-// The file's first bytes, or false with the system's reason.
-bool ReadHead(const std::string& path, std::vector<std::uint8_t>& head, std::string& reason) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
+// The existing regular file `path` leads to by the link rule. False when
+// there is none to check (missing, a folder, a device: left for the write
+// to report), or with the reason when the rule refuses a link on the way.
+bool FindExistingFile(const std::string& path, hostfile::Place& place, hostfile::EntryKind& entry, bool& refused,
+                      std::string& reason) {
+  std::string refusedLink;
+  const int error = hostfile::FindPlace(path, true, place, &refusedLink);
+  refused = error == hostfile::ForeignLink;
+  if (refused) reason = ExplainFileError(error, path, refusedLink);
+  return error == 0 && hostfile::Inspect(place, entry) == 0 && entry.regular;
+}
+
+// The file's size and first bytes, or false with the system's reason.
+bool ReadHead(const std::string& path, std::int64_t& size, std::vector<std::uint8_t>& head, std::string& reason) {
+  hostfile::File file;
+  struct stat st {};
+  if (const int error = hostfile::Open(path, hostfile::OpenMode::Read, file)) {
+    reason = hostfile::Describe(error);
+    return false;
+  }
+  if (::fstat(file.descriptor(), &st) != 0) {
     reason = std::strerror(errno);
     return false;
   }
+  size = st.st_size;
   head.assign(HeadBytes, 0);
   ssize_t got;
-  do got = ::pread(fd, head.data(), head.size(), 0);
+  do got = ::pread(file.descriptor(), head.data(), head.size(), 0);
   while (got < 0 && errno == EINTR);
-  const int error = errno;
-  ::close(fd);
   if (got < 0) {
-    reason = std::strerror(error);
+    reason = std::strerror(errno);
     return false;
   }
   head.resize(static_cast<std::size_t>(got));
@@ -66,31 +85,36 @@ bool LooksLikeTileSet(std::span<const std::uint8_t> head, std::int64_t fileSize)
 }  // namespace
 
 bool SameFile(const std::string& input, const std::string& output) {
-  struct stat a {
-  }, b{};
-  return ::stat(input.c_str(), &a) == 0 && ::stat(output.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-         a.st_ino == b.st_ino;
+  hostfile::File a, b;
+  std::uint64_t deviceA = 0, inodeA = 0, deviceB = 0, inodeB = 0;
+  return hostfile::Open(input, hostfile::OpenMode::Read, a) == 0 &&
+         hostfile::Open(output, hostfile::OpenMode::Read, b) == 0 && hostfile::Identify(a, deviceA, inodeA) == 0 &&
+         hostfile::Identify(b, deviceB, inodeB) == 0 && deviceA == deviceB && inodeA == inodeB;
 }
 
 bool MayReplace(const std::string& path, OutputKind kind, bool force, std::string& reason) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
-  if (!CheckWritable(path, st, reason)) return false;
-  if (force || st.st_size == 0) return true;
+  hostfile::Place place;
+  hostfile::EntryKind entry;
+  bool refused = false;
+  if (!FindExistingFile(path, place, entry, refused, reason)) return !refused;
+  if (!CheckWritable(place, entry, reason)) return false;
+  if (force) return true;
+  std::int64_t size = 0;
   std::vector<std::uint8_t> head;
   std::string why;
-  if (!ReadHead(path, head, why)) {
+  if (!ReadHead(path, size, head, why)) {
     reason = "cannot tell what the file holds (" + why + "); --force replaces it";
     return false;
   }
-  const std::string picture = PictureKind(head, st.st_size);
+  if (size == 0) return true;
+  const std::string picture = PictureKind(head, size);
   if (kind == OutputKind::Png && picture != "PNG") {
     reason = (picture.empty() ? std::string("not a PNG file") : "a " + picture + " picture, not a PNG file") +
              "; --force replaces it";
     return false;
   }
-  if (kind == OutputKind::TileSet && !LooksLikeTileSet(head, st.st_size)) {
-    reason = picture.empty() ? "not a tile set (" + std::to_string(st.st_size) +
+  if (kind == OutputKind::TileSet && !LooksLikeTileSet(head, size)) {
+    reason = picture.empty() ? "not a tile set (" + std::to_string(size) +
                                    " bytes, not whole 800-byte records up to 42); --force replaces it"
                              : "a " + picture + " picture, not a tile set; --force replaces it";
     return false;
@@ -99,9 +123,11 @@ bool MayReplace(const std::string& path, OutputKind kind, bool force, std::strin
 }
 
 bool MayRewrite(const std::string& path, std::string& reason) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
-  return CheckWritable(path, st, reason);
+  hostfile::Place place;
+  hostfile::EntryKind entry;
+  bool refused = false;
+  if (!FindExistingFile(path, place, entry, refused, reason)) return !refused;
+  return CheckWritable(place, entry, reason);
 }
 
 bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }

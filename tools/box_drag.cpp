@@ -1,16 +1,19 @@
 // The box tools (outline, filled) and the rectangle of colour replacement:
 // a rubber-band rectangle from the press to the pointer.
 
+#include "tools/box_drag.h"
+
 #include <algorithm>
 
+#include "editor/canvas.h"
 #include "editor/editor_state.h"
 #include "editor/tile.h"
 #include "platform/graphics/colour_names.h"
 #include "platform/graphics/graphics.h"
 #include "tools/drag_frame.h"
 #include "tools/recolour.h"
+#include "tools/rubber_band.h"
 #include "tools/shape_drawing.h"
-#include "tools/shapes.h"
 
 namespace {
 
@@ -60,4 +63,14 @@ void BoxDrag(BoxMode mode) {
     RedrawCanvasFromPreview();
   }
   FinishDrag();
+}
+
+void DrawBoxIcon(int left, int top) {
+  gfx::SetColour(Blue);
+  gfx::Rectangle(left + 4, top + 4, left + 19, top + 20);
+}
+
+void DrawFilledBoxIcon(int left, int top) {
+  gfx::SetFillStyle(gfx::FillPattern::Solid, Blue);
+  gfx::Bar(left + 4, top + 4, left + 19, top + 20);
 }

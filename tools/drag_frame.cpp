@@ -1,10 +1,12 @@
+// The frame around every drag: the press, following the mouse until the
+// release, and the common end.
+
 #include "tools/drag_frame.h"
 
+#include "editor/canvas.h"
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
 #include "editor/region_table.h"
-#include "editor/tile.h"
-#include "editor/undo.h"
 
 namespace {
 
@@ -14,7 +16,6 @@ void Confine(const Region& limits) { SetMouseLimits(limits.left, limits.right, l
 
 Drag BeginDrag(const Region& limits, bool snap) {
   HidePointer();
-  TakeUndoSnapshot();
   Drag drag;
   drag.startX = drag.x = drag.rawX = pointer.previousPointer.x;
   drag.startY = drag.y = drag.rawY = pointer.previousPointer.y;
@@ -40,8 +41,8 @@ bool FollowDrag(Drag& drag, int& oldX, int& oldY) {
     drag.rawY = y;
     oldX = drag.x;
     oldY = drag.y;
-    drag.x = drag.snap ? SnapDragCoordinate(x) : x;
-    drag.y = drag.snap ? SnapDragCoordinate(y) : y;
+    drag.x = drag.snap ? SnapToCell(x) : x;
+    drag.y = drag.snap ? SnapToCell(y) : y;
     return true;
   }
   return false;
@@ -62,5 +63,5 @@ void FinishDrag() {
     pointer.previousPointer.y = y;
   }
   Confine(FreeMouseLimits);
-  editor.tileModified = true;
+  MarkTileModified();
 }

@@ -1,19 +1,16 @@
 #pragma once
-// What every drag tool does around its own rubber band: the undo snapshot
-// and the mouse confinement at the press, following the pointer while a
-// button is held, and the common end after the release.
+// What every drag tool does around its own rubber band: the mouse
+// confinement at the press, following the pointer while a button is held,
+// and the common end after the release. (The undo step of a drag is taken
+// before it starts, by the tool table: tools/tool_table.cpp.)
 
+#include "editor/screen_layout.h"
 #include "ui/pointer.h"
 
 // Where the mouse may go while a shape is dragged (x range, then y range).
 inline constexpr Region EllipseDragLimits{51, 249, 21, 219};
 inline constexpr Region LineAndBoxDragLimits{55, 253, 25, 224};
 inline constexpr Region FreeMouseLimits{0, 624, 0, 334};
-
-// The snapped moving end: one pixel right of and below the top-left pixel
-// of the canvas cell in column (v div 5) - 11 (row (v div 5) - 5), the spot
-// the snapped pointer shows. The same formula serves x and y.
-inline int SnapDragCoordinate(int v) { return v - v % 5 - 2; }
 
 // A screen point of the drag to a tile column or row. These differ from the
 // canvas cell mapping by the one-pixel offset of the snapped spot, so a
@@ -33,8 +30,9 @@ struct Drag {
   bool released = false;  // a read has found every button up
 };
 
-// Hides the pointer, takes the undo snapshot, remembers the press and
-// confines the mouse. snap: the moving end follows snapCursor.
+// Hides the pointer, remembers the press and confines the mouse. snap: the
+// moving end lands on the spot of its cell (SnapToCell), as the snapped
+// pointer shows it.
 Drag BeginDrag(const Region& limits, bool snap);
 
 // Polls the mouse while a button is held. Returns true with the old end in

@@ -2,14 +2,17 @@
 // button is held, then an aspect-corrected circle (an ellipse in tile
 // pixels) is drawn into the tile, filled if asked.
 
+#include "tools/ellipse_drag.h"
+
+#include "editor/canvas.h"
 #include "editor/editor_state.h"
 #include "editor/tile.h"
 #include "platform/graphics/colour_names.h"
 #include "platform/graphics/graphics.h"
 #include "tools/drag_frame.h"
 #include "tools/ellipse_math.h"
+#include "tools/rubber_band.h"
 #include "tools/shape_drawing.h"
-#include "tools/shapes.h"
 
 void EllipseDrag(bool filled) {
   // The dots are drawn in the current colour, so it is white for the drag.
@@ -47,4 +50,15 @@ void EllipseDrag(bool filled) {
   });
   RedrawCanvasFromPreview();
   FinishDrag();
+}
+
+void DrawEllipseIcon(int left, int top) {
+  gfx::SetColour(Blue);
+  gfx::Circle(left + 12, top + 12, 9);
+}
+
+void DrawFilledEllipseIcon(int left, int top) {
+  DrawEllipseIcon(left, top);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, Blue);
+  gfx::FloodFill(left + 12, top + 12, Blue);
 }

@@ -5,6 +5,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
+#include "editor/screen_layout.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
 #include "platform/graphics/colour_names.h"
@@ -33,14 +34,14 @@ void FillAt(bool fromCursor) {
     y = PreviewTop + editor.cursorCell.row;
   } else {
     // The pencil's cell mapping, not the shape tools'.
-    x = (pointer.previousPointer.x - 52) / 5 + PreviewLeft;
-    y = (pointer.previousPointer.y - 22) / 5 + PreviewTop;
+    x = PreviewLeft + CanvasColumnAt(pointer.previousPointer.x);
+    y = PreviewTop + CanvasRowAt(pointer.previousPointer.y);
   }
   if (x < FaceWindow.left || x > FaceWindow.right || y < FaceWindow.top || y > FaceWindow.bottom) return;
   const int oldColour = gfx::GetPixel(x, y);
   if (oldColour == editor.currentColour) return;
 
-  HidePointer();
+  const PointerHiddenForDrawing hidden;
   TakeUndoSnapshot();
   const FillSurface screen{
       [](int px, int py) { return gfx::GetPixel(px, py); },
@@ -49,6 +50,13 @@ void FillAt(bool fromCursor) {
   };
   SeedFill(screen, FaceWindow, x, y, oldColour, editor.currentColour);
   RedrawCanvasFromPreview();
-  ShowPointerForRegion();
-  editor.tileModified = true;
+  MarkTileModified();
+}
+
+void DrawFillIcon(int left, int top) {
+  // The word spelt in two lines.
+  gfx::SetColour(Black);
+  gfx::OutTextXY(left + 5, top + 13, "F");
+  gfx::OutTextXY(left + 14, top + 13, "I");
+  gfx::OutTextXY(left + 5, top + 21, "LL");
 }

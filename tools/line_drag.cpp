@@ -1,13 +1,16 @@
 // The Line tool: a rubber-band line from the press to the pointer, then a
 // solid line in the current colour into the tile.
 
+#include "tools/line_drag.h"
+
+#include "editor/canvas.h"
 #include "editor/editor_state.h"
 #include "editor/tile.h"
 #include "platform/graphics/colour_names.h"
 #include "platform/graphics/graphics.h"
 #include "tools/drag_frame.h"
+#include "tools/rubber_band.h"
 #include "tools/shape_drawing.h"
-#include "tools/shapes.h"
 
 void LineDrag() {
   Drag drag = BeginDrag(LineAndBoxDragLimits, editor.snapCursor);
@@ -32,4 +35,9 @@ void LineDrag() {
   DrawInsidePreview([&] { gfx::Line(x1, y1, x0, y0); });
   RedrawCanvasFromPreview();
   FinishDrag();
+}
+
+void DrawLineIcon(int left, int top) {
+  gfx::SetColour(Blue);
+  gfx::Line(left + 3, top + 3, left + 21, top + 21);
 }

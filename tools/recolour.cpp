@@ -1,12 +1,14 @@
+// The Recolour tool's colour replacement and the colour picks it asks for.
+
 #include "tools/recolour.h"
 
 #include <algorithm>
 
+#include "editor/screen_layout.h"
 #include "editor/tile.h"
 #include "platform/graphics/colour_names.h"
 #include "platform/graphics/graphics.h"
 #include "tools/drag_frame.h"
-#include "tools/fill.h"
 #include "ui/feedback.h"
 #include "ui/pointer.h"
 #include "ui/track_pointer.h"
@@ -32,8 +34,8 @@ int AskColour(const char* prompt, int colour) {
 }  // namespace
 
 void AdjustPickOffGrid(int& x, int& y) {
-  if (x > 50 && x < 247 && (x - 51) % 5 == 0) ++x;
-  if (y > 20 && y < 292 && (y - 21) % 5 == 0) ++y;
+  if (x > 50 && x < 247 && (x - CanvasGridLeft) % CanvasPitch == 0) ++x;
+  if (y > 20 && y < 292 && (y - CanvasGridTop) % CanvasPitch == 0) ++y;
 }
 
 void RecolourRectangle(int x0, int y0, int x1, int y1) {
@@ -87,4 +89,15 @@ int PickScreenColour(PointerShape shape) {
   pointer.pointerState.buttons = 0;
   SetMouseLimits(FreeMouseLimits.left, FreeMouseLimits.right, FreeMouseLimits.top, FreeMouseLimits.bottom);
   return colour;
+}
+
+void DrawRecolourIcon(int left, int top) {
+  // A box cut along its diagonal, green below and red above.
+  gfx::SetColour(Black);
+  gfx::Rectangle(left + 4, top + 4, left + 19, top + 20);
+  gfx::Line(left + 4, top + 4, left + 19, top + 20);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, LightGreen);
+  gfx::FloodFill(left + 6, top + 19, Black);
+  gfx::SetFillStyle(gfx::FillPattern::Solid, Red);
+  gfx::FloodFill(left + 17, top + 5, Black);
 }

@@ -2,13 +2,14 @@
 // screen by XOR, so drawing a band twice leaves the screen exactly as it
 // was and no screen area has to be saved during a drag.
 
+#include "tools/rubber_band.h"
+
 #include <cstdlib>
 #include <utility>
 
 #include "editor/editor_state.h"
 #include "platform/graphics/graphics.h"
 #include "tools/ellipse_math.h"
-#include "tools/shapes.h"
 
 void XorPixel(int x, int y, int colour) { gfx::PutPixel(x, y, gfx::GetPixel(x, y) ^ colour); }
 

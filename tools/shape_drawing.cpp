@@ -1,7 +1,7 @@
 #include "tools/shape_drawing.h"
 
 #include "editor/editor_state.h"
-#include "editor/tile.h"
+#include "editor/screen_layout.h"
 #include "platform/graphics/graphics.h"
 
 void DrawInsidePreview(const std::function<void()>& draw) {

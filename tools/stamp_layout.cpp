@@ -1,6 +1,6 @@
 #include "tools/stamp_layout.h"
 
-#include "editor/tile.h"
+#include "editor/screen_layout.h"
 #include "platform/base/ascii.h"
 #include "tools/glyphs.h"
 #include "tools/squeeze.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/text_stamp.h"
+#include "tools/text_menu.h"
 
 // The message refusing a cell left of or above the usable face, or an
 // empty view when the cell is fine.

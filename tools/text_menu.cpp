@@ -1,9 +1,11 @@
 // The Text menu: justification, font and border of stamped words, the
 // options in force shown with check marks.
 
+#include "tools/text_menu.h"
+
 #include <vector>
 
-#include "tools/text_stamp.h"
+#include "editor/screen_layout.h"
 #include "ui/menu.h"
 
 TextOptions textOptions;
@@ -27,6 +29,8 @@ bool SmallFontOn() { return textOptions.textFont == SmallFont; }
 bool LargeFontOn() { return textOptions.textFont != SmallFont; }
 bool TextBorderOn() { return textOptions.textBorder == 1; }
 
+}  // namespace
+
 const std::vector<MenuItem> TextMenuItems = {
     {"Left Justify", UseLeftJustify, LeftJustifyOn},
     {"Right Justify", UseRightJustify, RightJustifyOn},
@@ -37,10 +41,8 @@ const std::vector<MenuItem> TextMenuItems = {
     {"Abort", nullptr},
 };
 
-}  // namespace
-
 void TextMenu() {
   const std::vector<std::string> texts = MenuItemTexts(TextMenuItems);
   const int count = static_cast<int>(texts.size());
-  RunMenuItem(TextMenuItems, PullDownMenu(count, count, 300, 12, "Select:", texts));
+  RunMenuItem(TextMenuItems, PullDownMenu(count, count, MenuBarText.left, MenuBarBottom, "Select:", texts));
 }

@@ -7,34 +7,34 @@
 
 #include "editor/editor_state.h"
 #include "editor/region_pointer.h"
+#include "editor/screen_layout.h"
 #include "editor/tile.h"
 #include "editor/undo.h"
 #include "platform/graphics/colour_names.h"
 #include "platform/graphics/graphics.h"
 #include "tools/stamp_layout.h"
+#include "tools/text_menu.h"
 #include "ui/boxes.h"
 #include "ui/feedback.h"
 #include "ui/line_editor.h"
 #include "ui/pointer.h"
+#include "ui/prompt_box.h"
 #include "ui/window.h"
 
 namespace {
 
-// The word box.
-constexpr int BoxLeft = 120;
-constexpr int BoxTop = 42;
-constexpr int BoxRight = 400;
-constexpr int BoxBottom = 112;
 constexpr int MaxWordLength = 20;
-
-void CloseWordBox() { CloseWindow(commandSlot, BoxLeft, BoxTop, BoxRight, BoxBottom); }
+constexpr PromptBox WordBox{400, "Enter word to be added to tile.", MaxWordLength};
+// The refusals stand where the word box would.
+constexpr int RefusalLeft = 120;
+constexpr int RefusalTop = 42;
 
 void ReportTooWide(const std::string& word, const StampPlan& plan) {
   gfx::SetColour(Red);
-  gfx::OutTextXY(8 * static_cast<int>(word.size()) + 138, 82, "<--");
-  gfx::OutTextXY(130, 92, IntToText(plan.width - plan.available) + " pixels too wide");
+  gfx::OutTextXY(PromptTextLeft + 8 + 8 * static_cast<int>(word.size()), PromptAnswerBaseline, "<--");
+  gfx::OutTextXY(PromptTextLeft, PromptNoteBaseline, IntToText(plan.width - plan.available) + " pixels too wide");
   gfx::SetColour(Blue);
-  gfx::OutTextXY(130, 107, "Hit a key to continue");
+  gfx::OutTextXY(PromptTextLeft, PromptLastBaseline, "Hit a key to continue");
   WaitKeyOrClick(NoPointer);
 }
 
@@ -49,41 +49,36 @@ void StampText(bool fromKeyboard) {
   }
   const std::string_view refusal = StampCellRefusal(column, row, textOptions.textBorder);
   if (!refusal.empty()) {
-    MessageBox(BoxLeft, BoxTop, Red, refusal);
+    MessageBox(RefusalLeft, RefusalTop, Red, refusal);
     return;
   }
 
   // The undo step is taken before the word is asked for, so it is there
   // even when the user cancels or the word does not fit.
-  HidePointer();
+  const PointerHiddenForDrawing hidden;
   TakeUndoSnapshot();
-  gfx::SetColour(DarkGrey);
-  OpenWindow(commandSlot, BoxLeft, BoxTop, BoxRight, BoxBottom, LightGrey);
-  gfx::SetColour(Magenta);
-  gfx::OutTextXY(130, 57, "Enter word to be added to tile.");
-  gfx::OutTextXY(130, 67, "Maximum 20 characters:");
-  gfx::SetColour(Blue);
-  gfx::MoveTo(130, 82);
-  std::string word;
-  EditLine(word, MaxWordLength);
+  OpenPromptBox(WordBox);
+  std::string word = ReadPromptAnswer(WordBox);
   if (IsEscapeResult(word)) {
-    CloseWordBox();
-    ShowPointerForRegion();
+    ClosePromptBox(WordBox);
     return;
   }
   if (word.size() > MaxWordLength) word.resize(MaxWordLength);
 
   const StampPlan plan = PlanStamp(word, textOptions, column);
-  if (!plan.fits) {
-    ReportTooWide(word, plan);
-    CloseWordBox();
-    ShowPointerForRegion();
-    return;
-  }
-  CloseWordBox();
+  if (!plan.fits) ReportTooWide(word, plan);
+  ClosePromptBox(WordBox);
+  if (!plan.fits) return;
   for (const TilePixel& pixel : StampPixels(word, textOptions.textFont, plan.squeezeLevel, plan.startColumn, row))
     PutTilePixel(pixel.column, pixel.row, editor.currentColour);
-  editor.tileModified = true;
+  MarkTileModified();
   RedrawCanvasFromPreview();
-  ShowPointerForRegion();
+}
+
+void DrawTextIcon(int left, int top) {
+  // A stroked letter.
+  gfx::SetTextStyle(gfx::TextFont::Triplex, 2);
+  gfx::SetColour(Blue);
+  gfx::OutTextXY(left + 5, top + 19, "B");
+  gfx::SetTextStyle(gfx::TextFont::Default, 1);
 }

@@ -1,24 +1,7 @@
 #pragma once
-// Words stamped onto the tile in two pixel fonts, and the Text menu.
+// The Text tool: a typed word stamped onto the tile in one of the two pixel
+// fonts, with the options of the Text menu (tools/text_menu.h).
 
-#include "tools/glyphs.h"
-
-// Where a stamped word stands against the chosen cell.
-enum TextJustify : int { JustifyLeft = 1, JustifyRight = 2, JustifyCentred = 3 };
-
-struct TextOptions {
-  TextJustify textJustify = JustifyLeft;
-  StampFont textFont = SmallFont;
-  int textBorder = 1;  // 1 on, 0 off: the margin kept inside the face
-};
-
-extern TextOptions textOptions;
-// Gives the stamping options their start values (part of
-// ResetProgramState).
-void ResetTextOptions();
-
-void TextMenu();
-// The border option flips between on and off.
-void ToggleTextBorder();
 // fromKeyboard: the CursorCell; otherwise the canvas cell under the pointer.
 void StampText(bool fromKeyboard);
+void DrawTextIcon(int left, int top);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/graphics/colour_names.h"
+#include "platform/dos/dos.h"
 #include "platform/graphics/graphics.h"
 #include "platform/input/keyboard.h"
 #include "ui/window.h"
@@ -47,6 +48,12 @@ std::string DiskErrorText(std::uint16_t code) {
 }
 
 void DiskErrorBox(std::uint16_t code, std::string_view note) {
+  // Refusals DOS never made are shown as the access denied it would have
+  // given, with a line that says why.
+  if (code == dos::ErrForeignLink || code == dos::ErrInUse) {
+    note = code == dos::ErrForeignLink ? "Another user's link." : "In use; try again.";
+    code = dos::ErrAccessDenied;
+  }
   const std::string text = DiskErrorText(code);
   const int noteHeight = note.empty() ? 0 : 11;
   const int bottom = 143 + noteHeight;

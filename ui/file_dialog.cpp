@@ -14,7 +14,8 @@
 #include "platform/sound/speaker.h"
 #include "ui/directory.h"
 #include "ui/feedback.h"
-#include "ui/file_dialog_parts.h"
+#include "ui/file_dialog_list.h"
+#include "ui/file_dialog_names.h"
 #include "ui/line_editor.h"
 #include "ui/track_pointer.h"
 #include "ui/window.h"
@@ -42,6 +43,11 @@ void DrawButton(int top, int colour, const char* label) {
   gfx::OutTextXY(X + 208, top + 9, label);
 }
 
+// The name field holds at most 22 typed or picked characters, but a default
+// name may be longer: nothing of the field is drawn past its right end.
+void ClipToNameField() { gfx::SetViewport(0, 0, X + 240, gfx::ScreenHeight - 1, true); }
+void EndClip() { gfx::SetViewport(0, 0, gfx::ScreenWidth - 1, gfx::ScreenHeight - 1, false); }
+
 void DrawDialog(const FileDialogState& dialog, const std::string& prompt) {
   DrawPanel(X, Y, X + 256, Y + 190, LightGrey, Blue);
   gfx::SetColour(Black);
@@ -57,7 +63,9 @@ void DrawDialog(const FileDialogState& dialog, const std::string& prompt) {
   gfx::SetTextJustify(gfx::HorizontalJustify::Left, gfx::VerticalJustify::Bottom);
   gfx::SetColour(Blue);
   gfx::OutTextXY(X + 16, Y + 180, "Name:");
+  ClipToNameField();
   if (!dialog.nameField.empty()) gfx::OutTextXY(X + 64, Y + 180, dialog.nameField);
+  EndClip();
   gfx::Line(X + 64, Y + 182, X + 240, Y + 182);
   gfx::OutTextXY(X + 149, Y + 50, "\x18");
   gfx::OutTextXY(X + 149, Y + 160, "\x19");
@@ -112,7 +120,9 @@ void EraseCharacter(FileDialogState& dialog) {
   dialog.nameField.pop_back();
   const int n = static_cast<int>(dialog.nameField.size());
   HidePointer();
+  ClipToNameField();
   FillGrey(X + 64 + 8 * n, Y + 170, X + 72 + 8 * n, Y + 180);
+  EndClip();
   ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
 }
 

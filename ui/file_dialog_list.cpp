@@ -1,6 +1,8 @@
 // The file dialog's list of directories and files (or drives), its scroll
 // bar, and the path line above it.
 
+#include "ui/file_dialog_list.h"
+
 #include <algorithm>
 #include <string>
 
@@ -9,7 +11,6 @@
 #include "platform/graphics/graphics.h"
 #include "ui/directory.h"
 #include "ui/feedback.h"
-#include "ui/file_dialog_parts.h"
 
 namespace {
 

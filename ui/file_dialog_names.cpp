@@ -1,13 +1,15 @@
 // The file dialog's moves: opening a directory or a drive named in the name
 // field, going up (or to the drive list), and picking from the list.
 
+#include "ui/file_dialog_names.h"
+
 #include <algorithm>
 
 #include "platform/dos/dos.h"
 #include "platform/graphics/colour_names.h"
 #include "platform/graphics/graphics.h"
 #include "ui/directory.h"
-#include "ui/file_dialog_parts.h"
+#include "ui/file_dialog_list.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-// The pieces of the file selection dialog, shared by its three source files
-// (opening and input, the list, and applying names). Only the dialog uses
-// this header.
+// What the three source files of the file selection dialog share (opening
+// and input, the list, and applying names): its corner and sizes, and the
+// state of one opening. Only the dialog uses this header.
 
 #include <string>
 #include <vector>
@@ -34,18 +34,3 @@ struct FileDialogState {
 };
 
 enum class Outcome { Stay, Accept };
-
-// Reads dirList and fileList of the current directory.
-void ReadLists(FileDialogState& dialog);
-// The drive, the directory and the wildcard above the list.
-void DrawPathLine(const FileDialogState& dialog);
-void ClearPathLine();
-void ClearNameField();
-void DrawList(const FileDialogState& dialog);
-void ScrollUp(FileDialogState& dialog);
-void ScrollDown(FileDialogState& dialog);
-void ScrollToPointer(FileDialogState& dialog);
-
-Outcome ApplyName(FileDialogState& dialog);
-void GoUpOrShowDrives(FileDialogState& dialog);
-Outcome PickListEntry(FileDialogState& dialog);

@@ -3,6 +3,7 @@
 
 #include "ui/line_editor.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/graphics/graphics.h"
@@ -94,7 +95,10 @@ void EditLine(std::string& text, int maxLength) {
   EraseCaret(field);
 }
 
-void EditLineWithDefault(const std::string& defaultText, std::string& text, int maxLength) {
+void EditLineWithDefault(const std::string& givenDefault, std::string& text, int maxLength) {
+  // The field holds maxLength characters; a longer default is cut to them,
+  // so nothing of it is drawn past the field.
+  const std::string defaultText = givenDefault.substr(0, static_cast<std::size_t>(std::max(maxLength, 0)));
   const TypedPrompt prompt;
   const int x0 = gfx::GetX();
   const int y0 = gfx::GetY();

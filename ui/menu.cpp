@@ -105,9 +105,12 @@ int PullDownMenu(int count, int initialItem, int x, int y, const std::string& ti
           WaitButtonsReleased();
           return item;
         }
-        // Returned at once with the button still held: the main loop takes
-        // the same press as a new click on whatever lies under the pointer.
+        // Returned at once: the main loop takes the same press as a new
+        // click on whatever lies under the pointer. The driver hands it on
+        // even when the button has been let go meanwhile, so a short click
+        // on another menu's title opens that menu.
         pointer.pointerState.buttons = 0;
+        RepeatLastPress();
         return 0;
       }
       pointer.previousPointer.buttons = pointer.pointerState.buttons;

@@ -8,6 +8,7 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/input/mouse.h"
+#include "ui/pointer_images.h"
 
 PointerAndMouse pointer;
 
@@ -47,6 +48,10 @@ int ResetMouse() {
 
 void SetMousePosition(int x, int y) {
   if (pointer.mousePresent) mouse::SetPosition(x, y);
+}
+
+void RepeatLastPress() {
+  if (pointer.mousePresent) mouse::RepeatLastPress();
 }
 
 void SetMouseLimits(int xMin, int xMax, int yMin, int yMax) {

@@ -4,9 +4,8 @@
 // saved background.
 //
 // Drawing protocol: a command that draws hides the pointer first, draws,
-// then shows it again (usually with ShowPointerForRegion).
-
-#include <cstdint>
+// then shows it again (usually with ShowPointerForRegion; the scope
+// PointerHiddenForDrawing of editor/region_pointer.h does both).
 
 #include "platform/graphics/graphics.h"
 
@@ -56,6 +55,8 @@ void SetMousePosition(int x, int y);
 void SetMouseLimits(int xMin, int xMax, int yMin, int yMax);
 // Without a mouse returns previousPointer unchanged.
 void ReadPointer(int& buttons, int& x, int& y);
+// The next ReadPointer returns the press the last one returned, as new.
+void RepeatLastPress();
 // The first of the first `count` entries holding (x, y), numbered from 1; 0 if none.
 int HitRegion(int x, int y, int count, const Region* table);
 
@@ -67,8 +68,22 @@ void ShowPointer(int x, int y, PointerShape shape);
 void MovePointer(int x, int y, PointerShape shape);
 void HidePointer();
 
-// The 16x16 image of a shape, one colour index per pixel, 0 transparent.
-const std::uint8_t* PointerImage(PointerShape shape);
-
 // Gives the pointer state its start values: no mouse, nothing drawn.
 void ResetPointerState();
+
+// A menu or box that is steered with the arrow keys even without a mouse:
+// while it lives the pointer is drawn (pointerForced). At its end a pointer
+// that no mouse shows is hidden again, and pointerForced is what it was.
+class ForcedPointer {
+ public:
+  ForcedPointer() : wasForced_(pointer.pointerForced) { pointer.pointerForced = true; }
+  ~ForcedPointer() {
+    if (!pointer.mousePresent) HidePointer();
+    pointer.pointerForced = wasForced_;
+  }
+  ForcedPointer(const ForcedPointer&) = delete;
+  ForcedPointer& operator=(const ForcedPointer&) = delete;
+
+ private:
+  bool wasForced_;
+};

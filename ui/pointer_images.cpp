@@ -1,10 +1,10 @@
 // The six pointer images. Each character is one pixel: a hexadecimal colour
 // index, or "." for a transparent pixel. The top-left pixel is the hot spot.
 
+#include "ui/pointer_images.h"
+
 #include <array>
 #include <cstdint>
-
-#include "ui/pointer.h"
 
 namespace {
 

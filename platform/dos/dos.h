@@ -14,13 +14,21 @@
 // Every operation that can fail returns an ErrorCode, 0 or a DOS error
 // code, and nothing throws. The results are [[nodiscard]]: a caller that
 // has nothing to do about a failure says so in the code.
+//
+// The host's own dangers are kept out here, by hostfile/: a link that
+// another user planted in a shared sticky folder (such as /tmp) is never
+// followed, by any component of a name; files are regular files or nothing;
+// locks keep two programs from writing one file at once.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "hostfile/files.h"
 
 namespace dos {
 
@@ -37,8 +45,13 @@ inline constexpr int ErrInvalidHandle = 6;
 inline constexpr int ErrInvalidAccessCode = 12;
 inline constexpr int ErrInvalidDrive = 15;
 inline constexpr int ErrNoMoreFiles = 18;
+inline constexpr int ErrFileExists = 80;
 inline constexpr int ErrDiskRead = 100;
 inline constexpr int ErrDiskWrite = 101;
+// Refusals of our own, which DOS never had to make. The disk error box
+// shows them as code 5, access denied, with a line that says why.
+inline constexpr int ErrForeignLink = 0x105;  // another user's link in a shared folder
+inline constexpr int ErrInUse = 0x205;        // another program held the file's lock too long
 
 // File attributes as DOS reports them.
 inline constexpr std::uint8_t AttrReadOnly = 0x01;
@@ -56,23 +69,27 @@ class File {
  public:
   File() = default;
   ~File();
-  File(File&& other) noexcept;
+  File(File&& other) noexcept = default;
   File& operator=(File&& other) noexcept;
   File(const File&) = delete;
   File& operator=(const File&) = delete;
-  bool IsOpen() const { return descriptor_ >= 0; }
-  int Descriptor() const { return descriptor_; }
-  void Adopt(int descriptor);
-  int Release();
+  bool IsOpen() const { return host_.IsOpen(); }
+  int Descriptor() const { return host_.descriptor(); }
+  hostfile::File& host() { return host_; }
+  const hostfile::File& host() const { return host_; }
 
  private:
-  int descriptor_ = -1;
+  hostfile::File host_;
 };
 
 // Opens an existing file.
 [[nodiscard]] ErrorCode Open(std::string_view name, Access access, File& file);
 // Creates a file, or empties an existing one, open for reading and writing.
 [[nodiscard]] ErrorCode Create(std::string_view name, File& file);
+// Creates a file that must not exist yet (ErrFileExists when it does), as
+// DOS function 5Bh: two programs making one new file never empty each
+// other's.
+[[nodiscard]] ErrorCode CreateNew(std::string_view name, File& file);
 // Reads up to `count` bytes; a short read at the end of the file is no error.
 [[nodiscard]] ErrorCode Read(File& file, void* buffer, std::size_t count, std::size_t& bytesRead);
 // Writes `count` bytes; a short write is error 101.
@@ -89,6 +106,26 @@ class File {
 // failed close has nothing to report.
 void CloseAfterReading(File& file);
 [[nodiscard]] ErrorCode Erase(std::string_view name);
+
+// --- sharing a file with other programs ------------------------------------
+
+// Takes the file's lock, shared for reading or `exclusive` for a
+// read-modify-write, waiting a few seconds at most (ErrInUse after that).
+// When another program replaced the file meanwhile, `file` is opened anew
+// on what the name holds now; ErrFileNotFound when it is gone. Closing the
+// file gives the lock up.
+[[nodiscard]] ErrorCode Lock(File& file, bool exclusive);
+// Makes what was written durable: a write is not done before it is.
+[[nodiscard]] ErrorCode Flush(File& file);
+// The journal of a write in place, beside the file (hostfile/files.h):
+// made and flushed, read (`trusted`: it may be acted on), removed.
+[[nodiscard]] ErrorCode KeepJournal(File& file, std::span<const std::uint8_t> bytes);
+[[nodiscard]] ErrorCode ReadJournal(File& file, std::vector<std::uint8_t>& bytes, bool& trusted);
+[[nodiscard]] ErrorCode DropJournal(File& file);
+// Device and inode: what tells this file from another of the same name.
+[[nodiscard]] ErrorCode Identify(File& file, std::uint64_t& device, std::uint64_t& inode);
+// While one lives, a signal to stop waits until the writes are done.
+using StopSignalsWait = hostfile::StopSignalsWait;
 
 // Directory search (functions 4Eh / 4Fh).
 struct FindEntry {
@@ -144,6 +181,11 @@ class Folder {
 // again, and only when its name matches.
 std::vector<std::string> ListFolder(const Folder& folder, std::string_view pattern, std::uint8_t attributes,
                                     std::uint8_t wanted, std::size_t limit);
+
+// The name a directory listing shows for what `name` opens: its 8.3 name,
+// or the alias of a host name that is none ("MYFAVO~1.TIL" for "My
+// Favourite Tiles.til"). "" when nothing is there.
+std::string ListedName(std::string_view name);
 
 // Drives: 0 = A. Returns the current drive.
 int GetCurrentDrive();

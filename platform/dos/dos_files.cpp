@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <utility>
 
+#include "hostfile/files.h"
+#include "hostfile/terminal_text.h"
 #include "platform/base/host_link.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_names.h"
@@ -23,96 +26,112 @@ namespace {
 // permission is refused for writing and erasing.
 bool ReadOnlyMode(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
 
-int OpenDescriptor(const std::string& path, int flags, File& file) {
-  int fd;
-  do fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0) return ErrorFromErrno(errno);
-  file.Adopt(fd);
-  return 0;
+// The DOS code for a result of the host's file layer. A link refused by the
+// link rule is also said on standard error, with its name, since the box
+// on the screen has room for neither.
+int FromHost(int code, const std::string& refusedLink = {}) {
+  switch (code) {
+    case 0: return 0;
+    case hostfile::ForeignLink:
+      std::fprintf(stderr, "orvale: %s: %s\n", hostfile::ForTerminal(refusedLink).c_str(),
+                   hostfile::Describe(code).c_str());
+      return ErrForeignLink;
+    case hostfile::NotRegular: return ErrAccessDenied;  // a device or pipe, as DOS refused a directory
+    case hostfile::InUse: return ErrInUse;
+    case EEXIST: return ErrFileExists;
+    default: return ErrorFromErrno(code);
+  }
 }
 
-// An existing entry may be opened as a file only when it is a plain file:
-// a directory is refused as DOS refused it, and a device or pipe could hang.
-int CheckOpenable(const std::string& path, bool forWriting) {
+int OpenHost(const std::string& path, hostfile::OpenMode mode, File& file) {
+  std::string refused;
+  return FromHost(hostfile::Open(path, mode, file.host(), &refused), refused);
+}
+
+// For writing, the file must allow it to someone (the read-only attribute).
+int RefuseReadOnly(File& file) {
   struct stat st;
-  if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? ErrFileNotFound : ErrorFromErrno(errno);
-  if (!S_ISREG(st.st_mode)) return ErrAccessDenied;
-  if (forWriting && ReadOnlyMode(st.st_mode)) return ErrAccessDenied;
-  return 0;
-}
-
-bool OpenForWriting(int descriptor) {
-  const int flags = ::fcntl(descriptor, F_GETFL);
-  return flags >= 0 && (flags & O_ACCMODE) != O_RDONLY;
-}
-
-// Closes a descriptor; a file that was open for writing is finished now, so
-// this is when the host makes it last (a browser keeps its files in storage
-// that a plain close does not reach).
-int CloseDescriptor(int descriptor) {
-  const bool written = OpenForWriting(descriptor);
-  // The descriptor is gone whatever close says; a failure here means data
-  // that was written did not reach the disk.
-  if (::close(descriptor) != 0 && errno != EINTR) return ErrDiskWrite;
-  return written ? hostlink::PersistFiles() : 0;
+  if (fstat(file.Descriptor(), &st) != 0) return ErrorFromErrno(errno);
+  if (!ReadOnlyMode(st.st_mode)) return 0;
+  file.host().Close();
+  return ErrAccessDenied;
 }
 
 }  // namespace
 
-File::~File() {
-  if (descriptor_ >= 0) CloseDescriptor(descriptor_);
-}
+namespace {
 
-File::File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+// Whatever was open in `file` is given up: a caller that wanted to hear of
+// a failed close closed it itself.
+void GiveUp(File& file) { static_cast<void>(Close(file)); }
+
+}  // namespace
+
+File::~File() { GiveUp(*this); }
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
-    if (descriptor_ >= 0) CloseDescriptor(descriptor_);
-    descriptor_ = std::exchange(other.descriptor_, -1);
+    GiveUp(*this);
+    host_ = std::move(other.host_);
   }
   return *this;
 }
 
-void File::Adopt(int descriptor) {
-  if (descriptor_ >= 0) CloseDescriptor(descriptor_);
-  descriptor_ = descriptor;
-}
-
-int File::Release() { return std::exchange(descriptor_, -1); }
-
 int Open(std::string_view name, Access access, File& file) {
-  file.Adopt(-1);  // whatever was open in it is given up
+  GiveUp(file);
   if (int error = hostlink::RefreshFiles()) return error;
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
   if (r.lastComponent.empty() && r.exists) return ErrAccessDenied;  // a directory
   if (!r.exists) return ErrFileNotFound;
-  if (int error = CheckOpenable(r.hostPath, access != Access::Read)) return error;
-  const int flags = access == Access::Read ? O_RDONLY : access == Access::Write ? O_WRONLY : O_RDWR;
-  return OpenDescriptor(r.hostPath, flags, file);
+  const bool writing = access != Access::Read;
+  if (int error = OpenHost(r.hostPath, writing ? hostfile::OpenMode::ReadWrite : hostfile::OpenMode::Read, file))
+    return error;
+  return writing ? RefuseReadOnly(file) : 0;
 }
 
+namespace {
+
+// The host name a new file gets: the one DOS would have given it.
+int NewFilePath(const ResolvedName& r, std::string& path) {
+  if (r.lastComponent.empty() || r.lastComponent == "." || r.lastComponent == "..") return ErrAccessDenied;
+  if (r.exists) {
+    path = r.hostPath;
+    return 0;
+  }
+  const std::string shortName = CanonicalShortName(r.lastComponent);
+  if (shortName.empty()) return ErrPathNotFound;
+  path = JoinHost(r.hostDirectory, shortName);
+  return 0;
+}
+
+}  // namespace
+
 int Create(std::string_view name, File& file) {
-  file.Adopt(-1);
+  GiveUp(file);
   if (int error = hostlink::RefreshFiles()) return error;
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
-  if (r.lastComponent.empty() || r.lastComponent == "." || r.lastComponent == "..") return ErrAccessDenied;
-  std::string path = r.hostPath;
-  if (r.exists) {
-    struct stat st;
-    if (stat(path.c_str(), &st) == 0) {
-      if (!S_ISREG(st.st_mode)) return ErrAccessDenied;
-      if (ReadOnlyMode(st.st_mode)) return ErrAccessDenied;
-    }
-  } else {
-    // A new file gets the name DOS would have given it.
-    std::string shortName = CanonicalShortName(r.lastComponent);
-    if (shortName.empty()) return ErrPathNotFound;
-    path = JoinHost(r.hostDirectory, shortName);
-  }
-  return OpenDescriptor(path, O_RDWR | O_CREAT | O_TRUNC, file);
+  std::string path;
+  if (int error = NewFilePath(r, path)) return error;
+  // Made new when it is missing; an existing file (or one made meanwhile)
+  // is emptied only once it is known to be a file that may be written.
+  int error = r.exists ? ErrFileExists : OpenHost(path, hostfile::OpenMode::CreateNew, file);
+  if (error != ErrFileExists) return error;
+  if ((error = OpenHost(path, hostfile::OpenMode::ReadWrite, file)) != 0) return error;
+  if ((error = RefuseReadOnly(file)) != 0) return error;
+  return Truncate(file, 0);
+}
+
+int CreateNew(std::string_view name, File& file) {
+  GiveUp(file);
+  if (int error = hostlink::RefreshFiles()) return error;
+  ResolvedName r;
+  if (int error = ResolveName(name, r)) return error;
+  if (r.exists) return ErrFileExists;
+  std::string path;
+  if (int error = NewFilePath(r, path)) return error;
+  return OpenHost(path, hostfile::OpenMode::CreateNew, file);
 }
 
 int Read(File& file, void* buffer, std::size_t count, std::size_t& bytesRead) {
@@ -176,10 +195,16 @@ int Size(File& file, std::int64_t& size) {
 
 int Close(File& file) {
   if (!file.IsOpen()) return 0;
-  return CloseDescriptor(file.Release());
+  const bool written = file.host().mode() != hostfile::OpenMode::Read;
+  // The descriptor is gone whatever close says; a failure here means data
+  // that was written did not reach the disk. A file that was open for
+  // writing is finished now, so this is when the host makes it last (a
+  // browser keeps its files in storage that a plain close does not reach).
+  if (file.host().Close() != 0) return ErrDiskWrite;
+  return written ? hostlink::PersistFiles() : 0;
 }
 
-void CloseAfterReading(File& file) { file.Adopt(-1); }
+void CloseAfterReading(File& file) { GiveUp(file); }
 
 int Erase(std::string_view name) {
   if (int error = hostlink::RefreshFiles()) return error;
@@ -187,11 +212,46 @@ int Erase(std::string_view name) {
   if (int error = ResolveName(name, r)) return error;
   if (!r.exists) return ErrFileNotFound;
   if (r.lastComponent.empty()) return ErrAccessDenied;
-  struct stat st;
-  if (lstat(r.hostPath.c_str(), &st) != 0) return ErrorFromErrno(errno);
-  if (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && ReadOnlyMode(st.st_mode))) return ErrAccessDenied;
-  if (::unlink(r.hostPath.c_str()) != 0) return ErrorFromErrno(errno);
+  // The entry itself goes, a link as much as a file; the folders on the
+  // way are walked by the link rule.
+  hostfile::Place place;
+  std::string refused;
+  if (int error = hostfile::FindPlace(r.hostPath, false, place, &refused)) return FromHost(error, refused);
+  hostfile::EntryKind kind;
+  if (int error = hostfile::Inspect(place, kind)) return FromHost(error);
+  if (kind.directory || (kind.regular && !kind.anyWriteBit)) return ErrAccessDenied;
+  if (int error = hostfile::Remove(place)) return FromHost(error);
   return hostlink::PersistFiles();
+}
+
+int Lock(File& file, bool exclusive) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  return FromHost(hostfile::Lock(file.host(), exclusive), file.host().path());
+}
+
+int Flush(File& file) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  return hostfile::Flush(file.host()) == 0 ? 0 : ErrDiskWrite;
+}
+
+int KeepJournal(File& file, std::span<const std::uint8_t> bytes) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  return FromHost(hostfile::KeepJournal(file.host(), bytes));
+}
+
+int ReadJournal(File& file, std::vector<std::uint8_t>& bytes, bool& trusted) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  return hostfile::ReadJournal(file.host(), bytes, trusted) == 0 ? 0 : ErrDiskRead;
+}
+
+int DropJournal(File& file) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  return FromHost(hostfile::DropJournal(file.host()));
+}
+
+int Identify(File& file, std::uint64_t& device, std::uint64_t& inode) {
+  if (!file.IsOpen()) return ErrInvalidHandle;
+  return hostfile::Identify(file.host(), device, inode) == 0 ? 0 : ErrDiskRead;
 }
 
 namespace {

@@ -379,6 +379,12 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
   return 0;
 }
 
+std::string ListedName(std::string_view name) {
+  ResolvedName r;
+  if (ResolveName(name, r) != 0 || !r.exists || r.lastComponent.empty()) return {};
+  return DosNameOfEntry(r.hostDirectory, r.hostPath.substr(r.hostPath.rfind('/') + 1));
+}
+
 std::string DosPathOfHostDirectory(const std::string& hostDirectory, bool& ok) {
   const std::vector<std::string> root = RootParts();
   const std::string rootDirectory = HostOf(root);

@@ -64,4 +64,24 @@ std::string TextToCodePage437(std::string_view utf8) {
   return out;
 }
 
+std::string CodePage437ToUtf8(std::string_view text) {
+  std::string out;
+  for (char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
+    char32_t u = c >= 0x80 ? UpperHalf[c - 0x80] : c;
+    if (u < 0x20 || u == 0x7F) u = '?';
+    if (u < 0x80) {
+      out += static_cast<char>(u);
+    } else if (u < 0x800) {
+      out += static_cast<char>(0xC0 | u >> 6);
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | u >> 12);
+      out += static_cast<char>(0x80 | (u >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
 }  // namespace display

@@ -11,6 +11,10 @@ namespace display {
 // and so are malformed bytes.
 std::string TextToCodePage437(std::string_view utf8);
 
+// Code page 437 text (a file name, a title) as UTF-8 for the host; control
+// characters become "?".
+std::string CodePage437ToUtf8(std::string_view text);
+
 // One Unicode character in code page 437, or -1 when the code page lacks it.
 int CodePage437(char32_t c);
 

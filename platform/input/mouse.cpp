@@ -18,6 +18,11 @@ struct DriverState {
   int minY = 0;
   int maxY = 349;
   bool changeUnread = false;
+  // While a repeated press waits to be read: the host's state meanwhile.
+  bool repeating = false;
+  int liveX = 0;
+  int liveY = 0;
+  int liveButtons = 0;
   // What the previous Read returned, to tell an idle poll from a busy one.
   int lastReadX = -1;
   int lastReadY = -1;
@@ -58,6 +63,13 @@ void Read(int& buttons, int& x, int& y) {
   driver.lastReadX = x;
   driver.lastReadY = y;
   driver.lastReadButtons = buttons;
+  if (driver.repeating) {
+    driver.repeating = false;
+    driver.x = driver.liveX;
+    driver.y = driver.liveY;
+    driver.buttons = driver.liveButtons;
+    driver.changeUnread = driver.x != x || driver.y != y || driver.buttons != buttons;
+  }
   if (same) hostlink::Idle();
 }
 
@@ -66,7 +78,23 @@ void SetPosition(int x, int y) {
   driver.x = x;
   driver.y = y;
   ClampToLimits();
+  driver.liveX = driver.x;
+  driver.liveY = driver.y;
   hostlink::WarpPointer(driver.x, driver.y);
+}
+
+void RepeatLastPress() {
+  if (!driver.installed || driver.lastReadButtons <= 0) return;
+  if (!driver.repeating) {
+    driver.liveX = driver.x;
+    driver.liveY = driver.y;
+    driver.liveButtons = driver.buttons;
+  }
+  driver.repeating = true;
+  driver.x = driver.lastReadX;
+  driver.y = driver.lastReadY;
+  driver.buttons = driver.lastReadButtons;
+  driver.changeUnread = true;
 }
 
 void SetHorizontalLimits(int minX, int maxX) {
@@ -87,6 +115,11 @@ void SetInstalled(bool installed) { driver.installed = installed; }
 
 void HostMoved(int x, int y) {
   if (!driver.installed) return;
+  if (driver.repeating) {
+    driver.liveX = std::clamp(x, driver.minX, driver.maxX);
+    driver.liveY = std::clamp(y, driver.minY, driver.maxY);
+    return;
+  }
   const int oldX = driver.x, oldY = driver.y;
   driver.x = x;
   driver.y = y;
@@ -96,6 +129,10 @@ void HostMoved(int x, int y) {
 
 void HostButtons(int buttons) {
   if (!driver.installed) return;
+  if (driver.repeating) {
+    driver.liveButtons = buttons;
+    return;
+  }
   if (buttons != driver.buttons) driver.changeUnread = true;
   driver.buttons = buttons;
 }

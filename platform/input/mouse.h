@@ -12,6 +12,14 @@ bool Installed();
 void Read(int& buttons, int& x, int& y);
 // Function 4: moves the driver's position and, in a window, the host pointer.
 void SetPosition(int x, int y);
+// The press the last read returned comes once more with the next read, as
+// a new press at the same spot, and every later change of the buttons and
+// the position waits behind it. A menu closed by a press outside its items
+// so hands the same press on to the main loop, however short the click:
+// with the old driver the button was still down when the main loop looked,
+// here the release may already have come. Nothing happens when the last
+// read returned no button.
+void RepeatLastPress();
 // Functions 7 and 8.
 void SetHorizontalLimits(int minX, int maxX);
 void SetVerticalLimits(int minY, int maxY);

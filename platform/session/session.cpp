@@ -2,13 +2,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
+#include "hostfile/terminal_text.h"
 #include "platform/base/host_link.h"
 #include "platform/graphics/graphics.h"
 #include "platform/host/script/script.h"
 #include "platform/host/shared/display.h"
 #include "platform/host/shared/host.h"
 #include "platform/host/shared/snapshot.h"
+#include "platform/input/codepage437.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse.h"
 #include "platform/sound/sound_log.h"
@@ -20,9 +23,15 @@ namespace {
 Options current;
 void (*exitAction)() = nullptr;
 int typedPrompts = 0;  // open, one inside the other
+// Where the run started: files the options and the script name without a
+// folder go there, wherever the program has gone meanwhile.
+std::filesystem::path startFolder;
+// The window's title as the program last set it; the window opens with it.
+const char* const FirstTitle = "Orvale";
+std::string title = FirstTitle;
 
 bool TakesValue(const std::string& option) {
-  return option == "--script" || option == "--snapshot" || option == "--sound-log";
+  return option == "--script" || option == "--snapshot" || option == "--sound-log" || option == "--title-log";
 }
 
 // The machine's host in a window (or a browser page): input is pumped
@@ -30,6 +39,8 @@ bool TakesValue(const std::string& option) {
 int OpenWindow() {
   display::Settings settings;
   settings.squarePixels = current.noAspect;
+  settings.integerScale = current.integerScale;
+  settings.title = title;
   if (!current.windowIcon.empty()) {
     settings.icon = current.windowIcon.data();
     settings.iconSide = current.windowIconSide;
@@ -126,12 +137,16 @@ Options ParseOptions(int argc, char** argv) {
         options.scriptPath = value;
       else if (word == "--snapshot")
         options.snapshotPath = value;
-      else
+      else if (word == "--sound-log")
         options.soundLogPath = value;
+      else
+        options.titleLogPath = value;
     } else if (word == "--no-mouse") {
       options.noMouse = true;
     } else if (word == "--no-aspect") {
       options.noAspect = true;
+    } else if (word == "--integer-scale") {
+      options.integerScale = true;
     } else if (word == "--help") {
       options.showHelp = true;
     } else if (word == "--version") {
@@ -144,13 +159,34 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
+std::string FromStartFolder(const std::string& path) {
+  if (path.empty() || startFolder.empty() || std::filesystem::path(path).is_absolute()) return path;
+  return (startFolder / path).string();
+}
+
 void Begin(const Options& options) {
   current = options;
+  std::error_code unknown;
+  startFolder = std::filesystem::current_path(unknown);
+  // The files the options name are written when the program may be
+  // elsewhere: at its end, or while it works in a set's folder.
+  current.snapshotPath = FromStartFolder(current.snapshotPath);
+  current.soundLogPath = FromStartFolder(current.soundLogPath);
+  current.titleLogPath = FromStartFolder(current.titleLogPath);
+  title = FirstTitle;
+  if (!current.titleLogPath.empty()) {
+    // A new log each run; a file that cannot be written is said once here.
+    if (std::FILE* log = std::fopen(current.titleLogPath.c_str(), "w"))
+      std::fclose(log);
+    else
+      std::fprintf(stderr, "orvale: cannot write the title log %s\n", current.titleLogPath.c_str());
+  }
   mouse::SetInstalled(!options.noMouse);
   mouse::ResetState();
   keyboard::Reset();
-  if (!options.soundLogPath.empty() && !soundlog::Open(options.soundLogPath))
-    std::fprintf(stderr, "orvale: cannot write the sound log %s\n", options.soundLogPath.c_str());
+  if (std::string reason; !current.soundLogPath.empty() && !soundlog::Open(current.soundLogPath, reason))
+    std::fprintf(stderr, "orvale: cannot write the sound log %s: %s\n",
+                 hostfile::ForTerminal(current.soundLogPath).c_str(), hostfile::ForTerminal(reason).c_str());
   if (!options.scriptPath.empty()) script::Load(options.scriptPath, {Exit, WriteSnapshot});
   hostlink::Install(ScriptMode() ? ScriptHost() : WindowHost());
 }
@@ -185,13 +221,26 @@ void BeginTypedPrompt() {
 void EndTypedPrompt() {
   if (typedPrompts > 0 && --typedPrompts == 0 && display::IsOpen()) display::ExpectTyping(false);
 }
+void SetWindowTitle(const std::string& text) {
+  if (text == title) return;
+  title = text;
+  if (display::IsOpen()) display::SetTitle(title);
+  if (current.titleLogPath.empty()) return;
+  if (std::FILE* log = std::fopen(current.titleLogPath.c_str(), "a")) {
+    std::fprintf(log, "%s\n", display::CodePage437ToUtf8(title).c_str());
+    std::fclose(log);
+  }
+}
+
+const std::string& WindowTitle() { return title; }
 
 bool WriteSnapshot(const std::string& path, int page) {
   const int shown = page < 0 ? gfx::VisualPage() : page;
   std::string reason = "there is no page " + std::to_string(shown);
   const std::uint8_t* pixels = gfx::PagePixels(shown);
-  if (pixels && snapshot::WritePng(path, pixels, reason)) return true;
-  std::fprintf(stderr, "orvale: cannot write the snapshot %s: %s\n", path.c_str(), reason.c_str());
+  if (pixels && snapshot::WritePng(FromStartFolder(path), pixels, reason)) return true;
+  std::fprintf(stderr, "orvale: cannot write the snapshot %s: %s\n", hostfile::ForTerminal(path).c_str(),
+               hostfile::ForTerminal(reason).c_str());
   return false;
 }
 

@@ -13,8 +13,10 @@ struct Options {
   std::string scriptPath;              // --script FILE: no window, input from FILE
   std::string snapshotPath;            // --snapshot FILE.png: visual page at exit
   std::string soundLogPath;            // --sound-log FILE
+  std::string titleLogPath;            // --title-log FILE: every window title, a line each
   bool noMouse = false;                // --no-mouse
   bool noAspect = false;               // --no-aspect: square pixels in the window
+  bool integerScale = false;           // --integer-scale: whole window pixels per screen pixel
   bool showHelp = false;               // --help
   bool showVersion = false;            // --version
   std::vector<std::string> arguments;  // what remains for the program itself
@@ -29,6 +31,11 @@ struct Options {
 // "--help"); one that is not known is an error, not a file name. "--" ends
 // the options.
 Options ParseOptions(int argc, char** argv);
+
+// A file name given relative to the folder the run started in (Begin), made
+// whole, so that it still means that file once the program has changed
+// folders: the snapshots, the logs.
+std::string FromStartFolder(const std::string& path);
 
 // Makes the options current: opens the script (exit 64 on a bad line), the
 // sound log, and tells the mouse driver whether it exists.
@@ -48,6 +55,11 @@ void SetExitAction(void (*action)());
 void ShowUnsavedChanges(bool unsaved);
 void BeginTypedPrompt();
 void EndTypedPrompt();
+
+// The window's title (code page 437 text, like every name of the program);
+// also written to the title log. Setting the same title again does nothing.
+void SetWindowTitle(const std::string& title);
+const std::string& WindowTitle();
 
 // Writes the visual page (or the given page) as an indexed PNG. Returns false
 // and says why on stderr when the file cannot be written.

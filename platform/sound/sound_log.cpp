@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "hostfile/files.h"
+
 namespace soundlog {
 
 namespace {
@@ -11,8 +13,8 @@ std::unique_ptr<FILE, int (*)(FILE*)> logFile(nullptr, &std::fclose);
 
 }  // namespace
 
-bool Open(const std::string& path) {
-  logFile.reset(std::fopen(path.c_str(), "w"));
+bool Open(const std::string& path, std::string& reason) {
+  logFile.reset(hostfile::OpenOutputStream(path, reason));
   return logFile != nullptr;
 }
 

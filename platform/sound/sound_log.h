@@ -5,8 +5,9 @@
 
 namespace soundlog {
 
-// Returns false when the file cannot be created.
-bool Open(const std::string& path);
+// Returns false, with `reason`, when the file cannot be created. A link
+// another user planted in a shared folder is not followed.
+bool Open(const std::string& path, std::string& reason);
 void Tone(int hertz, long milliseconds);
 void Click();
 void Close();

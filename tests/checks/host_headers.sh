@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program code is written against the platform layer only: no SDL,
-# POSIX or other host header may appear outside platform/ (and the console
+# POSIX or other host header may appear outside platform/ and hostfile/ (and the console
 # tools stats/ and tilset/); setformat/ uses none at all. Inside platform/,
 # the emulated devices use none either, SDL and libpng belong to the
 # desktop back-end and Emscripten to the browser's.

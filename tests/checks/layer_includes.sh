@@ -12,16 +12,17 @@ machine="platform/base platform/graphics platform/input platform/sound platform/
 # folder: the folders it may include besides itself
 layers=(
   "setformat:"
+  "hostfile:"
   "platform/base:"
   "platform/graphics:platform/base"
   "platform/input:platform/base"
-  "platform/sound:platform/base"
-  "platform/dos:platform/base"
+  "platform/sound:platform/base hostfile"
+  "platform/dos:platform/base hostfile"
   "platform/host/shared:"
   "platform/host/script:platform/input platform/base"
   "platform/host/web:platform/host/shared platform/graphics platform/input platform/base setformat"
-  "platform/host/sdl:platform/host/shared platform/graphics platform/input platform/base setformat"
-  "platform/session:platform/host/shared platform/host/script platform/host/web platform/host/sdl $machine setformat"
+  "platform/host/sdl:platform/host/shared platform/graphics platform/input platform/base setformat hostfile"
+  "platform/session:platform/host/shared platform/host/script platform/host/web platform/host/sdl $machine setformat hostfile"
   "ui:$machine setformat"
   "editor:ui $machine setformat"
   "tools:editor ui $machine setformat"
@@ -29,8 +30,8 @@ layers=(
   "import:tileset tools editor ui $machine setformat"
   "help:editor ui $machine setformat"
   "app:help import tileset tools editor ui $machine setformat"
-  "stats:"
-  "tilset:setformat"
+  "stats:hostfile"
+  "tilset:setformat hostfile"
 )
 
 folders=()

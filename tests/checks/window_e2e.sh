@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real window in a real X server: keys and pointer go in through the X
-# server (xdotool), and the snapshot the program writes at exit shows what
-# they did. Usage: window_e2e.sh ORVALE_BINARY SOURCE_DIR
+# The real window in a real X server, under a window manager as users have
+# one: keys and pointer go in through the X server (xdotool), and the
+# snapshot the program writes at exit shows what they did.
+# Usage: window_e2e.sh ORVALE_BINARY SOURCE_DIR
 set -u
 orvale="$1"
 source_dir="$2"
@@ -15,9 +16,8 @@ if [ ${#need[@]} -gt 0 ]; then
   if [ "$(id -u)" = 0 ]; then
     apt-get install -y "${need[@]}" >/dev/null 2>&1 || { apt-get update >/dev/null 2>&1 && apt-get install -y "${need[@]}" >/dev/null 2>&1; }
   fi
-  for tool in Xvfb xdotool python3 xprop; do
-    command -v "$tool" >/dev/null || { echo "window_e2e: $tool is missing (Debian packages: xvfb xdotool python3 x11-utils)"; exit 1; }
-  done
+  source "$(dirname "$0")/../support/skip.sh"
+  need_commands "xvfb xdotool python3 x11-utils" Xvfb xdotool python3 xprop
 fi
 
 work=$(mktemp -d)
@@ -90,8 +90,11 @@ EOF
 run() {  # run NAME STEPS... : one orvale session; its exit code goes to NAME.rc
   local name="$1"
   shift
-  timeout 120 bash "$source_dir/tests/support/with_xvfb.sh" 1280x1024 bash "$work/session.sh" "$orvale" "$work/$name.png" "$@"
-  echo $? >"$work/$name.rc"
+  timeout 120 bash "$source_dir/tests/support/with_xvfb.sh" --window-manager 1280x1024 \
+    bash "$work/session.sh" "$orvale" "$work/$name.png" "$@"
+  local status=$?
+  [ "$status" -eq 77 ] && exit 77  # no window manager: skipped, said why
+  echo "$status" >"$work/$name.rc"
 }
 
 # The colour of the pixels of a rectangle of a snapshot, counted: prints

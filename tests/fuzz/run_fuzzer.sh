@@ -7,7 +7,7 @@
 #
 # The harnesses are built by clang in a build of their own (scripts/test.sh:
 # build-fuzz); ORVALE_FUZZ_DIR points elsewhere. Without them the test is
-# skipped, except under CI, where they must have been built.
+# skipped (status 77), except under CI, where they must have been built.
 # ORVALE_FUZZ_SECONDS sets the fuzzing time (default 12). Flags a harness
 # needs (a larger -max_len, say) stand on one line in fuzz/NAME.flags.
 set -euo pipefail
@@ -15,14 +15,8 @@ name=$1
 source_dir=$2
 fuzzer=${ORVALE_FUZZ_DIR:-$source_dir/build-fuzz/fuzz}/${name}_fuzz
 seconds=${ORVALE_FUZZ_SECONDS:-12}
-if [ ! -x "$fuzzer" ]; then
-  if [ -n "${CI:-}" ]; then
-    echo "${name}_fuzz is not built: $fuzzer"
-    exit 1
-  fi
-  echo "${name}_fuzz is not built ($fuzzer); skipped"
-  exit 0
-fi
+source "$(dirname "$0")/../support/skip.sh"
+[ -x "$fuzzer" ] || skip "${name}_fuzz is not built ($fuzzer; scripts/test.sh builds it)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

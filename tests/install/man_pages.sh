@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The manual pages are clean for man and mandoc, and each lists exactly the
-# options its program's --help lists.
+# The manual pages are clean for man and mandoc, each is in section 1 (the
+# programs are installed in bin/, as user commands), and each lists exactly
+# the options its program's --help lists.
 #
-#   man_pages.sh SOURCE_DIR PAGE=PROGRAM...   e.g. orvale.6=build/app/orvale
+#   man_pages.sh SOURCE_DIR PAGE=PROGRAM...   e.g. orvale.1=build/app/orvale
 set -euo pipefail
 source_dir=$1
 shift
+source "$(dirname "$0")/../support/skip.sh"
+need_commands "mandoc man-db" mandoc man
 status=0
 
 # Options of an indented usage line: "  -h, --help   show this text".
@@ -31,6 +34,11 @@ for pair in "$@"; do
   if [ -n "$lint$warnings" ]; then
     echo "$name is not clean:"
     echo "$lint$warnings"
+    status=1
+  fi
+  section=$(awk '/^\.TH/ { print $3; exit }' "$page")
+  if [ "$section" != 1 ] || [ "${name##*.}" != 1 ]; then
+    echo "$name is in section $section, not 1 with the other user commands"
     status=1
   fi
   if ! difference=$(diff <(page_options "$page") <(help_options "$program")); then

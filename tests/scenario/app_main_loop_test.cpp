@@ -61,7 +61,7 @@ TEST(MainLoop, ToolButtonsSelectAndSetTheCanvasPointer) {
     const Snapshot s = testsupport::ReadSnapshot(dir.file(NumberedPng("b", i)));
     ASSERT_TRUE(s.valid()) << i;
     SCOPED_TRACE(cases[i].click);
-    for (int k = 1; k <= 9; ++k) {
+    for (int k = 1; k <= ToolButtonCount; ++k) {
       const int x1 = ToolButtonLeft(k);
       EXPECT_EQ(s.at(x1, ToolButtonTop), k == cases[i].button ? 8 : 15) << "button " << k;
       EXPECT_EQ(s.at(x1 + 23, ToolButtonTop), k == cases[i].button ? 15 : 8) << "button " << k;

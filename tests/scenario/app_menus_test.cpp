@@ -136,6 +136,44 @@ TEST(Menus, OpenFromKeysAltKeysAndTheMenuBar) {
   }
 }
 
+// A click on another menu's title closes the open menu and opens that one:
+// the menu hands its press on to the main loop, however soon the button is
+// let go (a scripted click lets go at the main loop's first look).
+TEST(Menus, AClickOnAnotherTitleOpensThatMenu) {
+  struct Menu {
+    int titleX;  // a point of its title in the menu bar
+    int x;       // the panel's left edge
+    int right;   // its right and bottom edges
+    int bottom;
+  };
+  const Menu file{130, 108, 336, 222}, edit{190, 164, 384, 222}, options{250, 220, 520, 122};
+  const Menu text{320, 300, 528, 182};
+  const Menu chain[] = {file, edit, options, text, file};
+  TempDir dir;
+  Script script = Script().LeaveTitle();
+  for (std::size_t i = 0; i < std::size(chain); ++i) {
+    script.Move(chain[i].titleX, 6).Click(chain[i].titleX, 6).Wait(2);
+    script.Snap(dir.file("menu" + std::to_string(i) + ".png"));
+  }
+  script.Key("Esc");
+  const auto run = RunScript(script);
+  EXPECT_EQ(run.result.exitCode, 2) << run.result.err;
+  for (std::size_t i = 0; i < std::size(chain); ++i) {
+    SCOPED_TRACE(i);
+    const Snapshot open = ReadSnapshot(dir.file("menu" + std::to_string(i) + ".png"));
+    ASSERT_TRUE(open.valid());
+    const Menu& m = chain[i];
+    EXPECT_EQ(open.at(m.x, 12), 8);
+    EXPECT_EQ(open.at(m.x + 3, 14), 6);
+    EXPECT_EQ(open.at(m.right, m.bottom), 8);
+    EXPECT_EQ(open.at(m.right - 3, m.bottom - 2), 6);
+    // The menu before it is gone: its corner shows what lay under it.
+    if (i > 0 && chain[i - 1].x < m.x) {
+      EXPECT_NE(open.at(chain[i - 1].x + 3, 14), 6);
+    }
+  }
+}
+
 TEST(Menus, WithoutAMouseTheArrowKeysSteerTheForcedPointer) {
   TempDir dir;
   Script script = Script().LeaveTitle();

@@ -127,14 +127,16 @@ TEST(EditorScreen, FortyTwoNumberedSlotOutlines) {
 TEST(EditorScreen, ToolPanelButtonsAndPencilSelected) {
   const Snapshot& s = Editor();
   ASSERT_TRUE(s.valid());
-  EXPECT_EQ(s.at(0, 241), 7);
-  EXPECT_EQ(s.at(244, 241), 7);
-  EXPECT_EQ(s.at(0, 283), 7);
-  EXPECT_EQ(s.at(245, 241), 8);
-  EXPECT_EQ(s.at(0, 284), 8);
-  EXPECT_EQ(s.at(245, 284), 8);
-  EXPECT_EQ(Count(s, 1, 242, 244, 249, 6), 244 * 8);
-  for (int k = 1; k <= 9; ++k) {
+  // A light grey frame whose right and bottom edges are dark grey.
+  const testsupport::Rect panel = ToolPanelArea;
+  EXPECT_EQ(s.at(panel.x1, panel.y1), 7);
+  EXPECT_EQ(s.at(panel.x2 - 1, panel.y1), 7);
+  EXPECT_EQ(s.at(panel.x1, panel.y2 - 1), 7);
+  EXPECT_EQ(s.at(panel.x2, panel.y1), 8);
+  EXPECT_EQ(s.at(panel.x1, panel.y2), 8);
+  EXPECT_EQ(s.at(panel.x2, panel.y2), 8);
+  EXPECT_EQ(Count(s, panel.x1 + 1, panel.y1 + 1, panel.x2 - 1, ToolButtonTop - 1, 6), (panel.x2 - 1) * 8);
+  for (int k = 1; k <= ToolButtonCount; ++k) {
     const int x1 = ToolButtonLeft(k), x2 = x1 + 23;
     // Button 1 (the Pencil) sunken, the others raised.
     const int outline = k == 1 ? 8 : 15, edge = k == 1 ? 15 : 8;

@@ -100,16 +100,21 @@ TEST(TileSetReading, ImageLabelOf29CharactersIsShownAnd30LeavesTheAreaBlank) {
   std::filesystem::create_directory(dir.file("SUBDIR"));
   WriteWholeFile(dir.file("SUBDIR/ABCDEFG.TIL"), SetBytes(12));
   WriteWholeFile(dir.file("SUBDIR/ABCDEFGH.TIL"), SetBytes(12));
-  const std::string script = std::string(LeaveTitle) + "key Alt-L\ntype 12\nkey Enter\n";
+  // A name with its folder, typed into the read dialog and taken with OK
+  // (Enter would change to the folder), is the set's name from then on.
+  auto script = [](const char* name) {
+    return std::string(LeaveTitle) + "key r\ntype " + name + "\nmove 300 138\nclick 300 138\n" +
+           "key Alt-L\ntype 12\nkey Enter\n";
+  };
   // "Image: SUBDIR\ABCDEFG.TIL(12)" has 29 characters.
-  const auto shown = RunScript(script, In(dir, {"--no-mouse", "SUBDIR\\ABCDEFG.TIL"}));
+  const auto shown = RunScript(script("SUBDIR\\ABCDEFG.TIL"), In(dir, {}));
   ASSERT_TRUE(shown.snapshot.valid());
   EXPECT_TRUE(PreviewShowsTile(shown.snapshot, 12));
   EXPECT_TRUE(LabelShown(shown.snapshot));
   EXPECT_EQ(LabelLength(shown.snapshot), 29);
   EXPECT_GT(CountColour(shown.snapshot, 57, 300, 57 + 8 * 29 - 1, 308, 10), 0);
 
-  const auto blank = RunScript(script, In(dir, {"--no-mouse", "SUBDIR\\ABCDEFGH.TIL"}));
+  const auto blank = RunScript(script("SUBDIR\\ABCDEFGH.TIL"), In(dir, {}));
   ASSERT_TRUE(blank.snapshot.valid());
   EXPECT_TRUE(PreviewShowsTile(blank.snapshot, 12));
   EXPECT_EQ(CountColour(blank.snapshot, ImageLabel, 0), 246 * 19);

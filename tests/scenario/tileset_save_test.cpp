@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,42 @@ TEST(TileSetSaving, IntoSlotOneReplacesTheAuthorLine) {
   EXPECT_TRUE(SameBytes(saved.substr(800), SetBytes(3, 1).substr(800)));
   // Read again: the blank tile's black top row holds no author.
   EXPECT_TRUE(AuthorAreaBlank(run.snapshot));
+}
+
+// A set named on the command line by a long host path with spaces: the
+// editor works in its folder, so the save dialog offers the set's short
+// name inside its field, nothing is drawn beyond the dialog, and Enter
+// saves back into the same file.
+TEST(TileSetSaving, IntoASetNamedByALongPathOnTheCommandLine) {
+  TempDir dir;
+  TempDir elsewhere;
+  const std::string folder = dir.file("a folder with spaces and a name that goes on well past what DOS could hold");
+  std::filesystem::create_directory(folder);
+  const std::string set = folder + "/My Favourite Tiles.TIL";
+  ASSERT_GE(set.size(), 120u);
+  WriteWholeFile(set, SetBytes(3, 1));
+  // The snapshots go where the run started, though the editor works in the
+  // set's folder meanwhile.
+  const auto run = RunScript(std::string(LeaveTitle) +
+                                 "key 9\nkey Space\nsnap before.png\nkey s\nsnap dialog.png\nkey Esc\n"
+                                 "snap after.png\nkey s\nkey Enter\ntype 2\nkey Enter\n",
+                             In(elsewhere, {"--no-mouse", set}));
+  ASSERT_TRUE(run.snapshot.valid()) << run.result.err;
+  const auto before = ReadSnapshot(elsewhere.file("before.png"));
+  const auto dialog = ReadSnapshot(elsewhere.file("dialog.png"));
+  const auto after = ReadSnapshot(elsewhere.file("after.png"));
+  ASSERT_TRUE(before.valid() && dialog.valid() && after.valid());
+  int changedOutside = 0;
+  for (int y = 0; y < 350; ++y)
+    for (int x = 0; x < 640; ++x)
+      if ((x < 100 || x > 356 || y < 90 || y > 280) && dialog.at(x, y) != before.at(x, y)) ++changedOutside;
+  EXPECT_EQ(changedOutside, 0);
+  EXPECT_EQ(after.pixels, before.pixels);
+  EXPECT_FALSE(DiskErrorBoxShown(run.snapshot));
+  const std::string saved = ReadWholeFile(set);
+  ASSERT_EQ(saved.size(), 2400u);
+  EXPECT_TRUE(SameBytes(Record(saved, 2), PreviewRecord(run.snapshot)));
+  EXPECT_TRUE(SameBytes(Record(saved, 3), TileRecordBytes(3)));
 }
 
 }  // namespace

@@ -17,17 +17,8 @@ using testsupport::AccessTo;
 using testsupport::MemorySetFile;
 constexpr int Failed = testsupport::MemoryFileFailed;
 
-TileRecord Filled(std::uint8_t value) {
-  TileRecord record;
-  record.fill(value);
-  return record;
-}
-
-std::string Original(int bytes) {
-  std::string original(static_cast<std::size_t>(bytes), '\0');
-  for (int i = 0; i < bytes; ++i) original[i] = static_cast<char>(i * 7 + i / 800);
-  return original;
-}
+TileRecord Filled(std::uint8_t value) { return testsupport::FilledRecord(value); }
+std::string Original(int bytes) { return testsupport::PatternedSetBytes(bytes); }
 
 MemorySetFile FileOf(int bytes, long budget = -1) {
   MemorySetFile file;

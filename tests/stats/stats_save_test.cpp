@@ -50,9 +50,12 @@ std::vector<std::string> FolderContents(const std::string& folder) {
   return names;
 }
 
-// The run failed to save and said why; the report followed anyway.
+// The run failed to save and said why, and gave the boards typed back in
+// a form to type again; the report followed anyway.
 void ExpectFailedSave(const RunResult& run, const std::string& reason, const std::string& label) {
-  EXPECT_EQ(run.err, "\nI/O error: cannot save stats file zanstats: " + reason + "\n") << label;
+  EXPECT_EQ(run.err, "\nI/O error: cannot save stats file zanstats: " + reason +
+                         "\nThe boards entered, to enter again with /B: " + EditInput + "\n")
+      << label;
   EXPECT_NE(run.out.find("\nStatistics from file zanstats:\n\n"), std::string::npos) << label << "\n" << run.out;
   EXPECT_EQ(run.exitCode, 2) << label;
 }

@@ -53,11 +53,15 @@ inline constexpr Rect SlotArea(int slot) {
 }
 
 // The tool buttons 1..9, the Pencil first, 25 pixels apart; each one's
-// region reaches to the next one's left edge.
+// region reaches to the next one's left edge. The brown panel under them
+// reaches 12 pixels past the last button.
+inline constexpr int ToolButtonCount = 9;
 inline constexpr int ToolButtonLeft(int button) { return 10 + 25 * (button - 1); }
 inline constexpr int ToolButtonTop = 250;
 inline constexpr int ToolButtonBottom = 274;
-inline constexpr Rect ToolButtonsArea{ToolButtonLeft(1), ToolButtonTop, ToolButtonLeft(9) + 24, ToolButtonBottom};
+inline constexpr Rect ToolButtonsArea{ToolButtonLeft(1), ToolButtonTop, ToolButtonLeft(ToolButtonCount) + 24,
+                                      ToolButtonBottom};
+inline constexpr Rect ToolPanelArea{0, 241, 245, 284};
 
 // Palette swatch i shows colour i, 41 pixels wide and 14 high. Its label,
 // the colour's digit or letter, stands left of it with its bottom row 12

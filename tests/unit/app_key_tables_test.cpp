@@ -1,16 +1,21 @@
-// The key maps: every key is in a table or beeps, and the colour keys
-// work in either case.
+// The key maps: every key is in a table or beeps, the colour keys work in
+// either case, and the key a menu item names runs the item's command.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/key_tables.h"
+#include "app/menus.h"
 #include "editor/colours.h"
-#include "editor/tile.h"
+#include "editor/cursor.h"
 #include "platform/base/ascii.h"
+#include "platform/host/script/script_parse.h"
+#include "tools/text_menu.h"
 
 namespace {
 
@@ -46,6 +51,29 @@ TEST(KeyTables, ColourKeysInEitherCase) {
   EXPECT_EQ(UpperAscii('q'), 'Q');
   EXPECT_EQ(UpperAscii('{'), '{');
   EXPECT_EQ(UpperAscii(0xE4), 0xE4);
+}
+
+// A label ending in a key's name in brackets, "Undo (U)" or "Load Tile
+// (Alt-L)", promises that the key does what the item does. Key names are
+// read as scripts name keys.
+TEST(KeyTables, EveryKeyAMenuItemNamesRunsTheItemsCommand) {
+  int named = 0;
+  for (const std::vector<MenuItem>* menu : {&FileMenuItems, &EditMenuItems, &OptionsMenuItems, &TextMenuItems}) {
+    for (const MenuItem& item : *menu) {
+      const std::string label = item.label;
+      const std::size_t open = label.rfind(" (");
+      if (label.back() != ')' || open == std::string::npos) continue;
+      const std::string name = label.substr(open + 2, label.size() - open - 3);
+      const std::optional<script::KeyCode> key = script::KeyByName(name);
+      ASSERT_TRUE(key.has_value()) << label;
+      const KeyCommand command =
+          key->character != 0 ? FindPlainKeyCommand(UpperAscii(key->character)) : FindExtendedKeyCommand(key->scan);
+      EXPECT_NE(item.command, nullptr) << label;
+      EXPECT_EQ(command, item.command) << label;
+      ++named;
+    }
+  }
+  EXPECT_GT(named, 0);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_loop.h"
+#include "app/menus.h"
 #include "editor/editor_state.h"
 #include "tests/unit/ui_session.h"
 #include "ui/pointer.h"

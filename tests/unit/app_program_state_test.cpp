@@ -14,7 +14,7 @@
 #include "platform/graphics/graphics.h"
 #include "tests/support/run_program.h"
 #include "tileset/tileset_state.h"
-#include "tools/text_stamp.h"
+#include "tools/text_menu.h"
 #include "ui/feedback.h"
 #include "ui/pointer.h"
 #include "ui/window.h"

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "app/program_state.h"
+#include "editor/canvas.h"
+#include "editor/cursor.h"
 #include "editor/editor_state.h"
-#include "editor/tile.h"
 #include "platform/graphics/graphics.h"
 #include "tests/support/screen_geometry.h"
 #include "ui/pointer.h"

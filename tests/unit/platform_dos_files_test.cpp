@@ -120,10 +120,32 @@ TEST_F(DosFiles, HostNamesDosCouldNotHoldAreListedAndOpenedUnderAliases) {
   EXPECT_EQ(ReadAll("MY3E2A~1.TIL", error), "long");
   EXPECT_EQ(ReadAll("my3e2a~1.til", error), "long");
   EXPECT_EQ(ReadAll("BA1B2F~1.TIL", error), "bytes");
-  // A long host name may also be given as it is, in any case.
+  // A long host name may also be given as it is, in any case, and then
+  // means that file even where its 8.3 cut names another.
   EXPECT_EQ(ReadAll("MY LONG NAME.TIL", error), "long");
+  WriteWholeFile(Host("abcdefghij.til"), "ten letters");
+  WriteWholeFile(Host("ABCDEFGH.TIL"), "eight letters");
+  EXPECT_EQ(ReadAll("abcdefghij.til", error), "ten letters");
+  EXPECT_EQ(ReadAll("ABCDEFGH.TIL", error), "eight letters");
   EXPECT_EQ(dos::Erase("BA1B2F~1.TIL"), 0);
   EXPECT_FALSE(fs::exists(Host("bad\xff.til")));
+}
+
+// What a name opens is named the way a listing shows it, whether the name
+// is an alias, a long host name, a host path or a DOS path.
+TEST_F(DosFiles, ListedNameIsWhatTheListingShows) {
+  fs::create_directory(Host("A Folder"));
+  WriteWholeFile(Host("A Folder/My Favourite Tiles.til"), "long");
+  WriteWholeFile(Host("A Folder/plain.til"), "plain");
+  const std::string folder = Names(List("A*", dos::AttrDirectory)).at(0);
+  const std::string alias = Names(List(folder + "\\MY*.TIL", 0)).at(0);
+  EXPECT_EQ(alias.find('~'), 6u);
+  for (const std::string& name :
+       {std::string("A Folder/My Favourite Tiles.til"), Host("A Folder/my favourite tiles.TIL"), folder + "\\" + alias})
+    EXPECT_EQ(dos::ListedName(name), alias) << name;
+  EXPECT_EQ(dos::ListedName("a folder/PLAIN.til"), "PLAIN.TIL");
+  EXPECT_EQ(dos::ListedName("a folder/none.til"), "");
+  EXPECT_EQ(dos::ListedName("none/plain.til"), "");
 }
 
 // Names that differ only in case: the host name in upper case, or the first

@@ -11,6 +11,7 @@
 
 #include "platform/graphics/graphics.h"
 #include "platform/host/shared/display.h"
+#include "platform/input/host_mouse.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/mouse.h"
 
@@ -171,6 +172,8 @@ TEST_F(WindowEvents, TheClickThatFocusesTheWindowIsNotPassedOn) {
   display::Pump();
   SDL_Delay(150);
   Button(true, SDL_BUTTON_LEFT, 5, 5);
+  // A button pressed alone waits for a partner of a chord that might come.
+  SDL_Delay(static_cast<Uint32>(hostmouse::ChordMilliseconds));
   display::Pump();
   EXPECT_EQ(mouse::CurrentButtons(), 1);
   // Losing the focus with a button down lets it go.

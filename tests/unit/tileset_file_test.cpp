@@ -11,8 +11,8 @@
 #include "platform/dos/dos.h"
 #include "tests/support/run_program.h"
 #include "tests/support/tileset_fixtures.h"
-#include "tileset/save_tile.h"
 #include "tileset/set_file.h"
+#include "tileset/tile_number.h"
 
 namespace {
 

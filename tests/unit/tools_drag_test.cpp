@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_state.h"
+#include "editor/screen_layout.h"
 #include "editor/tile.h"
 #include "platform/graphics/graphics.h"
 #include "platform/input/mouse.h"
 #include "tests/unit/ui_session.h"
-#include "tools/shapes.h"
+#include "tools/box_drag.h"
+#include "tools/ellipse_drag.h"
+#include "tools/line_drag.h"
 #include "ui/pointer.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "tests/support/run_program.h"
 #include "tests/unit/ui_session.h"
 #include "ui/directory.h"
-#include "ui/file_dialog_parts.h"
+#include "ui/file_dialog_list.h"
 
 namespace {
 

@@ -87,6 +87,9 @@ const Case Cases[] = {
     {"", "", "click 150 185\nclick 150 185\n", "A.TIL", "", 0},
     {"", "", "click 150 195\nclick 300 138\n", "B.TIL", "", 0},
     {"", "", "click 150 185\nclick 150 195\nclick 150 185\nkey Esc\n", nullptr, "", 0},  // not twice in a row
+    // The bottom pixel row of the rows' region picks the last row shown:
+    // ".", "..", then F01.TIL..., so the tenth row is F08.TIL.
+    {"MANY", "", "click 150 240\nclick 150 240\n", "F08.TIL", "MANY", 0},
     // Paths and patterns typed into the field.
     {"SUB", "", "type ..\\*.PCX\nkey Enter\nclick 150 185\nclick 150 185\n", "PIC.PCX", "", 0},
     {"", "", "type *.PCX\nkey Enter\nclick 150 185\nclick 150 185\n", "PIC.PCX", "", 0},
@@ -194,6 +197,31 @@ TEST_F(FileDialogTest, Layout) {
 
   const Snapshot picked = session.Snap("picked.png");
   EXPECT_TRUE(ShowsText(picked, 164, 270, "SUB", 1));
+}
+
+// A default name longer than the field (a path given on the command line)
+// is drawn only as far as the field goes, and Backspace on it erases
+// nothing beyond: the screen around the dialog stays as it was, and
+// closing the dialog gives it all back.
+TEST_F(FileDialogTest, ALongDefaultNameStaysInsideTheField) {
+  const std::string longName = "C:\\A FOLDER WITH A LONG NAME\\AND ANOTHER\\MY FAVOURITE TILES.TIL";
+  UiSession session("move 600 300\nsnap @/open.png\nkey Backspace\nsnap @/erased.png\nkey Esc\n");
+  PaintPattern();
+  const auto before = PageCopy();
+  EXPECT_TRUE(IsCancelled(FileDialog("*.TIL", longName, "Save tile into file:")));
+  HidePointer();
+  EXPECT_EQ(PageCopy(), before);
+  for (const char* name : {"open.png", "erased.png"}) {
+    SCOPED_TRACE(name);
+    const Snapshot s = session.Snap(name);
+    int outside = 0;
+    for (int y = 0; y < 350; ++y)
+      for (int x = 0; x < 640; ++x)
+        if ((x < 100 || x > 356 || y < 90 || y > 280) && s.at(x, y) != before[y * 640 + x]) ++outside;
+    EXPECT_EQ(outside, 0);
+    // The field shows the name's first 22 characters, up to its right end.
+    EXPECT_TRUE(ShowsText(s, 164, 270, longName.substr(0, 22), 1));
+  }
 }
 
 TEST_F(FileDialogTest, ScrolledListAndThumb) {

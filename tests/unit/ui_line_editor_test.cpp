@@ -69,23 +69,31 @@ TEST(UiLineEditor, EditLine) {
 }
 
 TEST(UiLineEditor, EditLineWithDefault) {
-  const Case cases[] = {
-      {"key Enter\n", 2, "7", "7", 0},
-      {"type 12\nkey Enter\n", 2, "12", "12", 0},
-      {"key Backspace\ntype 3\nkey Enter\n", 2, "3", "3", 0},
-      {"type 123\nkey Enter\n", 2, "12", "12", 1},
-      // Esc wipes the default before it returns.
-      {"key Esc\n", 2, EscapeResult, "", 0},
-      // An extended key wipes the default and is otherwise ignored.
-      {"key F1\ntype 5\nkey Enter\n", 2, "5", "5", 0},
-      {"key Backspace\nkey Backspace\nkey Enter\n", 2, "", "", 0},
+  struct DefaultCase {
+    const char* defaultText;
+    Case c;
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.script);
+  const DefaultCase cases[] = {
+      {"7", {"key Enter\n", 2, "7", "7", 0}},
+      {"7", {"type 12\nkey Enter\n", 2, "12", "12", 0}},
+      {"7", {"key Backspace\ntype 3\nkey Enter\n", 2, "3", "3", 0}},
+      {"7", {"type 123\nkey Enter\n", 2, "12", "12", 1}},
+      // Esc wipes the default before it returns.
+      {"7", {"key Esc\n", 2, EscapeResult, "", 0}},
+      // An extended key wipes the default and is otherwise ignored.
+      {"7", {"key F1\ntype 5\nkey Enter\n", 2, "5", "5", 0}},
+      {"7", {"key Backspace\nkey Backspace\nkey Enter\n", 2, "", "", 0}},
+      // The field holds maxLength characters: a longer default is cut to
+      // them, on the screen and in the text, so nothing is drawn past it.
+      {"12345", {"key Enter\n", 2, "12", "12", 0}},
+      {"12345", {"key Backspace\nkey Enter\n", 2, "1", "1", 0}},
+  };
+  for (const auto& [defaultText, c] : cases) {
+    SCOPED_TRACE(std::string(defaultText) + ": " + c.script);
     UiSession session(c.script, true);
     PrepareField();
     std::string text;
-    EditLineWithDefault("7", text, c.maxLength);
+    EditLineWithDefault(defaultText, text, c.maxLength);
     EXPECT_EQ(text, c.result);
     EXPECT_EQ(PageCopy(), FieldShowing(c.shown));
     EXPECT_EQ(CountLines(session.SoundLog(), "tone 440 250"), c.beeps);

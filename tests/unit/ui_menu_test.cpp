@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_loop.h"
+#include "app/menus.h"
 #include "platform/input/mouse.h"
 #include "tests/unit/ui_session.h"
 #include "ui/menu.h"

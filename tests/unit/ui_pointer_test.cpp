@@ -7,6 +7,7 @@
 #include "app/program_state.h"
 #include "platform/graphics/graphics.h"
 #include "ui/pointer.h"
+#include "ui/pointer_images.h"
 
 namespace {
 
@@ -88,6 +89,37 @@ TEST_F(PointerProtocol, MovingRestoresTheOldSpotAndShowingTwiceLeavesNoGhost) {
   ShowPointer(120, 90, WatchPointer);  // over a visible pointer
   HidePointer();
   EXPECT_EQ(Page(), background);
+}
+
+// A box opened from a menu, both steered without a mouse: the box's end
+// hides the pointer but leaves it forced for the menu; the menu's end puts
+// the screen back and the forcing off.
+TEST_F(PointerProtocol, ForcedPointerScopesNestAndHideWhatNoMouseShows) {
+  pointer.pointerForced = false;
+  {
+    const ForcedPointer menu;
+    ShowPointer(100, 100, PointingPointer);
+    {
+      const ForcedPointer box;
+      MovePointer(110, 104, PointingPointer);
+      EXPECT_TRUE(pointer.pointerVisible);
+    }
+    EXPECT_TRUE(pointer.pointerForced);
+    EXPECT_FALSE(pointer.pointerVisible);
+    ShowPointer(120, 90, PointingPointer);
+  }
+  EXPECT_FALSE(pointer.pointerForced);
+  EXPECT_FALSE(pointer.pointerVisible);
+  EXPECT_EQ(Page(), background);
+
+  // With a mouse the pointer stays where it is when the scope ends.
+  pointer.mousePresent = true;
+  {
+    const ForcedPointer box;
+    ShowPointer(100, 100, PointingPointer);
+  }
+  EXPECT_FALSE(pointer.pointerForced);
+  EXPECT_TRUE(pointer.pointerVisible);
 }
 
 TEST_F(PointerProtocol, NothingIsDrawnWithoutMouseOrForcing) {

@@ -12,7 +12,6 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
 
 import { startServer } from '../../web/serve.mjs';
 import { readIndexedPng } from './png.mjs';
@@ -37,6 +36,7 @@ export function temporaryDirectory(prefix) {
 export async function startBrowser() {
   const profile = temporaryDirectory('orvale-chromium-');
   const server = await startServer(env.site, 0);
+  const { default: puppeteer } = await import('puppeteer-core');
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,

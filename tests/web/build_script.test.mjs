@@ -9,7 +9,8 @@ import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { env } from './browser.mjs';
+// Only the source tree is needed: no browser, so puppeteer is not loaded.
+const env = { source: process.env.ORVALE_SOURCE_DIR };
 
 // The script builds build-web/ of the source tree; only where the test
 // command has built it already is this a check of seconds.

@@ -8,13 +8,13 @@ import { after, before, test } from 'node:test';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import {
-  assertSamePixels, diskFile, download, env, openPage, pressKey, replay, runNative, SampleFiles, settled,
-  startBrowser, startFolder, temporaryDirectory, upload, writeScript,
-} from './browser.mjs';
 import { skipWithoutSite } from './site.mjs';
 
-skipWithoutSite();
+await skipWithoutSite();
+const {
+  assertSamePixels, diskFile, download, env, openPage, pressKey, replay, runNative, SampleFiles, settled,
+  startBrowser, startFolder, temporaryDirectory, upload, writeScript,
+} = await import('./browser.mjs');
 
 const scripts = join(env.source, 'tests/web/scripts');
 const StartFolder = '/C/ORVALE';

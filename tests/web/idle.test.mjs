@@ -8,10 +8,10 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { setTimeout as sleep } from 'node:timers/promises';
 
-import { openPage, pressKey, settled, startBrowser } from './browser.mjs';
 import { skipWithoutSite } from './site.mjs';
 
-skipWithoutSite();
+await skipWithoutSite();
+const { openPage, pressKey, settled, startBrowser } = await import('./browser.mjs');
 
 const IdleSeconds = 5;
 // The idle wait ends once a second at most (IdleWaitMilliseconds) when no

@@ -7,10 +7,10 @@ import { after, before, test } from 'node:test';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { env, openPage, pressKey, settled, startBrowser } from './browser.mjs';
 import { skipWithoutSite } from './site.mjs';
 
-skipWithoutSite();
+await skipWithoutSite();
+const { env, openPage, pressKey, settled, startBrowser } = await import('./browser.mjs');
 
 let session;
 before(async () => { session = await startBrowser(); });

@@ -8,12 +8,12 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { join } from 'node:path';
 
-import {
-  assertSamePixels, openPage, pressKey, replay, runNative, settled, startBrowser, temporaryDirectory, writeScript,
-} from './browser.mjs';
 import { skipWithoutSite } from './site.mjs';
 
-skipWithoutSite();
+await skipWithoutSite();
+const {
+  assertSamePixels, openPage, pressKey, replay, runNative, settled, startBrowser, temporaryDirectory, writeScript,
+} = await import('./browser.mjs');
 
 const ScreenWidth = 640, ScreenHeight = 350;
 

@@ -8,13 +8,13 @@ import { after, before, test } from 'node:test';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import {
-  assertSamePixels, env, mouseEvent, openPage, pressKey, replay, replayStep, runNative, settled, startBrowser, stepsOf,
-  temporaryDirectory, writeScript,
-} from './browser.mjs';
 import { skipWithoutSite } from './site.mjs';
 
-skipWithoutSite();
+await skipWithoutSite();
+const {
+  assertSamePixels, env, mouseEvent, openPage, pressKey, replay, replayStep, runNative, settled, startBrowser, stepsOf,
+  temporaryDirectory, writeScript,
+} = await import('./browser.mjs');
 
 let session;
 before(async () => { session = await startBrowser(); });

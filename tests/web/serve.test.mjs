@@ -8,10 +8,10 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gunzipSync } from 'node:zlib';
 
-import { env, openPage, startBrowser } from './browser.mjs';
 import { skipWithoutSite } from './site.mjs';
 
-skipWithoutSite();
+await skipWithoutSite();
+const { env, openPage, startBrowser } = await import('./browser.mjs');
 
 const Program = ['index.html', 'page.js', 'page.css', 'orvale.js', 'orvale.wasm'];
 

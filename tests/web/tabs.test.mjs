@@ -8,10 +8,10 @@ import { after, before, test } from 'node:test';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { diskFile, env, openPage, replay, runNative, startBrowser, startFolder } from './browser.mjs';
 import { skipWithoutSite } from './site.mjs';
 
-skipWithoutSite();
+await skipWithoutSite();
+const { diskFile, env, openPage, replay, runNative, startBrowser, startFolder } = await import('./browser.mjs');
 
 const scripts = join(env.source, 'tests/web/scripts');
 const StartFolder = '/C/ORVALE';

@@ -23,8 +23,10 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
-#include <deque>
+#include <cstdio>
 #include <memory>
 #include <string_view>
 
@@ -35,20 +37,18 @@
 #include "platform/host/shared/display.h"
 #include "platform/host/shared/display_geometry.h"
 #include "platform/host/shared/frame_timing.h"
+#include "platform/input/codepage437.h"
+#include "platform/input/host_mouse.h"
 #include "platform/input/key_codes.h"
 #include "platform/input/keyboard.h"
-#include "platform/input/mouse.h"
 
 namespace display {
 
 namespace {
 
-constexpr Uint32 FocusClickMilliseconds = 100;
-// A button change waits at most this long for the program to read the one
-// before it; a program that does not read the mouse meanwhile (a box that
-// waits for a key) then misses the click, as it did with the old driver.
-constexpr Uint32 ButtonHoldMilliseconds = 250;
-constexpr std::size_t MaxDeferredEvents = 256;
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
 
 struct WindowDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -58,6 +58,7 @@ struct State {
   std::unique_ptr<SDL_Window, WindowDeleter> window;
   Presenter presenter;  // goes before the window it draws into
   bool squarePixels = false;
+  bool integerScale = false;
   bool fullScreen = false;
   std::uint64_t shownGeneration = 0;
   bool mustRedraw = true;
@@ -67,16 +68,12 @@ struct State {
   // key whose text is awaited.
   bool skipText = false;
   std::uint8_t textScan = 0;
-  // Mouse.
+  // Mouse: the held-back changes, chords and the focusing click are the
+  // shared host mouse's (host_mouse.h); the echo of our own warp is ours.
   bool focused = false;
-  Uint32 focusGainedAt = 0;
-  int heldButtons = 0;
-  int swallowedButtons = 0;  // pressed to focus the window: never passed on
   bool warpPending = false;
   int warpX = 0;
   int warpY = 0;
-  // Mouse events held back until the driver's last change has been read.
-  std::deque<SDL_Event> deferred;
   // Host events have been handed to the keyboard or the mouse since the
   // last wait. The poll that took them out of the host's queue may have
   // been the other device's (the mouse poll can take a key), so the caller
@@ -84,6 +81,10 @@ struct State {
   // that is already empty: the input would sit unseen until the next host
   // event or the end of the wait.
   bool eventsSinceWait = false;
+  // ORVALE_FRAME_LOG names a file that gets the time of every frame shown,
+  // in milliseconds of the host's steady clock: the window tests measure
+  // how soon input shows against the program's own frames.
+  std::unique_ptr<std::FILE, FileCloser> frameLog;
 };
 
 State* state = nullptr;
@@ -92,7 +93,7 @@ std::unique_ptr<State> owner;
 Placement WindowPlacement() {
   int w = 0, h = 0;
   SDL_GetWindowSize(state->window.get(), &w, &h);
-  return PlaceScreen(w, h, state->squarePixels);
+  return PlaceScreen(w, h, state->squarePixels, state->integerScale);
 }
 
 int ButtonBit(Uint8 button) {
@@ -104,10 +105,15 @@ int ButtonBit(Uint8 button) {
   }
 }
 
-void MovedTo(int windowX, int windowY) {
-  int x, y;
-  WindowToScreen(WindowPlacement(), windowX, windowY, x, y);
-  mouse::HostMoved(x, y);
+double Now() { return static_cast<double>(SDL_GetTicks()); }
+
+hostmouse::Event MouseEvent(hostmouse::Event::Kind kind, int windowX, int windowY, int bit, Uint32 timestamp) {
+  hostmouse::Event e;
+  e.kind = kind;
+  WindowToScreen(WindowPlacement(), windowX, windowY, e.x, e.y);
+  e.bit = bit;
+  e.time = static_cast<double>(timestamp);
+  return e;
 }
 
 void ToggleFullScreen() {
@@ -141,16 +147,11 @@ void HandleWindowEvent(const SDL_WindowEvent& w) {
   switch (w.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       state->focused = true;
-      state->focusGainedAt = w.timestamp;
+      hostmouse::FocusGained(static_cast<double>(w.timestamp));
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       state->focused = false;
-      // A button held while the window lost focus would never be let go.
-      if (state->heldButtons) {
-        state->heldButtons = 0;
-        mouse::HostButtons(0);
-      }
-      state->swallowedButtons = 0;
+      hostmouse::FocusLost();
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_EXPOSED:
@@ -170,29 +171,15 @@ void HandleEvent(const SDL_Event& e) {
         break;
       }
       state->warpPending = false;
-      MovedTo(e.motion.x, e.motion.y);
+      hostmouse::Arrive(MouseEvent(hostmouse::Event::Kind::Move, e.motion.x, e.motion.y, 0, e.motion.timestamp), Now());
       break;
-    case SDL_MOUSEBUTTONDOWN: {
-      const int bit = ButtonBit(e.button.button);
-      if (!bit) break;
-      if (!state->focused || !SDL_TICKS_PASSED(e.button.timestamp, state->focusGainedAt + FocusClickMilliseconds)) {
-        state->swallowedButtons |= bit;  // this click only brought the window forward
-        break;
-      }
-      state->heldButtons |= bit;
-      MovedTo(e.button.x, e.button.y);
-      mouse::HostButtons(state->heldButtons);
-      break;
-    }
+    case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const int bit = ButtonBit(e.button.button);
       if (!bit) break;
-      if (state->swallowedButtons & bit) {
-        state->swallowedButtons &= ~bit;
-        break;
-      }
-      state->heldButtons &= ~bit;
-      mouse::HostButtons(state->heldButtons);
+      const auto kind =
+          e.type == SDL_MOUSEBUTTONDOWN ? hostmouse::Event::Kind::ButtonDown : hostmouse::Event::Kind::ButtonUp;
+      hostmouse::Arrive(MouseEvent(kind, e.button.x, e.button.y, bit, e.button.timestamp), Now());
       break;
     }
     case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
@@ -207,37 +194,15 @@ void HandleEvent(const SDL_Event& e) {
   }
 }
 
-bool IsMouseEvent(const SDL_Event& e) {
-  return e.type == SDL_MOUSEMOTION || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
-}
-
-// The driver reports only the buttons' present state, so a press and its
-// release handled in one pump would never be seen. A button change waits
-// until the program has read the change before it.
-bool MustWait(const SDL_Event& e) {
-  if (e.type != SDL_MOUSEBUTTONDOWN && e.type != SDL_MOUSEBUTTONUP) return false;
-  if (!mouse::ChangeUnread()) return false;
-  return !SDL_TICKS_PASSED(SDL_GetTicks(), e.button.timestamp + ButtonHoldMilliseconds);
-}
-
-void Defer(const SDL_Event& e) {
-  std::deque<SDL_Event>& d = state->deferred;
-  if (e.type == SDL_MOUSEMOTION && !d.empty() && d.back().type == SDL_MOUSEMOTION) {
-    d.back() = e;  // only the latest position of a run of moves matters
-    return;
-  }
-  if (d.size() >= MaxDeferredEvents) d.pop_front();
-  d.push_back(e);
-}
-
-// Hands a host event to the keyboard or the mouse, or holds a mouse event
-// back until the driver's last change has been read.
+// Hands a host event to the keyboard, or to the host mouse, which may hold
+// it back (host_mouse.h).
 void Take(const SDL_Event& e) {
-  if (IsMouseEvent(e) && (!state->deferred.empty() || MustWait(e)))
-    Defer(e);
-  else
-    HandleEvent(e);
+  HandleEvent(e);
   if (state) state->eventsSinceWait = true;
+}
+
+void DeliverHeldMouseEvents() {
+  if (hostmouse::DeliverDue(Now()) > 0) state->eventsSinceWait = true;
 }
 
 bool FramePending() { return state->mustRedraw || gfx::VisualGeneration() != state->shownGeneration; }
@@ -247,6 +212,11 @@ void PresentFrame() {
   PresentChanges(state->presenter, state->mustRedraw);
   state->mustRedraw = false;
   state->lastPresent = SDL_GetTicks64();
+  if (state->frameLog) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(state->frameLog.get(), "%.3f\n", std::chrono::duration<double, std::milli>(now).count());
+    std::fflush(state->frameLog.get());
+  }
 }
 
 // SDL falls back on drivers that show nothing when no display is there; a
@@ -312,24 +282,32 @@ int Open(const Settings& settings) {
   }
   auto s = std::make_unique<State>();
   s->squarePixels = settings.squarePixels;
+  s->integerScale = settings.integerScale;
   SDL_Rect usable{0, 0, 0, 0};
   SDL_GetDisplayUsableBounds(0, &usable);
   int width = 0, height = 0;
-  DefaultWindowSize(usable.w, usable.h, settings.squarePixels, width, height);
-  s->window.reset(SDL_CreateWindow("Orvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+  DefaultWindowSize(usable.w, usable.h, settings.squarePixels, width, height, settings.integerScale);
+  s->window.reset(SDL_CreateWindow(CodePage437ToUtf8(settings.title.empty() ? "Orvale" : settings.title).c_str(),
+                                   SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!s->window || !OpenPresenter(s->presenter, s->window.get(), settings.squarePixels, renderer)) {
+  if (!s->window ||
+      !OpenPresenter(s->presenter, s->window.get(), settings.squarePixels, settings.integerScale, renderer)) {
     s.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return gfx::GrNotDetected;
   }
-  SDL_SetWindowMinimumSize(s->window.get(), gfx::ScreenWidth / 4, gfx::ScreenHeight / 4);
+  // Smaller, the window would drop rows and columns of the screen.
+  int minWidth = 0, minHeight = 0;
+  MinimumWindowSize(settings.squarePixels, minWidth, minHeight);
+  SDL_SetWindowMinimumSize(s->window.get(), minWidth, minHeight);
   SetIcon(s->window.get(), settings);
+  if (const char* log = SDL_getenv("ORVALE_FRAME_LOG"); log && *log) s->frameLog.reset(std::fopen(log, "a"));
   SDL_ShowCursor(SDL_DISABLE);  // the program draws its own pointer
   SDL_StartTextInput();
   owner = std::move(s);
   state = owner.get();
   state->focused = (SDL_GetWindowFlags(state->window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+  hostmouse::Reset(state->focused);
   // No frame yet: the program's first poll shows its first screen whole. A
   // black frame now would only cost a whole window's drawing on the way.
   return gfx::GrOk;
@@ -357,15 +335,13 @@ bool IsOpen() { return state != nullptr; }
 
 void Pump() {
   if (!state) return;
-  while (!state->deferred.empty() && !MustWait(state->deferred.front())) {
-    const SDL_Event e = state->deferred.front();
-    state->deferred.pop_front();
-    HandleEvent(e);
-    state->eventsSinceWait = true;
-  }
+  // Every waiting host event first, then what the host mouse may hand over:
+  // the partner of a chord may be in the same batch.
   SDL_Event e;
   while (state && SDL_PollEvent(&e)) Take(e);
-  if (state && FramePending() && SDL_GetTicks64() - state->lastPresent >= Uint64{FrameMilliseconds}) PresentFrame();
+  if (!state) return;
+  DeliverHeldMouseEvents();
+  if (FramePending() && SDL_GetTicks64() - state->lastPresent >= Uint64{FrameMilliseconds}) PresentFrame();
 }
 
 void WaitBriefly() {
@@ -380,11 +356,9 @@ void WaitBriefly() {
   }
   const Uint64 now = SDL_GetTicks64();
   int timeout = IdleWaitMilliseconds;
-  // A held-back button change is let go when its hold runs out.
-  if (!state->deferred.empty()) {
-    const Uint32 held = SDL_GetTicks() - state->deferred.front().common.timestamp;
-    timeout = held >= ButtonHoldMilliseconds ? 0 : static_cast<int>(ButtonHoldMilliseconds - held);
-  }
+  // A held-back mouse event is let go when its hold or chord runs out.
+  const double due = hostmouse::MillisecondsUntilDue(Now());
+  if (due >= 0) timeout = std::min(timeout, static_cast<int>(std::ceil(due)));
   if (FramePending()) {
     const Uint64 since = now - state->lastPresent;
     timeout = std::min(timeout, since >= Uint64{FrameMilliseconds} ? 0 : FrameMilliseconds - static_cast<int>(since));
@@ -399,6 +373,10 @@ void Present() {
   if (state && FramePending()) PresentFrame();
 }
 
+void SetTitle(const std::string& title) {
+  if (state) SDL_SetWindowTitle(state->window.get(), CodePage437ToUtf8(title).c_str());
+}
+
 void WarpPointer(int x, int y) {
   // Only a window the user is working in may take the host pointer along.
   if (!state || !state->focused) return;
@@ -406,7 +384,7 @@ void WarpPointer(int x, int y) {
   // pointer somewhere else, and a stale move must not pull it back.
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_MOUSEMOTION);
-  std::erase_if(state->deferred, [](const SDL_Event& e) { return e.type == SDL_MOUSEMOTION; });
+  hostmouse::DropMoves();
   int windowX, windowY;
   ScreenToWindow(WindowPlacement(), x, y, windowX, windowY);
   SDL_WarpMouseInWindow(state->window.get(), windowX, windowY);

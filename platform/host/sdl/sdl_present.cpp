@@ -58,7 +58,7 @@ void PresentWithRenderer(Presenter& p, const gfx::VisualChanges& changes, bool r
   }
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(p.renderer.get(), &w, &h);
-  const Placement placed = PlaceScreen(w, h, p.squarePixels);
+  const Placement placed = PlaceScreen(w, h, p.squarePixels, p.integerScale);
   const SDL_Rect target{placed.x, placed.y, placed.width, placed.height};
   SDL_SetRenderDrawColor(p.renderer.get(), 0, 0, 0, 255);
   SDL_RenderClear(p.renderer.get());
@@ -72,7 +72,7 @@ void PresentToSurface(Presenter& p, const gfx::VisualChanges& changes, bool redr
   if (surface->w != p.surfaceWidth || surface->h != p.surfaceHeight) {
     // A new size: the mapping is worked out once for it, and the new
     // surface holds nothing yet.
-    p.scale = ScaleScreen(PlaceScreen(surface->w, surface->h, p.squarePixels));
+    p.scale = ScaleScreen(PlaceScreen(surface->w, surface->h, p.squarePixels, p.integerScale));
     p.surfaceWidth = surface->w;
     p.surfaceHeight = surface->h;
     redrawAll = true;
@@ -111,9 +111,10 @@ bool WantsRenderer() {
   return std::filesystem::exists("/dev/dri", ignored);
 }
 
-bool OpenPresenter(Presenter& p, SDL_Window* window, bool squarePixels, bool renderer) {
+bool OpenPresenter(Presenter& p, SDL_Window* window, bool squarePixels, bool integerScale, bool renderer) {
   p.window = window;
   p.squarePixels = squarePixels;
+  p.integerScale = integerScale;
   for (int v = 0; v < 64; ++v) p.egaColour[static_cast<std::size_t>(v)] = EgaToRgb(v);
   if (renderer) return OpenRenderer(p, 0);
   SDL_Surface* surface = SDL_GetWindowSurface(window);

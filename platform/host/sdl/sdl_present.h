@@ -31,6 +31,7 @@ struct TextureDeleter {
 struct Presenter {
   SDL_Window* window = nullptr;
   bool squarePixels = false;
+  bool integerScale = false;
   std::array<std::uint32_t, 64> egaColour{};  // RGB of every EGA register value
   // The accelerated path (also the last resort without a usable surface).
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
@@ -47,7 +48,7 @@ struct Presenter {
 bool WantsRenderer();
 
 // Chooses the way for a window just opened; false when neither works.
-bool OpenPresenter(Presenter& presenter, SDL_Window* window, bool squarePixels, bool renderer);
+bool OpenPresenter(Presenter& presenter, SDL_Window* window, bool squarePixels, bool integerScale, bool renderer);
 
 // Shows what changed of the visual page since the last frame, or all of it
 // (and the bars around it) when `redrawAll`.

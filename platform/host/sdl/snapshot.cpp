@@ -8,17 +8,17 @@
 #include <memory>
 #include <vector>
 
+#include "hostfile/files.h"
 #include "platform/graphics/graphics.h"
 #include "setformat/palette.h"
 
 namespace snapshot {
 
 bool WritePng(const std::string& path, const std::uint8_t* pixels, std::string& reason) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) {
-    reason = std::strerror(errno);
-    return false;
-  }
+  // Through the link rule: a link another user planted where the snapshot
+  // goes is not followed.
+  std::unique_ptr<FILE, int (*)(FILE*)> file(hostfile::OpenOutputStream(path, reason), &std::fclose);
+  if (!file) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info) {

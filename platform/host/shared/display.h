@@ -4,11 +4,14 @@
 // and plays the speaker's tones.
 
 #include <cstdint>
+#include <string>
 
 namespace display {
 
 struct Settings {
   bool squarePixels = false;  // --no-aspect
+  bool integerScale = false;  // --integer-scale
+  std::string title;          // code page 437
   // A square icon for the window, iconSide rows of 0xAARRGGBB; none when null.
   const std::uint32_t* icon = nullptr;
   int iconSide = 0;
@@ -25,6 +28,8 @@ void Pump();
 // Nothing new was found by the last poll: wait a moment for events.
 void WaitBriefly();
 void Present();
+// The window's title, in code page 437.
+void SetTitle(const std::string& title);
 // Moves the host pointer to a 640x350 position (mouse function 4).
 void WarpPointer(int x, int y);
 

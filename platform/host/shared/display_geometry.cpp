@@ -17,14 +17,51 @@ void Shape(bool squarePixels, int& across, int& down) {
   down = squarePixels ? ScreenHeight : 3;
 }
 
+// The rows' whole scale for a columns' scale in the 4:3 shape: the 640x350
+// screen shown 640 by 480 makes each row 48/35 of a column's width.
+int RowsFor(int columns) { return std::max(1, (columns * 48 * 2 + 35) / 70); }
+
 }  // namespace
 
-Placement PlaceScreen(int windowWidth, int windowHeight, bool squarePixels) {
+void WholeScale(int windowWidth, int windowHeight, bool squarePixels, int& across, int& down) {
+  across = down = 0;
+  const int maxAcross = windowWidth / ScreenWidth;
+  const int maxDown = windowHeight / ScreenHeight;
+  if (squarePixels) {
+    across = down = std::max(0, std::min(maxAcross, maxDown));
+    return;
+  }
+  for (int columns = maxAcross; columns >= 1; --columns) {
+    if (RowsFor(columns) <= maxDown) {
+      across = columns;
+      down = RowsFor(columns);
+      return;
+    }
+  }
+}
+
+void MinimumWindowSize(bool squarePixels, int& width, int& height) {
+  width = ScreenWidth;
+  height = squarePixels ? ScreenHeight : ScreenWidth * 3 / 4;
+}
+
+Placement PlaceScreen(int windowWidth, int windowHeight, bool squarePixels, bool integerScale) {
   windowWidth = std::max(windowWidth, 1);
   windowHeight = std::max(windowHeight, 1);
+  Placement p;
+  if (integerScale) {
+    int across, down;
+    WholeScale(windowWidth, windowHeight, squarePixels, across, down);
+    if (across > 0) {
+      p.width = ScreenWidth * across;
+      p.height = ScreenHeight * down;
+      p.x = (windowWidth - p.width) / 2;
+      p.y = (windowHeight - p.height) / 2;
+      return p;
+    }
+  }
   int across, down;
   Shape(squarePixels, across, down);
-  Placement p;
   if (static_cast<long long>(windowWidth) * down >= static_cast<long long>(windowHeight) * across) {
     p.height = windowHeight;
     p.width = std::max(1, static_cast<int>((static_cast<long long>(windowHeight) * across + down / 2) / down));
@@ -51,10 +88,19 @@ void ScreenToWindow(const Placement& p, int x, int y, int& windowX, int& windowY
   windowY = p.y + static_cast<int>((static_cast<long long>(y) * p.height + ScreenHeight - 1) / ScreenHeight);
 }
 
-void DefaultWindowSize(int usableWidth, int usableHeight, bool squarePixels, int& width, int& height) {
+void DefaultWindowSize(int usableWidth, int usableHeight, bool squarePixels, int& width, int& height,
+                       bool integerScale) {
   if (usableWidth <= 0 || usableHeight <= 0) {
     usableWidth = 1280;
     usableHeight = 1024;
+  }
+  if (integerScale) {
+    int across, down, minWidth, minHeight;
+    WholeScale(usableWidth * 95 / 100, usableHeight * 9 / 10, squarePixels, across, down);
+    MinimumWindowSize(squarePixels, minWidth, minHeight);
+    width = std::max(minWidth, ScreenWidth * std::max(across, 1));
+    height = std::max(minHeight, ScreenHeight * std::max(down, 1));
+    return;
   }
   int across, down;
   Shape(squarePixels, across, down);
@@ -63,6 +109,13 @@ void DefaultWindowSize(int usableWidth, int usableHeight, bool squarePixels, int
   while (lines > 1 && widthFor(lines) > usableWidth * 95 / 100) --lines;
   height = lines * ScreenHeight;
   width = widthFor(lines);
+  // Smaller, the window would drop rows and columns of the screen.
+  int minWidth, minHeight;
+  MinimumWindowSize(squarePixels, minWidth, minHeight);
+  if (width < minWidth || height < minHeight) {
+    width = minWidth;
+    height = minHeight;
+  }
 }
 
 }  // namespace display

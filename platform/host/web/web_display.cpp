@@ -179,13 +179,15 @@ bool StrokeMoveUnread(const int (&e)[8], double now) {
 void Pump() {
   if (!state) return;
   const double now = orvale_browser_now();
-  if (hostmouse::DeliverDue(now) > 0) state->inputArrived = true;
+  // Every waiting event first, then what the host mouse may hand over: the
+  // partner of a chord may be among them.
   int event[8];
   while (orvale_browser_next_event(event)) {
     HandleEvent(event, now);
     state->inputArrived = true;
     if (StrokeMoveUnread(event, now)) break;
   }
+  if (hostmouse::DeliverDue(now) > 0) state->inputArrived = true;
   if (FramePending() && Visible() && now - state->lastPresent >= FrameMilliseconds) PresentFrame();
 }
 
@@ -216,6 +218,9 @@ void WaitBriefly() {
 void Present() {
   if (state && FramePending() && Visible()) PresentFrame();
 }
+
+// The page keeps a title of its own.
+void SetTitle(const std::string&) {}
 
 void WarpPointer(int, int) {
   // A page cannot move the pointer. The driver is where the program put it

@@ -1,23 +1,25 @@
 #!/usr/bin/env bash
-# Input reaches the screen within a frame: in a real X server, pointer moves
-# and keys sent after pauses of different lengths must show in the window's
-# pixels within a bound, in the main loop and in the modal waits (a menu, a
-# drag, the file dialog, help, a YES/NO box).
-# Usage: window_latency.sh ORVALE_BINARY SOURCE_DIR
+# Runs one of the Python window checks (window_latency.py, window_clicks.py)
+# against orvale in an X server of its own, under a window manager as users
+# have one. Skipped (exit status 77) without openbox.
+# Usage: window_python.sh CHECK.py ORVALE_BINARY [SCREEN_SIZE]
 set -u
-orvale="$1"
+check="$1"
+orvale=$(realpath "$2")
+size="${3:-1280x1024}"
 here=$(cd "$(dirname "$0")" && pwd)
 
 need=()
 command -v Xvfb >/dev/null || need+=(xvfb)
+command -v xprop >/dev/null || need+=(x11-utils)
 [ -x /usr/bin/python3 ] || need+=(python3)
 [ -e /usr/lib/x86_64-linux-gnu/libXtst.so.6 ] || ldconfig -p 2>/dev/null | grep -q 'libXtst\.so\.6' || need+=(libxtst6)
 if [ ${#need[@]} -gt 0 ]; then
   if [ "$(id -u)" = 0 ]; then
     apt-get install -y "${need[@]}" >/dev/null 2>&1 || { apt-get update >/dev/null 2>&1 && apt-get install -y "${need[@]}" >/dev/null 2>&1; }
   fi
-  command -v Xvfb >/dev/null && [ -x /usr/bin/python3 ] ||
-    { echo "window_latency: missing ${need[*]} (Debian packages)"; exit 1; }
+  command -v Xvfb >/dev/null && command -v xprop >/dev/null && [ -x /usr/bin/python3 ] ||
+    { source "$here/../support/skip.sh"; skip "missing ${need[*]} (Debian packages)"; }
 fi
 
 work=$(mktemp -d)
@@ -27,4 +29,5 @@ trap 'rm -rf "$work"' EXIT
 echo "leak:libdbus-1.so" >"$work/lsan.supp"
 export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-cd "$work" && timeout 120 bash "$here/../support/with_xvfb.sh" 1280x1024 /usr/bin/python3 "$here/window_latency.py" "$orvale"
+cd "$work" && timeout 600 bash "$here/../support/with_xvfb.sh" --window-manager "$size" \
+  /usr/bin/python3 "$here/$check" "$orvale"

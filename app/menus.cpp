@@ -2,13 +2,15 @@
 // beside the commands they run, and the questions asked before a new tile
 // and before quitting.
 
+#include "app/menus.h"
+
 #include <span>
 #include <string>
 #include <vector>
 
 #include "app/commands.h"
-#include "app/main_loop.h"
 #include "editor/editor_state.h"
+#include "editor/screen_layout.h"
 #include "import/import_picture.h"
 #include "tileset/author_delete.h"
 #include "tileset/move_tile.h"
@@ -28,24 +30,22 @@ bool MirrorTopBottomOn() { return editor.mirrorTopBottom; }
 // Menus opened from the menu bar show the pointer even without a mouse, so
 // that the arrow keys can steer it over the items. The command runs once
 // the menu is gone.
-void RunBarMenu(int x, std::span<const MenuItem> items) {
-  pointer.pointerForced = true;
-  const std::vector<std::string> texts = MenuItemTexts(items);
-  const int count = static_cast<int>(texts.size());
-  const int choice = PullDownMenu(count, count, x, 12, "Select:", texts);
-  if (!pointer.mousePresent) HidePointer();
-  pointer.pointerForced = false;
+void RunBarMenu(MenuBarTitle title, std::span<const MenuItem> items) {
+  int choice = 0;
+  {
+    const ForcedPointer forced;
+    const std::vector<std::string> texts = MenuItemTexts(items);
+    const int count = static_cast<int>(texts.size());
+    choice = PullDownMenu(count, count, title.left, MenuBarBottom, "Select:", texts);
+  }
   RunMenuItem(items, choice);
 }
 
 bool AskInBox(int x, int y, const char* question) {
-  pointer.pointerForced = true;
+  const ForcedPointer forced;
   std::string message = question;
   if (editor.tileModified) message = std::string("Tile not saved!") + '\r' + question;
-  const bool yes = ConfirmBox(x, y, message);
-  if (!pointer.mousePresent) HidePointer();
-  pointer.pointerForced = false;
-  return yes;
+  return ConfirmBox(x, y, message);
 }
 
 }  // namespace
@@ -81,12 +81,12 @@ const std::vector<MenuItem> OptionsMenuItems = {
     {"Abort", nullptr},
 };
 
-void FileMenu() { RunBarMenu(108, FileMenuItems); }
+void FileMenu() { RunBarMenu(MenuBarFile, FileMenuItems); }
 
-void EditMenu() { RunBarMenu(164, EditMenuItems); }
+void EditMenu() { RunBarMenu(MenuBarEdit, EditMenuItems); }
 
-void OptionsMenu() { RunBarMenu(220, OptionsMenuItems); }
+void OptionsMenu() { RunBarMenu(MenuBarOptions, OptionsMenuItems); }
 
-bool ConfirmQuit() { return AskInBox(356, 12, "Confirm quit?"); }
+bool ConfirmQuit() { return AskInBox(MenuBarQuit.left, MenuBarBottom, "Confirm quit?"); }
 
 bool ConfirmNew() { return AskInBox(240, 100, "Confirm clear?"); }

@@ -1,0 +1,61 @@
+// Descriptors and the words for our own refusals.
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "hostfile/descriptor_io.h"
+#include "hostfile/files.h"
+
+namespace hostfile {
+
+std::string Describe(int code) {
+  switch (code) {
+    case 0: return "done";
+    case ForeignLink: return "a link in a shared folder that belongs to another user; it is not followed";
+    case NotRegular: return "not a regular file";
+    case InUse:
+      return "in use by another program (waited " + std::to_string(LockWaitMilliseconds / 1000) + " seconds for it)";
+    default: return std::strerror(code);
+  }
+}
+
+Descriptor::~Descriptor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+Descriptor::Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+int Descriptor::release() { return std::exchange(fd_, -1); }
+
+int Descriptor::Close() {
+  if (fd_ < 0) return 0;
+  // Linux releases the descriptor even when close reports an error, so it
+  // is never closed twice; EINTR there means the close went ahead.
+  if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) return errno;
+  return 0;
+}
+
+int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
+    done += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+}  // namespace hostfile
