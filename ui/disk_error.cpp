@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "platform/graphics/colour_names.h"
 #include "platform/dos/dos.h"
+#include "platform/graphics/colour_names.h"
 #include "platform/graphics/graphics.h"
 #include "platform/input/keyboard.h"
 #include "ui/window.h"

@@ -140,13 +140,8 @@ TEST(TileSetCompany, AnotherUsersLinkInASharedFolderIsNeverFollowed) {
   EXPECT_EQ(LabelLength(saved.snapshot), 13);  // still unsaved
 
   // An author line into the link: record 1 is not even read.
-  const Script author = Script()
-                            .LeaveTitle()
-                            .Key("n")
-                            .Type("SHARED\\SET.TIL")
-                            .Key("Enter")
-                            .Snap(snaps.file("author.png"))
-                            .Key("Space");
+  const Script author =
+      Script().LeaveTitle().Key("n").Type("SHARED\\SET.TIL").Key("Enter").Snap(snaps.file("author.png")).Key("Space");
   const auto named = RunEditor(author, dir.path(), {});
   ASSERT_TRUE(named.snapshot.valid()) << named.result.err;
   EXPECT_TRUE(AccessDeniedWithNote(ReadSnapshot(snaps.file("author.png")), ForeignLinkNoteLength));
