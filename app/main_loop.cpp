@@ -97,6 +97,7 @@ void MainLoopPass() {
 
   HandleButtons();
   HandleKey();
+  session::ShowUnsavedChanges(editor.tileModified);
   ShowWindowTitle();
 }
 

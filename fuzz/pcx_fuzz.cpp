@@ -1,6 +1,7 @@
 // Fuzzing the PCX decoder: any file image, decoded as the picture import
 // decodes it and at a position where the last rows are cut, must stay
-// inside the file and inside the page, writing only colour indices.
+// inside the file and inside the page, writing only colour indices. A file
+// the upload check takes for a picture is one the decoder shows.
 
 #include <algorithm>
 #include <cstdint>
@@ -50,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const PcxLineSink sink{&page, &Line};
   const std::uint8_t status = DecodePcxLines(file, 0, 0, sink);
   if (status != PcxDecoded && status != PcxUnreadable) std::abort();
+  if (PcxFileProblem(file, static_cast<std::int64_t>(size)).empty() && status != PcxDecoded) std::abort();
   CheckLastLine(page);
   DecodePcxLines(file, 79, 340, sink);
   CheckLastLine(page);

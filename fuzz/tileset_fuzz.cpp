@@ -2,7 +2,9 @@
 // a set (two opens, one read), gives at most 42 tiles and an author line of
 // printable characters; its records drawn as the panel's thumbnails pack
 // back to the same bytes; and a record written into it that fails part-way
-// is put back byte for byte by the shared record-writing rules.
+// is put back byte for byte by the shared record-writing rules. The check
+// of what can never be a set (tilset's, and the web page's for uploads)
+// passes only files the reader finds a tile in.
 
 #include <stdlib.h>
 
@@ -11,11 +13,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "setformat/author_line.h"
 #include "setformat/record_write.h"
+#include "setformat/set_file_check.h"
 #include "setformat/tile_record.h"
 #include "tests/support/memory_set_file.h"
 #include "tileset/panel_geometry.h"
@@ -103,6 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Tile 1's author bytes never reach the panel.
   if (image.tileCount >= 1)
     Check(std::all_of(image.block.begin(), image.block.begin() + AuthorFieldSize, [](auto b) { return b == 0; }));
+
+  const std::string problem =
+      SetFileProblem(std::span(data, std::min(size, SetCheckBytes)), static_cast<std::int64_t>(size));
+  Check(!problem.empty() || image.tileCount > 0);
 
   CheckFailedWritesArePutBack(data, size);
   return 0;

@@ -32,6 +32,10 @@
 namespace {
 
 constexpr int PlaneCount = 4;
+// The first three bytes of every PCX file.
+constexpr std::uint8_t PcxMark = 0x0A;
+constexpr std::uint8_t PcxNewestVersion = 5;
+constexpr std::uint8_t PcxRunLength = 1;
 constexpr std::uint8_t RunMarker = 0xC0;
 constexpr std::uint8_t RunCountMask = 0x3F;
 constexpr int LongestRun = RunCountMask;
@@ -144,6 +148,19 @@ bool PcxDescribesAnotherKind(std::span<const std::uint8_t> file) {
   if (file.size() <= PcxBitsPerPixelOffset) return false;
   const std::uint8_t bitsPerPixel = file[PcxBitsPerPixelOffset];
   return bitsPerPixel == 8 || bitsPerPixel == 24;
+}
+
+std::string PcxFileProblem(std::span<const std::uint8_t> head, std::int64_t size) {
+  if (size <= 0) return "is empty";
+  const bool marked = head.size() >= 3 && head[0] == PcxMark && head[1] <= PcxNewestVersion && head[2] == PcxRunLength;
+  if (!marked) return "is not a PCX picture";
+  if (size <= PcxHeaderSize || head.size() <= PcxHeaderSize) return "is a PCX header with no picture after it";
+  if (PcxDescribesAnotherKind(head)) return "has 256 colours or more; only 16-colour pictures can be imported";
+  const int bytesPerLine = PcxBytesPerLine(head);
+  if (bytesPerLine < PcxMinBytesPerLine || bytesPerLine > PcxMaxBytesPerLine)
+    return "has lines of " + std::to_string(bytesPerLine) + " bytes, which cannot be imported (at most " +
+           std::to_string(PcxMaxBytesPerLine) + ")";
+  return {};
 }
 
 std::uint8_t DecodePcxLines(std::span<const std::uint8_t> file, int byteColumn, int row, const PcxLineSink& sink) {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 inline constexpr int PcxHeaderSize = 128;
 inline constexpr int PcxBitsPerPixelOffset = 3;
@@ -53,6 +54,15 @@ int PcxBytesPerLine(std::span<const std::uint8_t> file);
 // (version, resolution, palette, plane count) are left alone, as they
 // always were.
 bool PcxDescribesAnotherKind(std::span<const std::uint8_t> file);
+
+// Why a file of `size` bytes that starts with `head` (at least its
+// header, when it has one) is no picture the import can show, in words
+// that follow the file's name ("is not a PCX picture"); empty when it is
+// one. A PCX picture starts with the format's mark, a version and the
+// run-length encoding; the rest is what the decoder refuses. The web page
+// checks uploads with it; the import itself reads any header, as it always
+// did.
+std::string PcxFileProblem(std::span<const std::uint8_t> head, std::int64_t size);
 
 // Decodes the file image `file` (header included) with the picture's
 // top-left pixel at (8 * byteColumn, row): w - 2 bytes of each plane per

@@ -12,7 +12,7 @@ set -euo pipefail
 run_packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev)
 # The web edition: Debian's emscripten, and node to serve the site. Node and
 # npm count as there when their commands are, whoever packaged them.
-web_packages=(cmake emscripten)
+web_packages=(cmake emscripten g++ libpng-dev gzip)
 web_commands=(node:nodejs)
 
 # The Windows edition: Debian's mingw-w64 cross compiler (the posix thread

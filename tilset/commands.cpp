@@ -10,9 +10,9 @@
 #include "hostfile/files.h"
 #include "hostfile/terminal_text.h"
 #include "setformat/author_line.h"
+#include "setformat/set_file_check.h"
 #include "tilset/files.h"
 #include "tilset/output_checks.h"
-#include "tilset/picture_kind.h"
 #include "tilset/sheet.h"
 
 namespace {
@@ -122,6 +122,16 @@ int CheckReplace(const std::string& path, OutputKind kind, bool force) {
   return ExitDone;
 }
 
+// A set whose tiles are to be used: also no file that can never be a tile
+// set (too short for a tile, text, a PCX picture), by the check the web
+// page makes of an upload.
+int LoadSetToUse(const TilsetRequest& request, SetContents& set) {
+  if (const int status = LoadInputSet(request, set); status != ExitDone) return status;
+  if (const std::string problem = SetFileProblem(set.bytes, set.size); !problem.empty())
+    return Fail(ExitBadInput, request.setPath, problem);
+  return ExitDone;
+}
+
 int WritePng(const std::string& path, const std::vector<std::uint8_t>& png) {
   std::string reason;
   if (path == "-" ? WriteStandardOutput(png, reason) : ReplaceFile(path, png, reason)) return ExitDone;
@@ -190,9 +200,7 @@ int RunInfo(const TilsetRequest& request) {
 
 int RunExport(const TilsetRequest& request) {
   SetContents set;
-  if (const int status = LoadInputSet(request, set); status != ExitDone) return status;
-  if (set.tiles.empty())
-    return Fail(ExitBadInput, request.setPath, "holds no whole tile (" + std::to_string(set.size) + " bytes)");
+  if (const int status = LoadSetToUse(request, set); status != ExitDone) return status;
   if (const int status = RefuseSameFile(request.setPath, request.pngPath); status != ExitDone) return status;
   if (const int status = CheckReplace(request.pngPath, OutputKind::Png, request.force); status != ExitDone)
     return status;
@@ -208,7 +216,7 @@ int RunExport(const TilsetRequest& request) {
 
 int RunGet(const TilsetRequest& request) {
   SetContents set;
-  if (const int status = LoadInputSet(request, set); status != ExitDone) return status;
+  if (const int status = LoadSetToUse(request, set); status != ExitDone) return status;
   if (request.tile > static_cast<int>(set.tiles.size()))
     return Fail(ExitBadInput, request.setPath,
                 "holds " + CountOf(static_cast<std::int64_t>(set.tiles.size()), "tile", "tiles") +

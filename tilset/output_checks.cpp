@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "hostfile/files.h"
+#include "setformat/set_file_check.h"
+#include "setformat/tile_record.h"
 #include "tilset/files.h"
-#include "tilset/picture_kind.h"
 
 namespace {
 
@@ -60,6 +62,14 @@ bool ReadHead(const std::string& path, std::int64_t& size, std::vector<std::uint
   size = facts.size;
   head.resize(got);
   return true;
+}
+
+// Whether a file of that size starting with `head` is a tile set as the
+// editor writes them: whole records, at least one, at most 42, and no
+// picture. An empty file counts as one (it holds nothing to lose).
+bool LooksLikeTileSet(std::span<const std::uint8_t> head, std::int64_t fileSize) {
+  if (fileSize == 0) return true;
+  return fileSize % TileRecordSize == 0 && fileSize <= FullSetSize && PictureKind(head, fileSize).empty();
 }
 
 }  // namespace

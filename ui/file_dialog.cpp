@@ -16,6 +16,7 @@
 #include "ui/feedback.h"
 #include "ui/file_dialog_list.h"
 #include "ui/file_dialog_names.h"
+#include "ui/line_editor.h"
 #include "ui/track_pointer.h"
 #include "ui/window.h"
 
@@ -254,6 +255,7 @@ std::string FileDialog(const std::string& wildcard, const std::string& defaultNa
   ShowPointer(pointer.previousPointer.x, pointer.previousPointer.y, PointingPointer);
   DrawList(dialog);
 
+  const TypedPrompt typing;  // the name field takes typing throughout
   for (;;) {
     TrackPointer(PointingPointer);
     std::optional<std::string> result;

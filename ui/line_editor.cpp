@@ -9,6 +9,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/input/key_codes.h"
 #include "platform/input/keyboard.h"
+#include "platform/session/session.h"
 #include "ui/feedback.h"
 
 namespace {
@@ -59,7 +60,11 @@ void AddCharacter(const Field& field, std::string& text, int maxLength, std::uin
 
 }  // namespace
 
+TypedPrompt::TypedPrompt() { session::BeginTypedPrompt(); }
+TypedPrompt::~TypedPrompt() { session::EndTypedPrompt(); }
+
 void EditLine(std::string& text, int maxLength) {
+  const TypedPrompt prompt;
   const Field field = StartField();
   text.clear();
   for (;;) {
@@ -94,6 +99,7 @@ void EditLineWithDefault(const std::string& givenDefault, std::string& text, int
   // The field holds maxLength characters; a longer default is cut to them,
   // so nothing of it is drawn past the field.
   const std::string defaultText = givenDefault.substr(0, static_cast<std::size_t>(std::max(maxLength, 0)));
+  const TypedPrompt prompt;
   const int x0 = gfx::GetX();
   const int y0 = gfx::GetY();
   const Field field = StartField();

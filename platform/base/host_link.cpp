@@ -48,6 +48,8 @@ void Click() {
   if (installed.click) installed.click();
 }
 
+int RefreshFiles() { return installed.refreshFiles ? installed.refreshFiles() : 0; }
+
 int PersistFiles() { return installed.persistFiles ? installed.persistFiles() : 0; }
 
 }  // namespace hostlink

@@ -18,6 +18,10 @@ struct Services {
   void (*toneOn)(int hertz) = nullptr;
   void (*toneOff)() = nullptr;
   void (*click)() = nullptr;
+  // Before the DOS layer looks at the disk (an open, a listing, a search):
+  // take in what other programs sharing the storage changed. Returns 0 or a
+  // DOS error code.
+  int (*refreshFiles)() = nullptr;
   // A file opened for writing was closed, or a file erased: make it last.
   // Returns 0 or a DOS error code.
   int (*persistFiles)() = nullptr;
@@ -35,6 +39,7 @@ void WarpPointer(int x, int y);
 void ToneOn(int hertz);
 void ToneOff();
 void Click();
+int RefreshFiles();
 int PersistFiles();
 
 }  // namespace hostlink

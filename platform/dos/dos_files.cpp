@@ -79,6 +79,7 @@ File& File::operator=(File&& other) noexcept {
 
 int Open(std::string_view name, Access access, File& file) {
   GiveUp(file);
+  if (int error = hostlink::RefreshFiles()) return error;
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
   if (r.lastComponent.empty() && r.exists) return ErrAccessDenied;  // a directory
@@ -108,6 +109,7 @@ int NewFilePath(const ResolvedName& r, std::string& path) {
 
 int Create(std::string_view name, File& file) {
   GiveUp(file);
+  if (int error = hostlink::RefreshFiles()) return error;
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
   std::string path;
@@ -123,6 +125,7 @@ int Create(std::string_view name, File& file) {
 
 int CreateNew(std::string_view name, File& file) {
   GiveUp(file);
+  if (int error = hostlink::RefreshFiles()) return error;
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
   if (r.exists) return ErrFileExists;
@@ -184,6 +187,7 @@ int Close(File& file) {
 void CloseAfterReading(File& file) { GiveUp(file); }
 
 int Erase(std::string_view name) {
+  if (int error = hostlink::RefreshFiles()) return error;
   ResolvedName r;
   if (int error = ResolveName(name, r)) return error;
   if (!r.exists) return ErrFileNotFound;

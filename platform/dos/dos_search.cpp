@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "hostfile/folders.h"
+#include "platform/base/host_link.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_folder_names.h"
 #include "platform/dos/dos_folder_stamp.h"
@@ -154,6 +155,7 @@ void Folder::Reset(std::shared_ptr<const FolderState> state) { state_ = std::mov
 
 ErrorCode ReadFolder(std::string_view directory, Folder& folder) {
   folder.Reset(nullptr);
+  if (int error = hostlink::RefreshFiles()) return error;
   ResolvedName r;
   // Named as a directory: ending in "\" ("" is the current one).
   std::string name = directory.empty() ? std::string(".") : std::string(directory);
@@ -194,6 +196,7 @@ Search::~Search() = default;
 
 int Search::First(std::string_view pattern, std::uint8_t attributes, FindEntry& entry) {
   state_.reset();
+  if (int error = hostlink::RefreshFiles()) return error;
   ResolvedName r;
   if (int error = ResolveName(pattern, r, false)) return error;
   if (r.lastComponent.empty()) return ErrNoMoreFiles;

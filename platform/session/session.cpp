@@ -22,6 +22,7 @@ namespace {
 
 Options current;
 void (*exitAction)() = nullptr;
+int typedPrompts = 0;  // open, one inside the other
 // Where the run started: files the options and the script name without a
 // folder go there, wherever the program has gone meanwhile.
 std::filesystem::path startFolder;
@@ -91,6 +92,7 @@ hostlink::Services WindowHost() {
   host.toneOn = ToneOn;
   host.toneOff = ToneOff;
   host.click = Click;
+  host.refreshFiles = host::RefreshFiles;
   host.persistFiles = host::PersistFiles;
   return host;
 }
@@ -100,6 +102,7 @@ hostlink::Services WindowHost() {
 hostlink::Services ScriptHost() {
   hostlink::Services host;
   host.poll = script::OnPoll;
+  host.refreshFiles = host::RefreshFiles;
   host.persistFiles = host::PersistFiles;
   return host;
 }
@@ -210,6 +213,17 @@ void Exit(int code) {
   std::exit(code);
 }
 
+void ShowUnsavedChanges(bool unsaved) {
+  if (display::IsOpen()) display::ShowUnsavedChanges(unsaved);
+}
+
+void BeginTypedPrompt() {
+  if (typedPrompts++ == 0 && display::IsOpen()) display::ExpectTyping(true);
+}
+
+void EndTypedPrompt() {
+  if (typedPrompts > 0 && --typedPrompts == 0 && display::IsOpen()) display::ExpectTyping(false);
+}
 void SetWindowTitle(const std::string& text) {
   if (text == title) return;
   title = text;

@@ -53,6 +53,14 @@ void SetExitAction(void (*action)());
 // Writes the snapshot (if asked for), runs the exit action, ends the process.
 [[noreturn]] void Exit(int code);
 
+// What the program says of the work in hand, passed on to the window or
+// page (display.h): whether the tile has changes not yet saved, and whether
+// a typed prompt waits. Prompts may open inside one another; the host hears
+// when the first begins and the last ends.
+void ShowUnsavedChanges(bool unsaved);
+void BeginTypedPrompt();
+void EndTypedPrompt();
+
 // The window's title (code page 437 text, like every name of the program);
 // also written to the title log. Setting the same title again does nothing.
 void SetWindowTitle(const std::string& title);

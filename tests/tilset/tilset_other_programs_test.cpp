@@ -255,6 +255,12 @@ TEST(TilsetErrors, BadInputBadUsageAndFailedWritesEachGetTheirMessageAndStatus) 
   WriteWholeFile(dir.file("SET.TIL"), SampleSet());
   WriteWholeFile(dir.file("TWO.TIL"), SetBytes(2, 1));
   WriteWholeFile(dir.file("HALF.TIL"), SetBytes(1, 1).substr(0, 500));
+  std::string notes;
+  while (notes.size() < 2000) notes += "Tiles to draw next: a door, two windows and a well.\n";
+  WriteWholeFile(dir.file("NOTES.TIL"), notes);
+  std::string pcx(2000, '\x11');
+  pcx.replace(0, 4, "\x0A\x05\x01\x01");
+  WriteWholeFile(dir.file("PICTURE.PCX"), pcx);
   ASSERT_EQ(Tilset({"export", "SET.TIL", "sheet.png"}, dir).exitCode, 0);
   ASSERT_EQ(Tilset({"get", "SET.TIL", "3", "tile.png"}, dir).exitCode, 0);
   const std::string sheet = ReadWholeFile(dir.file("sheet.png"));
@@ -307,6 +313,8 @@ TEST(TilsetErrors, BadInputBadUsageAndFailedWritesEachGetTheirMessageAndStatus) 
       {{"info", "PIPE.TIL"}, 1, "tilset: PIPE.TIL: not a regular file"},
       {{"export", "HALF.TIL", "s.png"}, 1, "tilset: HALF.TIL: holds no whole tile (500 bytes)"},
       {{"get", "TWO.TIL", "5", "t.png"}, 1, "tilset: TWO.TIL: holds 2 tiles; there is no tile 5"},
+      {{"export", "NOTES.TIL", "s.png"}, 1, "tilset: NOTES.TIL: is text, not a tile set"},
+      {{"get", "PICTURE.PCX", "1", "t.png"}, 1, "tilset: PICTURE.PCX: is a PCX picture, not a tile set"},
       {{"import", "text.png", "NEW.TIL"}, 1, "tilset: text.png: not a PNG file"},
       {{"import", "cut.png", "NEW.TIL"}, 1, "tilset: cut.png: the PNG file is truncated"},
       {{"import", "noend.png", "NEW.TIL"}, 1, "tilset: noend.png: the PNG file is truncated"},

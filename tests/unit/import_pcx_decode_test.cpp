@@ -238,4 +238,31 @@ TEST(PcxDecode, PictureIsPlacedAtItsByteColumnAndRow) {
   EXPECT_EQ(PlaneBytes(above, 0, 0, 0, 6), Bytes(6, 0x02));
 }
 
+TEST(PcxDecode, AFileThatIsNoPictureTheImportShowsIsNamed) {
+  const Bytes good = PcxFile(80, Literals(400, 0x11));
+  Bytes wide = good;
+  wide[66] = 0x2C;  // 300 bytes a line
+  wide[67] = 0x01;
+  Bytes colours256 = good;
+  colours256[3] = 8;
+  Bytes png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  png.resize(600, 0);
+  const struct {
+    Bytes bytes;
+    const char* problem;
+  } cases[] = {
+      {good, ""},
+      {{}, "is empty"},
+      {Bytes(3000, 0x41), "is not a PCX picture"},
+      {png, "is not a PCX picture"},
+      {Bytes(good.begin(), good.begin() + PcxHeaderSize), "is a PCX header with no picture after it"},
+      {colours256, "has 256 colours or more; only 16-colour pictures can be imported"},
+      {wide, "has lines of 300 bytes, which cannot be imported (at most 144)"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PcxFileProblem(c.bytes, static_cast<std::int64_t>(c.bytes.size())), c.problem) << c.bytes.size();
+  // Only the head is at hand for a large file; its size still counts.
+  EXPECT_EQ(PcxFileProblem(Bytes(good.begin(), good.begin() + PcxHeaderSize + 1), 60000), "");
+}
+
 }  // namespace

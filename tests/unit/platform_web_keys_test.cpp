@@ -92,6 +92,11 @@ TEST(PlatformWebKeys, TranslationTable) {
       // modifiers and keys that type nothing yet.
       {"c", "KeyC", Ctrl, Kind::Browser, 0, 0},
       {"r", "KeyR", Ctrl, Kind::Browser, 0, 0},
+      // but Ctrl+S, which would save the page and never the tile: the
+      // program's (Ctrl and a letter is 1..26), with Shift too.
+      {"s", "KeyS", Ctrl, Kind::Plain, 19, 31},
+      {"S", "KeyS", Ctrl | Shift, Kind::Plain, 19, 31},
+      {"s", "KeyW", Ctrl, Kind::Plain, 19, 17},  // S where a US keyboard has W: the scan code is where it sits
       {"a", "KeyA", Meta, Kind::Browser, 0, 0},
       {"Shift", "ShiftLeft", Shift, Kind::Browser, 0, 0},
       {"Control", "ControlLeft", Ctrl, Kind::Browser, 0, 0},

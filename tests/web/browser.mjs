@@ -7,6 +7,7 @@
 // Environment: ORVALE_WEB_SITE (the built site), ORVALE_BINARY (the native
 // program), ORVALE_SCRIPT_STEPS (tests/web/script_steps), ORVALE_SOURCE_DIR.
 
+import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -57,13 +58,19 @@ export async function startBrowser() {
   };
 }
 
-// A page in a context of its own (its own storage, so a first visit), at
-// the editor's title screen with the program waiting for input.
-export async function openPage(session, { beforeLoad } = {}) {
-  const context = await session.browser.createBrowserContext();
+// A page in a context of its own (its own storage, so a first visit), or
+// with `shared` a tab of the browser's one profile, at the editor's title
+// screen with the program waiting for input.
+export async function openPage(session, { beforeLoad, shared = false } = {}) {
+  const context = shared ? session.browser.defaultBrowserContext() : await session.browser.createBrowserContext();
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
+  // Leaving a page with unsaved work asks; tests that reload mean it,
+  // unless they watch the question themselves.
+  page.on('dialog', (d) => {
+    if (d.type() === 'beforeunload' && !page.watchingUnload) d.accept();
+  });
   await page.setViewport({ width: 1300, height: 1100 });
   if (beforeLoad) await beforeLoad(page);
   await page.goto(`${session.origin}/`);
@@ -145,7 +152,8 @@ async function pagePoint(page, x, y) {
 
 const ButtonNames = [[1, 'left'], [2, 'right'], [4, 'middle']];
 
-async function mouse(page, type, button) {
+// A mouse event at the page's pointer position, with its buttons.
+export async function mouseEvent(page, type, button) {
   const p = await pagePoint(page, page.position.x, page.position.y);
   await page.cdp.send('Input.dispatchMouseEvent', {
     type, x: p.x, y: p.y, button: button || 'none', buttons: page.buttons, clickCount: type === 'mouseMoved' ? 0 : 1,
@@ -156,13 +164,13 @@ async function setButtons(page, buttons) {
   for (const [bit, name] of ButtonNames) {
     if ((page.buttons & bit) && !(buttons & bit)) {
       page.buttons &= ~bit;
-      await mouse(page, 'mouseReleased', name);
+      await mouseEvent(page, 'mouseReleased', name);
     }
   }
   for (const [bit, name] of ButtonNames) {
     if (!(page.buttons & bit) && (buttons & bit)) {
       page.buttons |= bit;
-      await mouse(page, 'mousePressed', name);
+      await mouseEvent(page, 'mousePressed', name);
     }
   }
 }
@@ -173,7 +181,7 @@ export async function replayStep(page, step) {
     case 'key': await pressKey(page, step.character, step.scan); break;
     case 'move':
       page.position = { x: step.x, y: step.y };
-      await mouse(page, 'mouseMoved');
+      await mouseEvent(page, 'mouseMoved');
       break;
     // A press where the pointer is not yet: the press itself carries the
     // new position, as a click at a new place does.
@@ -223,6 +231,12 @@ export function differences(indices, snapshot) {
     count++;
   }
   return { count, first };
+}
+
+// Fails unless the page shows what the native program's snapshot shows.
+export async function assertSamePixels(page, native) {
+  const diff = differences(await screenIndices(page, native.snapshot.palette), native.snapshot);
+  assert.equal(diff.count, 0, `${diff.count} pixels differ, first: ${diff.first.join('; ')}`);
 }
 
 // A drive C: laid out as the page's is (its root a folder of its own,

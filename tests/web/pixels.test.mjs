@@ -12,8 +12,8 @@ import { skipWithoutSite } from './site.mjs';
 
 await skipWithoutSite();
 const {
-  differences, env, openPage, pressKey, replay, runNative, screenIndices, settled, startBrowser, temporaryDirectory,
-  writeScript,
+  assertSamePixels, env, mouseEvent, openPage, pressKey, replay, replayStep, runNative, settled, startBrowser, stepsOf,
+  temporaryDirectory, writeScript,
 } = await import('./browser.mjs');
 
 let session;
@@ -30,8 +30,7 @@ test('the demo script, then Quit shows "Start again"', async () => {
   const native = runNative(demoUntilQuit);
   const page = await openPage(session);
   await replay(page, demoUntilQuit);
-  const diff = differences(await screenIndices(page, native.snapshot.palette), native.snapshot);
-  assert.equal(diff.count, 0, `${diff.count} pixels differ, first: ${diff.first.join('; ')}`);
+  await assertSamePixels(page, native);
   await pressKey(page, 'Q'.charCodeAt(0), 0);
   await settled(page);
   await pressKey(page, 'y'.charCodeAt(0), 0);
@@ -54,9 +53,37 @@ for (const [what, script] of scenarios) {
     const native = runNative(script);
     const page = await openPage(session);
     await replay(page, script);
-    const diff = differences(await screenIndices(page, native.snapshot.palette), native.snapshot);
+    await assertSamePixels(page, native);
     assert.deepEqual(page.errors, []);
-    assert.equal(diff.count, 0, `${diff.count} pixels differ, first: ${diff.first.join('; ')}`);
     await page.browserContext().close();
   });
 }
+
+// The browser merges pointer moves into one a frame; every merged position
+// still reaches the program, so a stroke faster than a frame paints what
+// the native program paints when it is given every move.
+test('same pixels as the native program: a Pencil stroke of 32 moves sent at once', async () => {
+  const cellX = (column) => 54 + 5 * column;  // the middle of a canvas cell
+  const y = 124;
+  const lines = ['key Space', 'key 4', `move ${cellX(5)} ${y}`, 'press left'];
+  for (let column = 6; column <= 37; column++) lines.push(`move ${cellX(column)} ${y}`);
+  lines.push('release');
+  const script = writeScript(temporaryDirectory('orvale-stroke-'), 'stroke.script', lines);
+  const native = runNative(script);
+
+  const page = await openPage(session);
+  const steps = stepsOf(script);
+  const moves = steps.filter((s, i) => s.kind === 'move' && i > 3);
+  assert.equal(moves.length, 32);
+  for (const step of steps.slice(0, 4)) await replayStep(page, step);
+  // All 32 moves go out without waiting for the page in between.
+  page.buttons = 1;
+  await Promise.all(moves.map((m) => {
+    page.position = { x: m.x, y: m.y };
+    return mouseEvent(page, 'mouseMoved', 'left');
+  }));
+  await settled(page);
+  await replayStep(page, steps[steps.length - 1]);
+  await assertSamePixels(page, native);
+  await page.browserContext().close();
+});

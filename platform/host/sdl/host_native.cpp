@@ -11,6 +11,9 @@
 
 namespace host {
 
+// Every program sees the one disk.
+int RefreshFiles() { return 0; }
+
 int PersistFiles() { return 0; }
 
 void Sleep(int milliseconds) {

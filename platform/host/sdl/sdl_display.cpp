@@ -392,4 +392,9 @@ void WarpPointer(int x, int y) {
   state->warpY = windowY;
 }
 
+// A window's close button goes through the program's own quit question,
+// and a desktop has its keyboard: neither needs telling.
+void ShowUnsavedChanges(bool) {}
+void ExpectTyping(bool) {}
+
 }  // namespace display

@@ -33,6 +33,13 @@ void SetTitle(const std::string& title);
 // Moves the host pointer to a 640x350 position (mouse function 4).
 void WarpPointer(int x, int y);
 
+// What the program says of the work in hand, for a host with its own ways
+// to guard or help it: the tile has changes not yet saved (a page asks
+// before it is closed), and the program waits for typed text (a page on a
+// touch screen brings up its on-screen keyboard).
+void ShowUnsavedChanges(bool unsaved);
+void ExpectTyping(bool typing);
+
 void ToneOn(int hertz);
 void ToneOff();
 void Click();

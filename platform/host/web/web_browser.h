@@ -1,6 +1,6 @@
 #pragma once
 // The calls the web back-end makes into the page (platform/web_browser.js).
-// Three of them give the browser control until something happens; the
+// Four of them give the browser control until something happens; the
 // build lists exactly those as the ones that may pause the program.
 
 #include <cstdint>
@@ -26,8 +26,17 @@ double orvale_browser_now();
 void orvale_browser_wait(int milliseconds, int settled);
 // Pauses for `milliseconds`, input or not.
 void orvale_browser_sleep(int milliseconds);
+// Pauses until the page has brought the disk up to date with what other
+// tabs stored; 0, or a DOS error code.
+int orvale_browser_refresh();
 // Pauses until the page has stored the files; 0, or a DOS error code.
 int orvale_browser_persist();
+
+// The program has work not yet saved (1) or none (0): closing the page
+// asks first while it has.
+void orvale_browser_unsaved_changes(int unsaved);
+// The program waits for typed text (1) or no longer (0).
+void orvale_browser_typing(int typing);
 
 void orvale_browser_tone_on(int hertz);
 void orvale_browser_tone_off();
@@ -37,7 +46,7 @@ void orvale_browser_click();
 // What orvale_browser_next_event delivers: the first number is the kind.
 namespace display::browser_event {
 inline constexpr int Key = 1;          // character, scan
-inline constexpr int Move = 2;         // x, y, width, height (page pixels over the screen)
+inline constexpr int Move = 2;         // x, y, width, height (page pixels over the screen), time
 inline constexpr int Buttons = 3;      // buttons, x, y, width, height, time
 inline constexpr int FocusGained = 4;  // time
 inline constexpr int FocusLost = 5;

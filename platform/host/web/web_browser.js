@@ -1,10 +1,13 @@
 // The browser side of the web back-end (platform/web_display.cpp): the
 // screen on the page's canvas, keyboard and pointer events queued for the
-// program's polls, Web Audio for the speaker, and the three waits that
-// give the browser control (idle, delay, storing files).
+// program's polls, Web Audio for the speaker, the four waits that give the
+// browser control (idle, delay, taking in and storing files), and what the
+// program says of the work in hand (unsaved changes, a typed prompt).
 //
-// The page provides Module.canvas, and Module.persistFiles() when it keeps
-// files (a promise of true when they are stored).
+// The page provides Module.canvas, Module.typingInput (a text input for an
+// on-screen keyboard), and Module.refreshFiles() and Module.persistFiles()
+// when it keeps files (promises of a DOS error code, and of true when the
+// files are stored).
 
 var OrvaleBrowserLibrary = {
   $OrvaleBrowser__deps: ['$Asyncify'],
@@ -18,6 +21,7 @@ var OrvaleBrowserLibrary = {
     Key: 1, Move: 2, Buttons: 3, FocusGained: 4, FocusLost: 5, Redraw: 6,
 
     canvas: null,
+    typingInput: null,
     context: null,
     image: null,
     open: false,
@@ -30,6 +34,10 @@ var OrvaleBrowserLibrary = {
     oscillator: null,  // while a tone is on
     gain: null,
     clickBuffer: null,
+    unsaved: false,     // the program has work not yet saved
+    typing: false,      // the program waits for typed text
+    afterEscape: false, // the last key on the screen was Esc: Tab leaves it
+    lastPointerType: '',
 
     publish: function() {
       // The program's exit (a confirmed Quit, a failed start) ends up here;
@@ -37,6 +45,7 @@ var OrvaleBrowserLibrary = {
       // which is no end at all: the paused program is still there.
       var quit = quit_;
       quit_ = function(status, toThrow) {
+        if (!Asyncify.currData) OrvaleBrowser.unsaved = false;  // nothing is left to save
         if (!Asyncify.currData && Module['onEnd']) Module['onEnd'](status);
         quit(status, toThrow);
       };
@@ -58,6 +67,20 @@ var OrvaleBrowserLibrary = {
       }
     },
 
+    // Pauses the program until the page's `service` (a promise) is done,
+    // and resumes it with the number `answer` makes of the result (or
+    // `failed`). No service: no pause, 0.
+    pauseFor: function(service, answer, failed) {
+      return Asyncify.handleSleep(function(wakeUp) {
+        if (!service) {
+          wakeUp(0);
+          return;
+        }
+        service().then(function(result) { OrvaleBrowser.resume(wakeUp, answer(result)); },
+                       function() { OrvaleBrowser.resume(wakeUp, failed); });
+      });
+    },
+
     push: function(event) {
       OrvaleBrowser.queue.push(event);
       var wake = OrvaleBrowser.wake;
@@ -69,16 +92,17 @@ var OrvaleBrowserLibrary = {
       OrvaleBrowser.listeners.push([target, type, handler, options]);
     },
 
-    // Keys typed into the page's own controls are theirs.
-    forForm: function(target) {
-      return target && target !== OrvaleBrowser.canvas && target.closest &&
-             target.closest('input, select, textarea, button, a, [contenteditable]') !== null;
+    // Keys are the program's while the screen has the focus, or nothing on
+    // the page has; a key typed into one of the page's own controls is the
+    // control's.
+    forProgram: function(target) {
+      return target === OrvaleBrowser.canvas || target === document.body || target === document.documentElement ||
+             target === document || target === window;
     },
 
     // The position of a pointer event over the screen, in whole page pixels,
     // and the screen's size on the page.
-    where: function(e) {
-      var r = OrvaleBrowser.canvas.getBoundingClientRect();
+    where: function(e, r) {
       return [Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top),
               Math.round(r.width), Math.round(r.height)];
     },
@@ -134,21 +158,84 @@ var OrvaleBrowserLibrary = {
 
     onKeyDown: function(e) {
       var B = OrvaleBrowser;
-      if (B.forForm(e.target) || e.isComposing) return;
+      if (!B.forProgram(e.target) || e.isComposing) return;
+      // Tab and Shift+Tab are the program's only on the screen, and not
+      // right after Esc: then they move on through the page, so the page's
+      // buttons can be reached from the keyboard alone.
+      var leaving = e.key === 'Tab' && (e.target !== B.canvas || B.afterEscape);
+      B.afterEscape = e.key === 'Escape';
+      if (leaving) return;
+      B.takeKey(e);
+    },
+
+    // Hands a key event to the program when it is one of its keys, and
+    // keeps it from the browser then.
+    takeKey: function(e) {
+      var B = OrvaleBrowser;
       B.startAudio();
-      stringToUTF8(e.key || '', _orvale_key_text(), 64);
-      stringToUTF8(e.code || '', _orvale_key_code(), 64);
       var modifiers = (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.shiftKey ? 4 : 0) |
                       (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0) | (e.metaKey ? 16 : 0);
-      var t = _orvale_translate_key(modifiers);
+      var t = B.translate(e.key || '', e.code || '', modifiers);
       var kind = t & 255;
-      if (kind === 0) return;  // the browser's
+      if (kind === 0) return false;  // the browser's
       e.preventDefault();
       if (kind === 3) {
         B.toggleFullScreen();
-        return;
+        return true;
       }
       B.push([B.Key, kind === 1 ? (t >> 8) & 255 : 0, (t >> 16) & 255]);
+      return true;
+    },
+
+    translate: function(key, code, modifiers) {
+      stringToUTF8(key, _orvale_key_text(), 64);
+      stringToUTF8(code, _orvale_key_code(), 64);
+      return _orvale_translate_key(modifiers);
+    },
+
+    // The typing field: an on-screen keyboard types into it while the
+    // program waits for text. Keys with a name go as they would on the
+    // screen; text (from an on-screen keyboard or an input method) comes as
+    // input, character by character. The field keeps one space so that the
+    // keyboard always has something to delete: a deletion is a Backspace.
+    TypingSentinel: ' ',
+    onTypingKey: function(e) {
+      var B = OrvaleBrowser;
+      if (e.isComposing || e.key === 'Unidentified' || e.key === 'Process') return;
+      if (e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey) return;  // comes as input
+      B.takeKey(e);
+    },
+
+    onTypingInput: function(e) {
+      var B = OrvaleBrowser, field = B.typingInput;
+      if (e.isComposing) return;
+      if (e.inputType && e.inputType.indexOf('delete') === 0) {
+        B.takeKey({key: 'Backspace', code: 'Backspace', preventDefault: function() {}});
+      } else {
+        var text = field.value.replace(B.TypingSentinel, '');
+        Array.from(text).forEach(function(c) {
+          B.takeKey({key: c, code: '', preventDefault: function() {}});
+        });
+      }
+      field.value = B.TypingSentinel;
+    },
+
+    // Shows the typing field and gives it the focus while a typed prompt
+    // waits, when the prompt was reached by touch (a touch screen has no
+    // keyboard until a field asks for one).
+    showTyping: function() {
+      var B = OrvaleBrowser, field = B.typingInput;
+      if (!field) return;
+      var wanted = B.typing && B.lastPointerType === 'touch';
+      if (wanted && field.hidden) {
+        field.hidden = false;
+        field.value = B.TypingSentinel;
+        field.focus({preventScroll: true});
+      } else if (!wanted && !field.hidden) {
+        var hadFocus = document.activeElement === field;
+        field.hidden = true;
+        if (hadFocus) B.canvas.focus({preventScroll: true});
+      }
     },
 
     toggleFullScreen: function() {
@@ -160,7 +247,9 @@ var OrvaleBrowserLibrary = {
     onPointer: function(e) {
       var B = OrvaleBrowser;
       if (e.pointerType === 'touch' && !e.isPrimary) return;
-      var w = B.where(e);
+      B.lastPointerType = e.pointerType;
+      var r = B.canvas.getBoundingClientRect();
+      var w = B.where(e, r);
       if (e.type === 'pointerdown') {
         B.startAudio();
         B.canvas.focus({preventScroll: true});
@@ -168,7 +257,17 @@ var OrvaleBrowserLibrary = {
         try { B.canvas.setPointerCapture(e.pointerId); } catch (ignored) {}
         e.preventDefault();
       }
-      if (e.type === 'pointermove') B.push([B.Move, w[0], w[1], w[2], w[3]]);
+      // The browser hands over one move a frame; while a button is held the
+      // positions it merged into it are all the program's, so a fast
+      // stroke paints them all. Without a button only the latest counts.
+      if (e.type === 'pointermove') {
+        var moves = ((e.buttons & 7) && e.getCoalescedEvents && e.getCoalescedEvents()) || [];
+        if (!moves.length) moves = [e];
+        moves.forEach(function(m) {
+          var p = B.where(m, r);
+          B.push([B.Move, p[0], p[1], p[2], p[3], Math.round(m.timeStamp)]);
+        });
+      }
       // Pointer events give all buttons at once, also for a second button
       // pressed while the first is held.
       var buttons = e.buttons & 7;
@@ -198,6 +297,18 @@ var OrvaleBrowserLibrary = {
       B.listen(document, 'visibilitychange', function() {
         if (!document.hidden) B.push([B.Redraw]);
       });
+      // Closing or reloading the page with work not saved asks first, as
+      // Quit asks in the program.
+      B.listen(window, 'beforeunload', function(e) {
+        if (!B.unsaved) return;
+        e.preventDefault();
+        e.returnValue = '';
+      });
+      var field = B.typingInput;
+      if (field) {
+        B.listen(field, 'keydown', B.onTypingKey);
+        B.listen(field, 'input', B.onTypingInput);
+      }
     },
   },
 
@@ -210,6 +321,7 @@ var OrvaleBrowserLibrary = {
     canvas.width = B.ScreenWidth;
     canvas.height = B.ScreenHeight;
     B.canvas = canvas;
+    B.typingInput = Module['typingInput'] || null;
     B.context = context;
     B.image = context.createImageData(B.ScreenWidth, B.ScreenHeight);
     B.queue = [];
@@ -226,6 +338,9 @@ var OrvaleBrowserLibrary = {
     B.listeners = [];
     B.open = false;
     B.queue = [];
+    B.unsaved = false;
+    B.typing = false;
+    B.showTyping();
   },
 
   orvale_browser_present__deps: ['$OrvaleBrowser'],
@@ -291,17 +406,26 @@ var OrvaleBrowserLibrary = {
     });
   },
 
-  orvale_browser_persist__deps: ['$Asyncify', '$OrvaleBrowser'],
+  // A page without storage has neither service: nothing to wait for.
+  orvale_browser_refresh__deps: ['$OrvaleBrowser'],
+  orvale_browser_refresh: function() {
+    return OrvaleBrowser.pauseFor(Module['refreshFiles'], function(code) { return code; }, 0);
+  },
+
+  orvale_browser_persist__deps: ['$OrvaleBrowser'],
   orvale_browser_persist: function() {
-    return Asyncify.handleSleep(function(wakeUp) {
-      var persist = Module['persistFiles'];
-      if (!persist) {
-        wakeUp(0);
-        return;
-      }
-      persist().then(function(stored) { OrvaleBrowser.resume(wakeUp, stored ? 0 : 101); },
-                     function() { OrvaleBrowser.resume(wakeUp, 101); });
-    });
+    var StoreFailed = 101;  // the DOS error the program shows for a refused write
+    return OrvaleBrowser.pauseFor(Module['persistFiles'], function(stored) { return stored ? 0 : StoreFailed; },
+                                  StoreFailed);
+  },
+
+  orvale_browser_unsaved_changes__deps: ['$OrvaleBrowser'],
+  orvale_browser_unsaved_changes: function(unsaved) { OrvaleBrowser.unsaved = unsaved !== 0; },
+
+  orvale_browser_typing__deps: ['$OrvaleBrowser'],
+  orvale_browser_typing: function(typing) {
+    OrvaleBrowser.typing = typing !== 0;
+    OrvaleBrowser.showTyping();
   },
 
   orvale_browser_tone_on__deps: ['$OrvaleBrowser'],

@@ -33,6 +33,12 @@ constexpr int DeferredWaitMilliseconds = 10;
 // and the long wait comes when a whole pass changed nothing on the screen.
 constexpr int SettleWaitMilliseconds = 1;
 constexpr int ButtonBits[] = {1, 2, 4};
+// While a button is held, the positions of a stroke are handed over one
+// for each time the program reads the mouse, so a fast stroke paints every
+// one of them. Moves older than this are taken together (the latest
+// counts): a program that does not read the mouse meanwhile (a box waiting
+// for a key) is not kept from its keys.
+constexpr double StrokePaceMilliseconds = 100;
 
 constexpr int Width = gfx::ScreenWidth;
 constexpr int Height = gfx::ScreenHeight;
@@ -43,7 +49,9 @@ struct State {
   std::uint64_t shownGeneration = 0;
   bool mustRedraw = true;
   double lastPresent = -FrameMilliseconds;
-  int hostButtons = 0;  // what the page last said of the buttons
+  int hostButtons = 0;   // what the page last said of the buttons
+  bool unsaved = false;  // what the page was last told
+  bool typing = false;
   // A pump since the last wait brought input: the poll that idles next may
   // have asked the other device (a mouse read while a key came), so the
   // program gets one more pass before it waits.
@@ -161,6 +169,13 @@ void Close() {
 
 bool IsOpen() { return state != nullptr; }
 
+// A move of a stroke the program has not read yet, recent enough that the
+// next one should wait for it.
+bool StrokeMoveUnread(const int (&e)[8], double now) {
+  return e[0] == browser_event::Move && mouse::CurrentButtons() != 0 && mouse::ChangeUnread() &&
+         now - e[5] < StrokePaceMilliseconds;
+}
+
 void Pump() {
   if (!state) return;
   const double now = orvale_browser_now();
@@ -170,6 +185,7 @@ void Pump() {
   while (orvale_browser_next_event(event)) {
     HandleEvent(event, now);
     state->inputArrived = true;
+    if (StrokeMoveUnread(event, now)) break;
   }
   if (hostmouse::DeliverDue(now) > 0) state->inputArrived = true;
   if (FramePending() && Visible() && now - state->lastPresent >= FrameMilliseconds) PresentFrame();
@@ -212,6 +228,18 @@ void WarpPointer(int, int) {
   if (!state) return;
   hostmouse::DropMoves();
   orvale_browser_drop_moves();
+}
+
+void ShowUnsavedChanges(bool unsaved) {
+  if (!state || unsaved == state->unsaved) return;
+  state->unsaved = unsaved;
+  orvale_browser_unsaved_changes(unsaved ? 1 : 0);
+}
+
+void ExpectTyping(bool typing) {
+  if (!state || typing == state->typing) return;
+  state->typing = typing;
+  orvale_browser_typing(typing ? 1 : 0);
 }
 
 void ToneOn(int hertz) {

@@ -1,10 +1,13 @@
-// The browser: a finished write waits until the page has stored it, and a
-// sleep gives the browser control.
+// The browser: the disk is brought up to date with what other tabs stored
+// before the program looks at it, a finished write waits until the page has
+// stored it, and a sleep gives the browser control.
 
 #include "platform/host/shared/host.h"
 #include "platform/host/web/web_browser.h"
 
 namespace host {
+
+int RefreshFiles() { return orvale_browser_refresh(); }
 
 int PersistFiles() { return orvale_browser_persist(); }
 

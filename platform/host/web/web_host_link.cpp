@@ -56,6 +56,8 @@ void Click() {
   if (display::IsOpen()) display::Click();
 }
 
+int RefreshFiles() { return host::RefreshFiles(); }
+
 int PersistFiles() { return host::PersistFiles(); }
 
 }  // namespace hostlink

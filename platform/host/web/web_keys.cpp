@@ -14,6 +14,9 @@ namespace {
 
 using Kind = WebKeyTranslation::Kind;
 
+// Ctrl and this letter is kept from the browser (its "Save page as").
+constexpr char SaveLetter = 's';
+
 WebKeyTranslation Plain(int character, int scan) {
   return {Kind::Plain, static_cast<std::uint8_t>(character), static_cast<std::uint8_t>(scan)};
 }
@@ -202,8 +205,13 @@ WebKeyTranslation TranslateBrowserKey(const BrowserKey& e) {
     if (e.code == "Equal") return Extended(ScanAltEquals);
     return {};
   }
-  // Ctrl with a character is the browser's (copy, paste, find, reload...).
-  if (ctrl) return {};
+  // Ctrl with a character is the browser's (copy, paste, find, reload...),
+  // except Ctrl+S: the browser would offer to save the page, never the
+  // tile, so the program gets it and answers it as any key it does not know.
+  if (ctrl) {
+    if (AltLetter(e) == SaveLetter) return Plain(SaveLetter - 'a' + 1, BiosScanCodeOf(e.code));
+    return {};
+  }
   if (!OneCharacter(key)) return {};  // Shift, CapsLock, Dead, Unidentified, ...
   const std::string typed = TextToCodePage437(key);
   if (typed.size() != 1) return {};  // a character code page 437 lacks

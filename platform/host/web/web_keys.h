@@ -7,8 +7,8 @@
 // Function keys, arrows, the keypad and Ctrl and Alt combinations become
 // the extended keys the program expects. The page keeps from the browser
 // every key it hands to the program, and leaves it the keys it does not:
-// Ctrl with letters and digits (copy, paste, reload, new tab), F11 and F12,
-// and anything with the system (Meta) key.
+// Ctrl with letters and digits (copy, paste, reload, new tab) but Ctrl+S,
+// F11 and F12, and anything with the system (Meta) key.
 
 #include <cstdint>
 #include <string_view>

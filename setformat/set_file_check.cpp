@@ -1,5 +1,6 @@
-#include "tilset/picture_kind.h"
+#include "setformat/set_file_check.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "setformat/tile_record.h"
@@ -30,6 +31,31 @@ bool IsJpeg(std::span<const std::uint8_t> head) {
          head[3] == 0xC4;
 }
 
+// A PCX header, the editor's own pictures: its mark (10), a version (0 to
+// 5) and the run-length encoding (1). A set starting with these three
+// bytes would begin with black, bright green, black, magenta, black, blue.
+bool IsPcx(std::span<const std::uint8_t> head) {
+  constexpr std::uint8_t Mark = 0x0A, NewestVersion = 5, RunLength = 1;
+  return head.size() >= 3 && head[0] == Mark && head[1] <= NewestVersion && head[2] == RunLength;
+}
+
+// Text: printable characters, tabs and line breaks only, with at least one
+// line break and one space. A set is pixels, two to a byte; for every byte
+// to look like that, the left pixel of every pair would have to be one of
+// colours 2 to 7 (or black beside bright green, the line break).
+bool IsText(std::span<const std::uint8_t> head) {
+  bool lineBreak = false, space = false;
+  for (std::uint8_t b : head) {
+    if (b == '\n')
+      lineBreak = true;
+    else if (b == ' ')
+      space = true;
+    else if ((b < 0x20 || b > 0x7E) && b != '\r' && b != '\t')
+      return false;
+  }
+  return lineBreak && space;
+}
+
 }  // namespace
 
 std::string PictureKind(std::span<const std::uint8_t> head, std::int64_t fileSize) {
@@ -42,7 +68,12 @@ std::string PictureKind(std::span<const std::uint8_t> head, std::int64_t fileSiz
   return {};
 }
 
-bool LooksLikeTileSet(std::span<const std::uint8_t> head, std::int64_t fileSize) {
-  if (fileSize == 0) return true;
-  return fileSize % TileRecordSize == 0 && fileSize <= FullSetSize && PictureKind(head, fileSize).empty();
+std::string SetFileProblem(std::span<const std::uint8_t> head, std::int64_t size) {
+  if (size <= 0) return "is empty";
+  std::string picture = PictureKind(head, size);
+  if (picture.empty() && IsPcx(head)) picture = "PCX";
+  if (!picture.empty()) return "is a " + picture + " picture, not a tile set";
+  if (IsText(head.first(std::min(head.size(), SetCheckBytes)))) return "is text, not a tile set";
+  if (TileCountForSize(size) == 0) return "holds no whole tile (" + std::to_string(size) + " bytes)";
+  return {};
 }
