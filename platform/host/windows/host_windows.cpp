@@ -28,6 +28,9 @@ bool Connected(DWORD which) {
 
 }  // namespace
 
+// Windows' files are the disk's: another program's change is there at
+// once, and a closed file is on the disk as far as this program can tell.
+int RefreshFiles() { return 0; }
 int PersistFiles() { return 0; }
 
 void Sleep(int milliseconds) {
