@@ -97,6 +97,11 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
 #!/usr/bin/env bash
 set -u
 wine=$1 file=$2
+# Wine's desktop process, which opens files by their type, is the one the
+# server started first; one started without this display could open none.
+# A fresh server starts it here.
+wineserver -k 2>/dev/null
+wineserver -w 2>/dev/null
 "$wine" start /unix "$file" </dev/null >/dev/null 2>&1
 for _ in $(seq 300); do
   window=$(xdotool search --name '^Orvale' 2>/dev/null | head -n 1)
