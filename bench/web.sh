@@ -19,7 +19,7 @@ native_build=${1:-build-bench}
 bash scripts/web.sh --build-only >/dev/null
 [ -d tests/web/node_modules ] || (cd tests/web && npm ci --no-audit --no-fund --ignore-scripts >/dev/null)
 if [ ! -x "$native_build/app/orvale" ] || [ ! -x "$native_build/tests/web/script_steps" ]; then
-  cmake -S . -B "$native_build" -DCMAKE_BUILD_TYPE=Release -DORVALE_BENCH=OFF >/dev/null
+  cmake -S . -B "$native_build" -DCMAKE_BUILD_TYPE=Release -DORVALE_BENCH=OFF -DORVALE_TESTS=ON >/dev/null
   cmake --build "$native_build" -j"${JOBS:-$(nproc)}" --target orvale script_steps >/dev/null
 fi
 orvale=$(realpath "$native_build/app/orvale")
