@@ -32,6 +32,7 @@ void PrintUsage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  session::ConnectConsole();
   session::Options options = session::ParseOptions(argc, argv);
   if (!options.error.empty()) {
     std::fprintf(stderr, "orvale: %s\nTry 'orvale --help'.\n", options.error.c_str());

@@ -1,8 +1,14 @@
-// Descriptors and the words for our own refusals.
+// Descriptors and the words for our own refusals, on either host (the C
+// run time of Windows has close and write too).
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -44,6 +50,38 @@ int Descriptor::Close() {
   // is never closed twice; EINTR there means the close went ahead.
   if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) return errno;
   return 0;
+}
+
+std::FILE* ToStream(File& file, const char* mode) {
+  std::FILE* stream = ::fdopen(file.descriptor(), mode);
+  if (!stream) return nullptr;
+  file.descriptor_.release();  // the stream has it now
+  file.Close();
+  return stream;
+}
+
+std::FILE* OpenOutputStream(std::string_view path, std::string& reason) {
+  File file;
+  std::string refused;
+  if (int error = Open(path, OpenMode::Output, file, &refused)) {
+    reason = error == ForeignLink ? refused + ": " + Describe(error) : Describe(error);
+    return nullptr;
+  }
+  std::FILE* stream = ToStream(file, "wb");
+  if (!stream) reason = Describe(errno);
+  return stream;
+}
+
+void File::Take(Descriptor descriptor, Place place, std::string_view path, OpenMode mode) {
+  descriptor_ = std::move(descriptor);
+  place_ = std::move(place);
+  path_ = std::string(path);
+  mode_ = mode;
+}
+
+int File::Close() {
+  place_ = Place();
+  return descriptor_.Close();
 }
 
 int WriteAll(int fd, std::span<const std::uint8_t> bytes) {

@@ -2,9 +2,9 @@
 // Files on the host kept safe in company: links planted by other users,
 // a second program writing the same file, a crash between two writes. The
 // editor's DOS services and tilset both write through these functions, so
-// they follow one rule; everything the host does for it (descriptors,
-// links, locks, flushing, temporary names, signals) is in this folder's
-// .cpp files, which a port to another host replaces.
+// they follow one rule. What the host does for it (descriptors, links,
+// locks, flushing, temporary names, signals) is in posix/ for Linux and the
+// browser, and in windows/ for Windows; the build takes one side.
 //
 // The link rule is the one a kernel applies when asked to
 // (fs.protected_symlinks), applied here whether it is asked or not: a
@@ -15,7 +15,12 @@
 // name is looked at, the last one too, and what is opened is the very
 // entry that was looked at.
 //
-// Results are 0, an errno value of the host, or one of the refusals below.
+// Windows has no sticky folders, and a link there takes a right ordinary
+// users lack: its side refuses no link, and Windows follows them itself.
+//
+// Results are 0, an errno value, or one of the refusals below. A file is
+// a descriptor of the C run time on both sides (on Windows, one that
+// stands for a handle, in binary).
 
 #include <cstdint>
 #include <cstdio>
@@ -70,6 +75,9 @@ struct Place {
   // that link, in its folder, for the kernel to follow to what it means.
   Descriptor linkFolder;
   std::string linkName;
+  // Where the host's calls take names rather than folders (Windows): the
+  // folder's path, for `folder`.
+  std::string folderPath;
 };
 
 // Walks `path` (from the current directory when relative) one component at
@@ -111,7 +119,9 @@ class File {
 
  private:
   friend int Open(std::string_view, OpenMode, File&, std::string*);
-  friend std::FILE* OpenOutputStream(std::string_view, std::string&);
+  friend std::FILE* ToStream(File&, const char*);
+  // What Open found, kept.
+  void Take(Descriptor descriptor, Place place, std::string_view path, OpenMode mode);
   Descriptor descriptor_;
   Place place_;
   std::string path_;  // as opened, to open again when the name moved on
@@ -129,6 +139,16 @@ int Open(std::string_view path, OpenMode mode, File& file, std::string* refusedL
 // `reason` when it cannot be; the caller closes it with fclose.
 std::FILE* OpenOutputStream(std::string_view path, std::string& reason);
 
+// Hands an open file over to a C stream opened in `mode` ("rb", "wb"),
+// which closes it with fclose; null, the file still open, with errno when
+// it cannot.
+std::FILE* ToStream(File& file, const char* mode);
+
+// Whether this program may write the entry at a place, by the host's
+// permissions as they stand for it: 0, or the reason it may not (EACCES,
+// EROFS).
+int MayWrite(const Place& place);
+
 // Takes the file's advisory lock, shared for reading or `exclusive` for a
 // read-modify-write, waiting at most LockWaitMilliseconds (InUse after
 // that); `waitedMilliseconds` says how long it waited. Once it holds the
@@ -143,8 +163,30 @@ int Flush(const File& file);
 // Makes the names in the file's folder durable (a new or removed entry).
 // A folder that cannot be flushed is no error.
 int FlushFolder(const File& file);
-// The device and inode numbers that tell this file from any other.
+// The device and inode numbers that tell this file from any other (on
+// Windows, the volume's serial number and the file's index on it).
 int Identify(const File& file, std::uint64_t& device, std::uint64_t& inode);
+
+// Reads up to `count` bytes where the file stands; fewer only at its end.
+int Read(const File& file, void* buffer, std::size_t count, std::size_t& bytesRead);
+// Writes all `count` bytes where the file stands; `bytesWritten` says how
+// many went in, also when it failed part-way.
+int Write(const File& file, const void* buffer, std::size_t count, std::size_t& bytesWritten);
+// Moves where the file stands (EINVAL before the start).
+int Seek(const File& file, std::int64_t offset);
+// Reads or writes at `offset`, wherever the file stands, which stays put.
+int ReadAt(const File& file, std::int64_t offset, void* buffer, std::size_t count, std::size_t& bytesRead);
+int WriteAt(const File& file, std::int64_t offset, const void* buffer, std::size_t count, std::size_t& bytesWritten);
+// Cuts or lengthens the file to `size` bytes; where it stands stays put.
+int Truncate(const File& file, std::int64_t size);
+
+// What an open file is now.
+struct FileFacts {
+  std::int64_t size = 0;
+  bool regular = false;      // a file on a disk, not a pipe or a device
+  bool anyWriteBit = false;  // someone may write it (not marked read-only)
+};
+int Examine(const File& file, FileFacts& facts);
 
 // The journal beside a file: a hidden file named after it that holds what a
 // write in place is about to replace, so that a crash in the middle can be
@@ -171,6 +213,15 @@ std::string JournalName(std::string_view fileName);
 // `flushFolder`, the rename is made durable as well.
 int ReplaceWhole(std::string_view path, std::span<const std::uint8_t> bytes, std::string_view temporaryPrefix,
                  bool flushFolder, std::string* refusedLink = nullptr);
+// The same for a file the caller opened by `path` and holds locked
+// exclusively (`old`), or, with `old` not open, for a `path` that leads to
+// nothing yet. On POSIX systems `old` stays open, and its lock held, until
+// the caller closes it; Windows will not rename over a file that is open,
+// so there `old` is closed just before the rename (its lock goes a moment
+// early; a program that opens it meanwhile makes the rename fail, and the
+// old file stays whole).
+int ReplaceLocked(File& old, std::string_view path, std::span<const std::uint8_t> bytes,
+                  std::string_view temporaryPrefix, bool flushFolder, std::string* refusedLink = nullptr);
 
 // While one lives, Ctrl-C, TERM, HUP and QUIT wait: the program stops when
 // the last one goes, with the file it was writing whole (the new bytes or

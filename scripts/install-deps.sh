@@ -5,6 +5,7 @@
 #   install-deps.sh        everything the test command needs
 #   install-deps.sh run    only what building and running the programs needs
 #   install-deps.sh web    only what scripts/web.sh needs
+#   install-deps.sh windows  only what scripts/windows.sh needs
 set -euo pipefail
 
 # Building orvale, zanstats and tilset and running them (scripts/run.sh).
@@ -14,6 +15,15 @@ run_packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev)
 web_packages=(cmake emscripten g++ libpng-dev gzip)
 web_commands=(node:nodejs)
 
+# The Windows edition: Debian's mingw-w64 cross compiler (the posix thread
+# model) and its zlib, the source packages' unpacker, NSIS for the
+# installer, Wine to test it all, and what the tools built for this machine
+# need.
+windows_packages=(
+  build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev nsis wine wine64
+)
+
 case "${1:-}" in
   run)
     packages=("${run_packages[@]}")
@@ -22,6 +32,10 @@ case "${1:-}" in
   web)
     packages=("${web_packages[@]}")
     commands=("${web_commands[@]}")
+    ;;
+  windows)
+    packages=("${windows_packages[@]}")
+    commands=()
     ;;
   *)
     packages=(
@@ -42,6 +56,7 @@ case "${1:-}" in
       mandoc man-db file            # manual page and icon checks
       "${web_packages[@]}"
       chromium                      # the web edition's tests, headless
+      "${windows_packages[@]}"
     )
     commands=("${web_commands[@]}" npm:npm)
     ;;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything under AddressSanitizer and
 # UndefinedBehaviorSanitizer, builds the fuzzing harnesses, the Debian
-# package and the web edition, and runs every test.
+# package, the web edition and the Windows edition, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
@@ -32,6 +32,12 @@ bash scripts/web.sh --build-only
 # The browser tests drive Debian's chromium through puppeteer-core, pinned
 # in tests/web/package-lock.json; their first test (web_npm_pieces) fetches
 # it with npm ci when it is missing.
+
+# libpng and SDL2 for Windows are built once into ~/.cache/orvale-windows
+# (a few minutes on a machine that never built them); after that this step
+# builds only what changed.
+step "Building the Windows edition with mingw-w64 (a minute; a few more the first time on a machine)"
+bash scripts/windows.sh
 
 step "Running the tests"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1

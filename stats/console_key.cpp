@@ -30,6 +30,8 @@ constexpr std::array EndingSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
 }  // namespace
 
+void KeepStandardStreamsBinary() {}  // they are
+
 bool IsTerminal(std::FILE* stream) { return isatty(fileno(stream)) == 1; }
 
 bool WaitForConsoleKey() {

@@ -3,6 +3,10 @@
 
 #include <cstdio>
 
+// Standard input and output carry bytes as they are, as on Linux: Windows
+// would turn "\n" into "\r\n" on the way out and stop reading at Ctrl-Z.
+void KeepStandardStreamsBinary();
+
 // True when `stream` goes to a terminal, where someone reads it as it comes
 // and a pause makes sense; false for a file or a pipe.
 bool IsTerminal(std::FILE* stream);

@@ -1,38 +1,18 @@
 #pragma once
-// The statistics file on the host. Only a regular file, or a link that leads
-// to one, is taken: a pipe or a device named as the file would make the
-// program wait for ever or read whatever the device gives. A file is written
-// back whole through a new file beside it, so a write that fails half-way,
-// or a crash, never leaves the player's statistics torn.
+// The statistics file on the host. A file is written back whole through a
+// new file beside it, so a write that fails half-way, or a crash, never
+// leaves the player's statistics torn.
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 
-// An open descriptor, closed when it goes away.
-class HostFile {
- public:
-  HostFile() = default;
-  explicit HostFile(int descriptor) : descriptor_(descriptor) {}
-  ~HostFile();
-  HostFile(HostFile&& other) noexcept;
-  HostFile& operator=(HostFile&& other) noexcept;
-  HostFile(const HostFile&) = delete;
-  HostFile& operator=(const HostFile&) = delete;
-  int descriptor() const { return descriptor_; }
-  explicit operator bool() const { return descriptor_ >= 0; }
-  // Closes now and says whether the close went well (it can report a write
-  // that failed late).
-  bool Close();
-
- private:
-  int descriptor_ = -1;
-};
+#include "hostfile/files.h"
 
 // Reads up to `size` bytes from the start of `file` into `buffer`; `bytesRead`
 // is how many there were. False, with `reason`, on a read error.
-bool ReadFileStart(const HostFile& file, std::uint8_t* buffer, std::size_t size, std::size_t& bytesRead,
+bool ReadFileStart(const hostfile::File& file, std::uint8_t* buffer, std::size_t size, std::size_t& bytesRead,
                    std::string& reason);
 
 struct StatsFile;  // stats/host_path.h
@@ -46,5 +26,5 @@ struct StatsFile;  // stats/host_path.h
 // HUP) meanwhile waits until it is in place. It keeps the old file's
 // permission bits and, where we may give it, its owner; a link stays a
 // link and the file it leads to is replaced. On failure nothing is left
-// behind and `reason` says why.
-bool ReplaceFileHead(const StatsFile& stats, std::span<const std::uint8_t> head, std::string& reason);
+// behind and `reason` says why. (On Windows `stats.file` is closed by it.)
+bool ReplaceFileHead(StatsFile& stats, std::span<const std::uint8_t> head, std::string& reason);

@@ -1,24 +1,22 @@
 #pragma once
 // Reaching the statistics file safely when other users and other programs
-// are about: the name is walked one component at a time, a link in a
-// sticky folder that everyone may write (such as /tmp) is followed only
-// when it belongs to the user running the program or to the folder's owner
-// (the rule a kernel applies when asked to, applied here whether it is
-// asked or not), and the file is locked while it is read or rewritten.
+// are about, through hostfile/ as the editor and tilset do: the name is
+// walked by the link rule (a link in a sticky folder that everyone may
+// write, such as /tmp, is followed only when it belongs to the user running
+// the program or to the folder's owner), only a regular file is taken, and
+// it is locked while it is read or rewritten.
 
 #include <string>
 
-#include "stats/host_file.h"
+#include "hostfile/files.h"
 
 // How long zanstats waits for another program's lock on the file before it
 // says so and changes nothing.
-inline constexpr int StatsLockWaitMilliseconds = 3000;
+inline constexpr int StatsLockWaitMilliseconds = hostfile::LockWaitMilliseconds;
 
 // The statistics file, opened and locked.
 struct StatsFile {
-  HostFile file;        // open for reading and writing; closed when missing
-  HostFile folder;      // the folder that holds it, its links followed
-  std::string entry;    // its name in that folder
+  hostfile::File file;  // open for reading and writing; closed when missing
   std::string path;     // the name it was opened by
   bool exists = false;  // false: there is nothing under the name yet
 };

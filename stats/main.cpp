@@ -56,6 +56,7 @@ int ReportLoadFailure(LoadResult result, const std::string& statsFileName, const
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepStandardStreamsBinary();
   const OwnOptions own = TakeOwnOptions({argv + 1, argv + argc});
   if (!own.error.empty()) {
     std::fprintf(stderr, "zanstats: %s\nTry 'zanstats --help'.\n", own.error.c_str());

@@ -1,7 +1,5 @@
 #include "tilset/files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,45 +13,23 @@ namespace {
 // --- a set file through the record-writing rules -------------------------------
 
 hostfile::File& FileOf(void* context) { return *static_cast<hostfile::File*>(context); }
-int DescriptorOf(void* context) { return FileOf(context).descriptor(); }
-
 int SizeOf(void* context, std::int64_t& size) {
-  struct stat st;
-  if (fstat(DescriptorOf(context), &st) != 0) return errno;
-  size = st.st_size;
+  hostfile::FileFacts facts;
+  if (int error = hostfile::Examine(FileOf(context), facts)) return error;
+  size = facts.size;
   return 0;
 }
 
 int ReadAt(void* context, std::int64_t offset, std::uint8_t* buffer, std::size_t count, std::size_t& bytesRead) {
-  bytesRead = 0;
-  while (bytesRead < count) {
-    const ssize_t n = ::pread(DescriptorOf(context), buffer + bytesRead, count - bytesRead,
-                              static_cast<off_t>(offset + static_cast<std::int64_t>(bytesRead)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) break;
-    bytesRead += static_cast<std::size_t>(n);
-  }
-  return 0;
+  return hostfile::ReadAt(FileOf(context), offset, buffer, count, bytesRead);
 }
 
 int WriteAt(void* context, std::int64_t offset, const std::uint8_t* bytes, std::size_t count,
             std::size_t& bytesWritten) {
-  bytesWritten = 0;
-  while (bytesWritten < count) {
-    const ssize_t n = ::pwrite(DescriptorOf(context), bytes + bytesWritten, count - bytesWritten,
-                               static_cast<off_t>(offset + static_cast<std::int64_t>(bytesWritten)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return EIO;
-    bytesWritten += static_cast<std::size_t>(n);
-  }
-  return 0;
+  return hostfile::WriteAt(FileOf(context), offset, bytes, count, bytesWritten);
 }
 
-int TruncateTo(void* context, std::int64_t size) {
-  return ::ftruncate(DescriptorOf(context), static_cast<off_t>(size)) == 0 ? 0 : errno;
-}
+int TruncateTo(void* context, std::int64_t size) { return hostfile::Truncate(FileOf(context), size); }
 
 int FlushToDisk(void* context) { return hostfile::Flush(FileOf(context)); }
 int IdentifyFile(void* context, std::uint64_t& device, std::uint64_t& inode) {
@@ -144,11 +120,9 @@ bool OpenInput(const std::string& path, InputFile& input, std::string& reason) {
     reason = ExplainFileError(error, path, refused);
     return false;
   }
-  const int fd = ::dup(opened.descriptor());
-  input.file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+  input.file = hostfile::ToStream(opened, "rb");
   if (!input.file) {
     reason = hostfile::Describe(errno);
-    if (fd >= 0) ::close(fd);
     return false;
   }
   input.owned = true;
@@ -205,7 +179,7 @@ bool PutTileRecord(const std::string& path, int tile, const TileRecord& record, 
     const hostfile::StopSignalsWait stopsWait;
     outcome = WriteTileRecords(SetFileAccess(file), std::span(&write, 1));
     if (outcome.error != 0 && outcome.restoreError == 0 && created) {
-      ::unlinkat(file.place().folder.get(), file.place().name.c_str(), 0);
+      static_cast<void>(hostfile::Remove(file.place()));  // the set made for nothing; its removal can only be tried
     }
   }
   const int closed = file.Close();

@@ -10,11 +10,15 @@
 
 #include "tilset/command_line.h"
 #include "tilset/commands.h"
+#include "tilset/standard_streams.h"
 
 int main(int argc, char** argv) {
+  KeepStandardStreamsBinary();
+#ifdef SIGXFSZ
   // A file size limit then fails the write with an error, which is
   // reported and put right, instead of killing the program half-way.
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
 
   std::string error;
   const TilsetRequest request = ParseCommandLine({argv + 1, argv + argc}, error);

@@ -1,7 +1,5 @@
 #include "tilset/output_checks.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,9 +26,8 @@ bool CheckWritable(const hostfile::Place& place, const hostfile::EntryKind& entr
   int error = 0;
   if (!entry.anyWriteBit)
     error = EACCES;
-  else if (::faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0 &&
-           (errno == EACCES || errno == EROFS))
-    error = errno;
+  else if (const int refused = hostfile::MayWrite(place); refused == EACCES || refused == EROFS)
+    error = refused;
   if (error == 0) return true;
   reason = error == EACCES ? "cannot write: the file is read-only (no write permission)"
                            : std::string("cannot write: ") + std::strerror(error);
@@ -52,25 +49,18 @@ bool FindExistingFile(const std::string& path, hostfile::Place& place, hostfile:
 // The file's size and first bytes, or false with the system's reason.
 bool ReadHead(const std::string& path, std::int64_t& size, std::vector<std::uint8_t>& head, std::string& reason) {
   hostfile::File file;
-  struct stat st {};
-  if (const int error = hostfile::Open(path, hostfile::OpenMode::Read, file)) {
+  hostfile::FileFacts facts;
+  head.assign(HeadBytes, 0);
+  std::size_t got = 0;
+  int error = hostfile::Open(path, hostfile::OpenMode::Read, file);
+  if (error == 0) error = hostfile::Examine(file, facts);
+  if (error == 0) error = hostfile::ReadAt(file, 0, head.data(), head.size(), got);
+  if (error != 0) {
     reason = hostfile::Describe(error);
     return false;
   }
-  if (::fstat(file.descriptor(), &st) != 0) {
-    reason = std::strerror(errno);
-    return false;
-  }
-  size = st.st_size;
-  head.assign(HeadBytes, 0);
-  ssize_t got;
-  do got = ::pread(file.descriptor(), head.data(), head.size(), 0);
-  while (got < 0 && errno == EINTR);
-  if (got < 0) {
-    reason = std::strerror(errno);
-    return false;
-  }
-  head.resize(static_cast<std::size_t>(got));
+  size = facts.size;
+  head.resize(got);
   return true;
 }
 

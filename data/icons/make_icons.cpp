@@ -1,10 +1,13 @@
 // Makes the program's desktop icons from one tile of the sample set (the
 // window shows the same tile as its icon): an RGBA PNG for each size of the
-// desktop's hicolor theme.
+// desktop's hicolor theme, or one Windows icon file holding every size.
 //
 //   make_icons SET.TIL TILE OUTPUT_DIRECTORY SIZE...
+//   make_icons SET.TIL TILE OUTPUT.ico SIZE...
 //
-// writes OUTPUT_DIRECTORY/SIZExSIZE/apps/orvale.png for every SIZE. Sizes that are a multiple of 40, or
+// The first writes OUTPUT_DIRECTORY/SIZExSIZE/apps/orvale.png for every
+// SIZE; the second one icon file whose images are those PNGs (an icon file
+// may hold PNG images of any size up to 256). Sizes that are a multiple of 40, or
 // larger than twice it, show the tile's pixels as sharp squares, centred
 // with a transparent margin; smaller ones average the pixels each icon
 // pixel covers, which keeps a 16x16 icon readable.
@@ -20,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "setformat/palette.h"
@@ -74,23 +78,68 @@ std::vector<std::uint8_t> Rendered(const TileImage& tile, int size) {
   return rgba;
 }
 
-bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int size) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
+// The picture as an RGBA PNG, in memory.
+bool EncodePng(const std::vector<std::uint8_t>& rgba, int size, std::vector<std::uint8_t>& png) {
+  png.clear();
+  png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = writer ? png_create_info_struct(writer) : nullptr;
   bool written = false;
-  if (png && info && setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, file);
-    png_set_IHDR(png, info, size, size, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  if (writer && info && setjmp(png_jmpbuf(writer)) == 0) {
+    png_set_write_fn(
+        writer, &png,
+        [](png_structp w, png_bytep data, png_size_t length) {
+          auto& out = *static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(w));
+          out.insert(out.end(), data, data + length);
+        },
+        nullptr);
+    png_set_IHDR(writer, info, size, size, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < size; ++y) png_write_row(png, &rgba[static_cast<std::size_t>(y) * size * 4]);
-    png_write_end(png, nullptr);
+    png_write_info(writer, info);
+    for (int y = 0; y < size; ++y) png_write_row(writer, &rgba[static_cast<std::size_t>(y) * size * 4]);
+    png_write_end(writer, nullptr);
     written = true;
   }
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0 && written;
+  png_destroy_write_struct(&writer, &info);
+  return written;
+}
+
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  return !file.fail();
+}
+
+void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// A Windows icon file: a 6-byte header, a 16-byte directory entry for each
+// image, then the images. A width or height of 256 is written as 0.
+constexpr std::uint32_t IconHeaderSize = 6;
+constexpr std::uint32_t IconEntrySize = 16;
+constexpr int LargestIconSide = 256;
+
+std::vector<std::uint8_t> IconFile(const std::vector<int>& sizes, const std::vector<std::vector<std::uint8_t>>& pngs) {
+  std::vector<std::uint8_t> out;
+  PutLittleEndian(out, 0, 2);  // reserved
+  PutLittleEndian(out, 1, 2);  // an icon, not a cursor
+  PutLittleEndian(out, static_cast<std::uint32_t>(sizes.size()), 2);
+  std::uint32_t offset = IconHeaderSize + IconEntrySize * static_cast<std::uint32_t>(sizes.size());
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const std::uint32_t side = sizes[i] == LargestIconSide ? 0 : static_cast<std::uint32_t>(sizes[i]);
+    PutLittleEndian(out, side, 1);
+    PutLittleEndian(out, side, 1);
+    PutLittleEndian(out, 0, 1);   // no palette
+    PutLittleEndian(out, 0, 1);   // reserved
+    PutLittleEndian(out, 1, 2);   // colour planes
+    PutLittleEndian(out, 32, 2);  // bits per pixel
+    PutLittleEndian(out, static_cast<std::uint32_t>(pngs[i].size()), 4);
+    PutLittleEndian(out, offset, 4);
+    offset += static_cast<std::uint32_t>(pngs[i].size());
+  }
+  for (const auto& png : pngs) out.insert(out.end(), png.begin(), png.end());
+  return out;
 }
 
 }  // namespace
@@ -110,16 +159,33 @@ int main(int argc, char** argv) {
   TileImage image{};
   UnpackTile(&bytes[static_cast<std::size_t>(TileRecordOffset(tile))], image.data(), TileSide);
   const std::string out = argv[3];
+  const bool iconFile = out.size() > 4 && out.compare(out.size() - 4, 4, ".ico") == 0;
+  std::vector<int> sizes;
+  std::vector<std::vector<std::uint8_t>> pngs;
   for (int i = 4; i < argc; ++i) {
     const int size = std::atoi(argv[i]);
+    std::vector<std::uint8_t> png;
+    if (size < 1 || (iconFile && size > LargestIconSide) || !EncodePng(Rendered(image, size), size, png)) {
+      std::fprintf(stderr, "make_icons: cannot make an icon of size %s\n", argv[i]);
+      return 2;
+    }
+    if (iconFile) {
+      sizes.push_back(size);
+      pngs.push_back(std::move(png));
+      continue;
+    }
     const std::string folder = out + "/" + argv[i] + "x" + argv[i] + "/apps";
     const std::string path = folder + "/orvale.png";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (size < 1 || !WritePng(path, Rendered(image, size), size)) {
+    if (!WriteFile(path, png)) {
       std::fprintf(stderr, "make_icons: cannot write %s\n", path.c_str());
       return 2;
     }
+  }
+  if (iconFile && !WriteFile(out, IconFile(sizes, pngs))) {
+    std::fprintf(stderr, "make_icons: cannot write %s\n", out.c_str());
+    return 2;
   }
   return 0;
 }

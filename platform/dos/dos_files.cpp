@@ -1,10 +1,6 @@
 // Files: open, create, read, write, seek, size, close, erase, and text
 // files line by line, with DOS error codes.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -20,11 +16,6 @@
 namespace dos {
 
 namespace {
-
-// DOS kept the read-only attribute even for its most powerful user; so do
-// we, since the kernel lets root write anything: a file without write
-// permission is refused for writing and erasing.
-bool ReadOnlyMode(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
 
 // The DOS code for a result of the host's file layer. A link refused by the
 // link rule is also said on standard error, with its name, since the box
@@ -48,13 +39,22 @@ int OpenHost(const std::string& path, hostfile::OpenMode mode, File& file) {
   return FromHost(hostfile::Open(path, mode, file.host(), &refused), refused);
 }
 
-// For writing, the file must allow it to someone (the read-only attribute).
+// For writing, the file must allow it to someone: DOS kept the read-only
+// attribute even for its most powerful user; so do we, since the kernel
+// lets root write anything.
 int RefuseReadOnly(File& file) {
-  struct stat st;
-  if (fstat(file.Descriptor(), &st) != 0) return ErrorFromErrno(errno);
-  if (!ReadOnlyMode(st.st_mode)) return 0;
+  hostfile::FileFacts facts;
+  if (int error = hostfile::Examine(file.host(), facts)) return ErrorFromErrno(error);
+  if (facts.anyWriteBit) return 0;
   file.host().Close();
   return ErrAccessDenied;
+}
+
+// The DOS code for a failed read or write: a file not open that way is
+// access denied, as DOS said.
+int TransferError(int error, int otherwise) {
+  if (error == 0) return 0;
+  return error == EBADF || error == EACCES ? ErrAccessDenied : otherwise;
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ int NewFilePath(const ResolvedName& r, std::string& path) {
   }
   const std::string shortName = CanonicalShortName(r.lastComponent);
   if (shortName.empty()) return ErrPathNotFound;
-  path = JoinHost(r.hostDirectory, shortName);
+  path = hostfile::Join(r.hostDirectory, shortName);
   return 0;
 }
 
@@ -137,15 +137,7 @@ int CreateNew(std::string_view name, File& file) {
 int Read(File& file, void* buffer, std::size_t count, std::size_t& bytesRead) {
   bytesRead = 0;
   if (!file.IsOpen()) return ErrInvalidHandle;
-  auto* out = static_cast<unsigned char*>(buffer);
-  while (bytesRead < count) {
-    ssize_t n = ::read(file.Descriptor(), out + bytesRead, count - bytesRead);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno == EBADF ? ErrAccessDenied : ErrDiskRead;
-    if (n == 0) break;
-    bytesRead += static_cast<std::size_t>(n);
-  }
-  return 0;
+  return TransferError(hostfile::Read(file.host(), buffer, count, bytesRead), ErrDiskRead);
 }
 
 int Write(File& file, const void* buffer, std::size_t count) {
@@ -156,40 +148,28 @@ int Write(File& file, const void* buffer, std::size_t count) {
 int Write(File& file, const void* buffer, std::size_t count, std::size_t& bytesWritten) {
   bytesWritten = 0;
   if (!file.IsOpen()) return ErrInvalidHandle;
-  const auto* in = static_cast<const unsigned char*>(buffer);
-  while (bytesWritten < count) {
-    ssize_t n = ::write(file.Descriptor(), in + bytesWritten, count - bytesWritten);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno == EBADF ? ErrAccessDenied : ErrDiskWrite;
-    if (n == 0) return ErrDiskWrite;
-    bytesWritten += static_cast<std::size_t>(n);
-  }
-  return 0;
+  return TransferError(hostfile::Write(file.host(), buffer, count, bytesWritten), ErrDiskWrite);
 }
 
 int Truncate(File& file, std::int64_t size) {
   if (!file.IsOpen()) return ErrInvalidHandle;
   if (size < 0) return ErrInvalidFunction;
-  int result;
-  do result = ::ftruncate(file.Descriptor(), static_cast<off_t>(size));
-  while (result != 0 && errno == EINTR);
-  if (result == 0) return 0;
-  return errno == EBADF || errno == EINVAL ? ErrAccessDenied : ErrDiskWrite;
+  const int error = hostfile::Truncate(file.host(), size);
+  return TransferError(error == EINVAL ? EACCES : error, ErrDiskWrite);
 }
 
 int Seek(File& file, std::int64_t offset) {
   if (!file.IsOpen()) return ErrInvalidHandle;
   if (offset < 0) return ErrInvalidFunction;
-  if (::lseek(file.Descriptor(), static_cast<off_t>(offset), SEEK_SET) < 0) return ErrInvalidFunction;
-  return 0;
+  return hostfile::Seek(file.host(), offset) == 0 ? 0 : ErrInvalidFunction;
 }
 
 int Size(File& file, std::int64_t& size) {
   size = 0;
   if (!file.IsOpen()) return ErrInvalidHandle;
-  struct stat st;
-  if (fstat(file.Descriptor(), &st) != 0) return ErrDiskRead;
-  size = static_cast<std::int64_t>(st.st_size);
+  hostfile::FileFacts facts;
+  if (hostfile::Examine(file.host(), facts) != 0) return ErrDiskRead;
+  size = facts.size;
   return 0;
 }
 

@@ -107,15 +107,15 @@ std::uint32_t FolderNamer::KeepHostName(std::string_view host) {
   return at;
 }
 
-bool FolderNamer::Add(std::string_view host, HostKind kind) {
+bool FolderNamer::Add(std::string_view host, HostKind kind, bool hidden, bool system) {
   FolderNames& names = *names_;
   // Offsets and indices are 32-bit, with the top bit of an index spare.
   if (names.hostNames.size() + host.size() >= HostIsDosName || names.entries.size() >= MetBit) return false;
   const auto index = static_cast<std::uint32_t>(names.entries.size());
   FolderEntry& entry = names.entries.emplace_back();
   entry.kind = kind;
-  // Host names starting with "." are hidden by convention there.
-  entry.hidden = host.size() > 1 && host[0] == '.' && host != "..";
+  entry.hidden = hidden;
+  entry.system = system;
   bool lower = false, tilde = false;
   if (!PackShortName(host, entry, lower, tilde)) {
     entry.host = KeepHostName(host);

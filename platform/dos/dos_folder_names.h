@@ -29,7 +29,8 @@ struct FolderEntry {
   std::uint32_t tail = 0;              // the other four, padded with zeros
   std::uint32_t host = HostIsDosName;  // where FolderNames::hostNames holds the host name
   HostKind kind = HostKind::Unknown;
-  bool hidden = false;
+  bool hidden = false;     // hidden by the host's convention
+  bool system = false;     // marked as the host's own
   std::uint8_t shape = 0;  // base length * 4 + extension length of the DOS name
 
   bool operator<(const FolderEntry& other) const { return head != other.head ? head < other.head : tail < other.tail; }
@@ -55,7 +56,7 @@ class FolderNamer {
   void Start(FolderNames& names);
   // False when the folder holds more than the compact form can (entries
   // counted and host names stored in 32 bits); the entry is not added.
-  bool Add(std::string_view host, HostKind kind);
+  bool Add(std::string_view host, HostKind kind, bool hidden = false, bool system = false);
   void Finish();
 
  private:

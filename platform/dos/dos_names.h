@@ -23,18 +23,21 @@
 #include <string_view>
 #include <vector>
 
+#include "hostfile/folders.h"
 #include "platform/base/ascii.h"
 
 namespace dos {
 
 // What kind of entry a directory read said it is; Unknown needs a stat
 // (a link, or a file system that does not say).
-enum class HostKind : std::uint8_t { Unknown, File, Directory, Other, Missing };
+using HostKind = hostfile::EntryType;
 
 struct NamedEntry {
   std::string host;  // the name on the host
   std::string dos;   // the 8.3 name or the alias it is shown under
   HostKind kind = HostKind::Unknown;
+  bool hidden = false;  // hidden by the host's convention (a name starting with "." on Linux)
+  bool system = false;  // the host's own (a device or pipe on Linux, the system mark on Windows)
 };
 
 // The characters an 8.3 name may hold: letters, digits and !#$%&'()-@^_`{}~.
@@ -117,33 +120,44 @@ struct ResolvedName {
   std::string lastComponent;  // as given ("" when the name ends in "\")
   std::string hostPath;       // the whole host path when the last component exists
   bool exists = false;
-  bool atRoot = false;  // hostDirectory is the root of drive C:
+  bool atRoot = false;  // hostDirectory is the root of its drive
+  int drive = 0;        // the drive the name is on (0 = A:)
 };
 
 // Walks every component but the last (which may hold wildcards or be new).
-// Returns 0, ErrPathNotFound, or ErrInvalidDrive for a drive other than C:.
+// Returns 0, ErrPathNotFound, or ErrInvalidDrive for a drive with nothing
+// behind it.
 int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast = true);
 
 // The current directory on the host as the user walked to it: through a
 // link it stays below the link, as a shell's working directory does.
 // Empty when the host cannot tell.
 std::string CurrentHostDirectory();
-// Makes a host directory current; false (and nothing changed) when the
-// host refuses, with errno set.
-bool EnterHostDirectory(const std::string& hostDirectory);
-
-// The DOS path of an absolute host directory, below the root and without a
-// drive letter: "WORK\TILES" ("" for the root). `ok` false when a component
-// could not be named (the names are then the host's, in upper case).
-std::string DosPathOfHostDirectory(const std::string& hostDirectory, bool& ok);
-
-// Joins a host directory and a name.
-std::string JoinHost(const std::string& directory, std::string_view name);
-
-// The error code for an errno of an open, create or erase.
+// The DOS error for an errno value of the host's file layer (an open,
+// create, stat or erase).
 int ErrorFromErrno(int error);
 
-inline constexpr int HostDrive = 2;   // C:
-inline constexpr int DriveCount = 3;  // A:, B: (nothing behind them) and C:
+// Makes a host directory current; 0, or the DOS error (and nothing changed)
+// when the host refuses.
+int EnterHostDirectory(const std::string& hostDirectory);
+
+// The drive the current directory is on: the drive whose root holds it,
+// else the first drive there is (a current directory outside every drive,
+// never chosen by this program, counts as that drive's root).
+int CurrentDrive();
+// The host directory that is current on a drive other than the current
+// one (DOS keeps one per drive): where the user last left it, at first its
+// root. Empty when nothing is behind the drive.
+std::string DriveDirectory(int drive);
+// Remembers the current directory of a drive that is not the current one.
+void SetDriveDirectory(int drive, const std::string& hostDirectory);
+
+// The DOS path of an absolute host directory on `drive`, below its root
+// and without a drive letter: "WORK\TILES" ("" for the root). `ok` false
+// when the directory is not on the drive or a component could not be named
+// (the names are then the host's, in upper case).
+std::string DosPathOfHostDirectory(int drive, const std::string& hostDirectory, bool& ok);
+// The drive whose root holds an absolute host directory, or -1.
+int DriveOfHostDirectory(const std::string& hostDirectory);
 
 }  // namespace dos

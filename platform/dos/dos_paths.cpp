@@ -7,21 +7,17 @@
 // name with too many spellings to try, reads the directory, keeping just
 // the entries whose DOS names could meet it.
 
-#include <dirent.h>
-#include <limits.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "hostfile/folders.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_folder_names.h"
 #include "platform/dos/dos_folder_stamp.h"
@@ -35,75 +31,40 @@ constexpr std::size_t MaxComponentBytes = 255;
 // Spellings of a name tried one by one before reading its directory: a
 // name of up to eight letters, as most directory and file names are.
 constexpr int MaxProbedLetters = 8;
-constexpr std::size_t MaxReservedEntries = 1 << 20;
+constexpr int DriveLetters = 26;
 
-struct DirCloser {
-  void operator()(DIR* d) const { closedir(d); }
-};
-
-std::vector<std::string> SplitHost(const std::string& path) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    if (end > start) parts.push_back(path.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
-}
-
-std::string HostOf(const std::vector<std::string>& parts) {
-  std::string path;
-  for (const std::string& p : parts) path += "/" + p;
-  return path.empty() ? "/" : path;
-}
-
-// The components of the host directory drive C: stands for ({} for "/"):
-// the one ORVALE_DRIVE_ROOT names, else the root of the file system.
-std::vector<std::string> RootParts() {
-  const char* named = std::getenv("ORVALE_DRIVE_ROOT");
-  return SplitHost(named && *named ? named : "/");
+// The components of the host directory a drive stands for; false when
+// nothing is behind it.
+bool RootParts(int drive, std::vector<std::string>& root) {
+  return drive >= 0 && drive < DriveLetters && hostfile::DriveRoot(drive, root);
 }
 
 // Whether `parts` lies at or below the root's components.
 bool UnderRoot(const std::vector<std::string>& parts, const std::vector<std::string>& root) {
-  return parts.size() >= root.size() && std::equal(root.begin(), root.end(), parts.begin());
+  return parts.size() >= root.size() &&
+         std::equal(root.begin(), root.end(), parts.begin(),
+                    [](const std::string& a, const std::string& b) { return hostfile::SameName(a, b); });
 }
 
 bool IsDirectory(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  hostfile::Status status;
+  return hostfile::Stat(path, status) == 0 && status.kind == HostKind::Directory;
 }
 
 bool HasWildcard(std::string_view s) { return s.find_first_of("*?") != std::string_view::npos; }
 
-HostKind KindOf(unsigned char type) {
-  switch (type) {
-    case DT_DIR: return HostKind::Directory;
-    case DT_REG: return HostKind::File;
-    case DT_LNK:
-    case DT_UNKNOWN: return HostKind::Unknown;
-    default: return HostKind::Other;
-  }
-}
-
-// The names of a host directory (without "." and ".."), with the kind the
-// read gives; with `group`, only that group's names. No DOS names yet.
-bool ReadHostNames(const std::string& hostDirectory, std::vector<NamedEntry>& entries, const NameGroup* group) {
+// The names of a host directory (without "." and ".."), with what the read
+// says of them; with `group`, only that group's names, and with
+// `spellingsOf` perhaps only the spellings of that name. No DOS names yet.
+bool ReadHostNames(const std::string& hostDirectory, std::vector<NamedEntry>& entries, const NameGroup* group,
+                   std::string_view spellingsOf = {}) {
   entries.clear();
-  std::unique_ptr<DIR, DirCloser> dir(opendir(hostDirectory.c_str()));
-  if (!dir) return false;
-  // A whole big directory is kept without moving it on the way: the size
-  // the host gives a directory says roughly how many entries it holds.
-  struct stat st;
-  if (!group && fstat(dirfd(dir.get()), &st) == 0 && st.st_size > 0)
-    entries.reserve(std::min<std::size_t>(static_cast<std::size_t>(st.st_size) / 24, MaxReservedEntries));
-  while (const dirent* e = readdir(dir.get())) {
-    const std::string_view name = e->d_name;
-    if (name == "." || name == "..") continue;
-    if (group && !(GroupOfHostName(name) == *group)) continue;
-    entries.push_back({std::string(name), {}, KindOf(e->d_type)});
+  std::vector<hostfile::Entry> read;
+  if (hostfile::ReadDirectory(hostDirectory, read, spellingsOf) != 0) return false;
+  entries.reserve(read.size());
+  for (hostfile::Entry& e : read) {
+    if (group && !(GroupOfHostName(e.name) == *group)) continue;
+    entries.push_back({std::move(e.name), {}, e.kind, e.hidden, e.system});
   }
   return true;
 }
@@ -116,18 +77,19 @@ enum class Probe { Found, NoneFound, CannotTell };
 bool ReadingIsCheaper(const std::string& hostDirectory, unsigned spellings) {
   constexpr std::uint64_t BytesPerEntry = 32;
   constexpr std::uint64_t EntriesPerLookUp = 4;
-  struct stat st;
-  if (stat(hostDirectory.c_str(), &st) != 0 || st.st_size < 0) return false;
-  return static_cast<std::uint64_t>(st.st_size) / BytesPerEntry / EntriesPerLookUp < spellings;
+  return hostfile::DirectoryBytes(hostDirectory) / BytesPerEntry / EntriesPerLookUp < spellings;
 }
 
 // Tries the spellings of the 8.3 name `upper` that differ from it only in
 // the case of its letters, in host byte order (upper case sorts first), from
 // spelling number `first` up to but not including `end` (0 is `upper`
 // itself). A spelling that is the same entry as `self` (a file system that
-// ignores case finds it under every spelling) does not count.
+// ignores case finds it under every spelling) does not count. A host that
+// ignores case everywhere would find every entry under its upper-case
+// spelling: only reading the directory tells its own.
 Probe ProbeSpellings(const std::string& hostDirectory, const std::string& upper, unsigned first, unsigned end,
-                     const struct stat* self, std::string& found) {
+                     const hostfile::Identity* self, std::string& found) {
+  if (!hostfile::NamesKeepCase()) return Probe::CannotTell;
   std::vector<std::size_t> letters;
   for (std::size_t i = 0; i < upper.size(); ++i)
     if (upper[i] >= 'A' && upper[i] <= 'Z') letters.push_back(i);
@@ -139,12 +101,12 @@ Probe ProbeSpellings(const std::string& hostDirectory, const std::string& upper,
     // The first letter is the highest bit, so the numbers run in byte order.
     for (std::size_t j = 0; j < letters.size(); ++j)
       if (spelling & (1u << (letters.size() - 1 - j))) name[letters[j]] = static_cast<char>(name[letters[j]] + 32);
-    struct stat st;
-    if (lstat(JoinHost(hostDirectory, name).c_str(), &st) != 0) {
-      if (errno == ENOENT) continue;
+    hostfile::Status status;
+    if (const int error = hostfile::Stat(hostfile::Join(hostDirectory, name), status, false)) {
+      if (error == ENOENT) continue;
       return Probe::CannotTell;
     }
-    if (self && st.st_dev == self->st_dev && st.st_ino == self->st_ino) continue;
+    if (self && status.identity == *self) continue;
     found = std::move(name);
     return Probe::Found;
   }
@@ -164,8 +126,8 @@ unsigned SpellingOf(const std::string& host) {
 // A host name given whole, as it is or without regard to case (the first
 // in byte order).
 std::string HostOfLongName(const std::string& hostDirectory, std::string_view component) {
-  struct stat st;
-  if (lstat(JoinHost(hostDirectory, component).c_str(), &st) == 0) return std::string(component);
+  hostfile::Status status;
+  if (hostfile::Stat(hostfile::Join(hostDirectory, component), status, false) == 0) return std::string(component);
   const std::string upper = UpperAscii(component);
   const NameGroup group = GroupOfHostName(component);
   std::vector<NamedEntry> entries;
@@ -190,41 +152,33 @@ NamedPath lastNamedPath;
 // The current directory as the user walked to it, kept across changes made
 // here; "" until first asked.
 std::string walkedDirectory;
+// The current directory of every other drive, where the user left it ("" for
+// its root).
+std::array<std::string, DriveLetters> driveDirectories;
 
-bool SameEntry(const char* a, const char* b) {
-  struct stat sa, sb;
-  return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+bool SameEntry(const std::string& a, const std::string& b) {
+  hostfile::Status sa, sb;
+  return hostfile::Stat(a, sa) == 0 && hostfile::Stat(b, sb) == 0 && sa.identity == sb.identity;
 }
 
-// An absolute path without "." or ".." components, as getcwd gives it.
+// An absolute path without "." or ".." components, as the host gives its
+// working directory.
 bool IsPlainAbsolutePath(std::string_view path) {
-  if (path.empty() || path[0] != '/') return false;
-  for (const std::string& part : SplitHost(std::string(path)))
+  if (!hostfile::IsAbsolute(path)) return false;
+  for (const std::string& part : hostfile::SplitPath(path))
     if (part == "." || part == "..") return false;
   return true;
 }
 
 }  // namespace
 
-std::string JoinHost(const std::string& directory, std::string_view name) {
-  std::string out = directory;
-  if (out.empty() || out.back() != '/') out.push_back('/');
-  out.append(name);
-  return out;
-}
-
 bool ReadFolderNames(const std::string& hostDirectory, FolderNamer& namer, FolderNames& names) {
-  std::unique_ptr<DIR, DirCloser> dir(opendir(hostDirectory.c_str()));
-  if (!dir) return false;
+  std::vector<hostfile::Entry> read;
+  if (hostfile::ReadDirectory(hostDirectory, read) != 0) return false;
   namer.Start(names);
-  struct stat st;
-  if (fstat(dirfd(dir.get()), &st) == 0 && st.st_size > 0)
-    names.entries.reserve(std::min<std::size_t>(static_cast<std::size_t>(st.st_size) / 24, MaxReservedEntries));
-  while (const dirent* e = readdir(dir.get())) {
-    const std::string_view name = e->d_name;
-    if (name == "." || name == "..") continue;
-    if (!namer.Add(name, KindOf(e->d_type))) return false;
-  }
+  names.entries.reserve(read.size());
+  for (const hostfile::Entry& e : read)
+    if (!namer.Add(e.name, e.kind, e.hidden, e.system)) return false;
   namer.Finish();
   return true;
 }
@@ -235,6 +189,21 @@ bool ReadNamedDirectory(const std::string& hostDirectory, std::vector<NamedEntry
   return true;
 }
 
+namespace {
+
+// On a host that ignores case: the entries whose names are a valid 8.3
+// name up to case, named. They alone decide which of them stands as that
+// name in upper case (the others get aliases, which need the whole group).
+bool ReadNamedSpellings(const std::string& hostDirectory, const std::string& upper, std::vector<NamedEntry>& entries) {
+  const NameGroup group = GroupOfDosName(upper);
+  if (!ReadHostNames(hostDirectory, entries, &group, upper)) return false;
+  std::erase_if(entries, [&](const NamedEntry& e) { return UpperAscii(e.host) != upper; });
+  AssignShortNames(entries);
+  return true;
+}
+
+}  // namespace
+
 std::string HostOfDosName(const std::string& hostDirectory, const std::string& upper) {
   // The host name in upper case owns its DOS name; failing that, the first
   // of its other spellings in byte order does.
@@ -244,9 +213,16 @@ std::string HostOfDosName(const std::string& hostDirectory, const std::string& u
   if (probe == Probe::Found) return found;
   // Only aliases hold a "~"; a name without one and without a host name
   // of its letters names nothing.
-  if (probe == Probe::NoneFound && upper.find('~') == std::string::npos) return {};
-  const NameGroup group = GroupOfDosName(upper);
+  const bool alias = upper.find('~') != std::string::npos;
+  if (probe == Probe::NoneFound && !alias) return {};
   std::vector<NamedEntry> entries;
+  if (!alias && !hostfile::NamesKeepCase()) {
+    if (!ReadNamedSpellings(hostDirectory, upper, entries)) return {};
+    for (const NamedEntry& e : entries)
+      if (e.dos == upper) return e.host;
+    return {};
+  }
+  const NameGroup group = GroupOfDosName(upper);
   if (!ReadNamedDirectory(hostDirectory, entries, &group)) return {};
   for (const NamedEntry& e : entries)
     if (e.dos == upper) return e.host;
@@ -254,9 +230,7 @@ std::string HostOfDosName(const std::string& hostDirectory, const std::string& u
 }
 
 std::string LookUpComponent(const std::string& hostDirectory, std::string_view component) {
-  if (component.empty() || component.size() > MaxComponentBytes ||
-      component.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
-    return {};
+  if (component.empty() || component.size() > MaxComponentBytes || !hostfile::IsValidName(component)) return {};
   // A name that can be a DOS name means the entry listed under it, even
   // when a host name of the same letters belongs to another entry.
   if (IsValidShortName(component)) return HostOfDosName(hostDirectory, UpperAscii(component));
@@ -273,11 +247,15 @@ std::string DosNameOfEntry(const std::string& hostDirectory, const std::string& 
     if (host == upper) return upper;
     // It stands as itself unless a spelling in upper case, or one before it
     // in byte order, is there as well.
-    struct stat self;
+    hostfile::Status self;
     std::string other;
-    if (lstat(JoinHost(hostDirectory, host).c_str(), &self) == 0 &&
-        ProbeSpellings(hostDirectory, upper, 0, SpellingOf(host), &self, other) == Probe::NoneFound)
+    if (hostfile::Stat(hostfile::Join(hostDirectory, host), self, false) == 0 &&
+        ProbeSpellings(hostDirectory, upper, 0, SpellingOf(host), &self.identity, other) == Probe::NoneFound)
       return upper;
+    std::vector<NamedEntry> spellings;
+    if (!hostfile::NamesKeepCase() && ReadNamedSpellings(hostDirectory, upper, spellings))
+      for (const NamedEntry& e : spellings)
+        if (e.host == host && e.dos == upper) return upper;
   }
   const NameGroup group = GroupOfHostName(host);
   std::vector<NamedEntry> entries;
@@ -294,38 +272,85 @@ std::string CurrentHostDirectory() {
   // answer taken. At start the shell's PWD says how the user came here.
   if (walkedDirectory.empty()) {
     const char* pwd = std::getenv("PWD");
-    if (pwd && IsPlainAbsolutePath(pwd) && std::string_view(pwd).size() < PATH_MAX) walkedDirectory = pwd;
+    if (pwd && IsPlainAbsolutePath(pwd) && std::string_view(pwd).size() < hostfile::MaxPathBytes())
+      walkedDirectory = pwd;
   }
-  if (!walkedDirectory.empty() && SameEntry(walkedDirectory.c_str(), ".")) return walkedDirectory;
-  char buffer[PATH_MAX];
-  if (!getcwd(buffer, sizeof buffer)) return {};
-  walkedDirectory = buffer;
+  if (!walkedDirectory.empty() && SameEntry(walkedDirectory, ".")) return walkedDirectory;
+  walkedDirectory = hostfile::WorkingDirectory();
   return walkedDirectory;
 }
 
-bool EnterHostDirectory(const std::string& hostDirectory) {
-  if (chdir(hostDirectory.c_str()) != 0) return false;
+int EnterHostDirectory(const std::string& hostDirectory) {
+  if (const int error = hostfile::ChangeWorkingDirectory(hostDirectory)) return ErrorFromErrno(error);
   walkedDirectory = hostDirectory;
-  return true;
+  return 0;
+}
+
+int DriveOfHostDirectory(const std::string& hostDirectory) {
+  const std::vector<std::string> parts = hostfile::SplitPath(hostDirectory);
+  int best = -1;
+  std::size_t bestDepth = 0;
+  std::vector<std::string> root;
+  // The deepest root wins: a drive named after a folder of another one
+  // holds what lies below that folder.
+  for (int drive = 0; drive < hostfile::DriveCount() && drive < DriveLetters; ++drive)
+    if (RootParts(drive, root) && UnderRoot(parts, root) && (best < 0 || root.size() > bestDepth)) {
+      best = drive;
+      bestDepth = root.size();
+    }
+  return best;
+}
+
+namespace {
+
+// The drive of the current directory `here`.
+int DriveOfCurrentDirectory(const std::string& here) {
+  const int drive = DriveOfHostDirectory(here);
+  if (drive >= 0) return drive;
+  std::vector<std::string> root;
+  for (int d = 0; d < hostfile::DriveCount() && d < DriveLetters; ++d)
+    if (RootParts(d, root)) return d;
+  return 0;
+}
+
+}  // namespace
+
+int CurrentDrive() { return DriveOfCurrentDirectory(CurrentHostDirectory()); }
+
+std::string DriveDirectory(int drive) {
+  std::vector<std::string> root;
+  if (!RootParts(drive, root)) return {};
+  const std::string& left = driveDirectories[static_cast<std::size_t>(drive)];
+  if (!left.empty() && IsDirectory(left)) return left;
+  return hostfile::JoinPath(root);
+}
+
+void SetDriveDirectory(int drive, const std::string& hostDirectory) {
+  if (drive >= 0 && drive < DriveLetters) driveDirectories[static_cast<std::size_t>(drive)] = hostDirectory;
 }
 
 int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) {
   resolved = ResolvedName{};
+  const std::string currentDirectory = CurrentHostDirectory();
+  const int current = DriveOfCurrentDirectory(currentDirectory);
+  int drive = current;
   if (name.size() >= 2 && name[1] == ':') {
     const char letter = UpperAscii(name.substr(0, 1))[0];
     if (letter < 'A' || letter > 'Z') return ErrPathNotFound;
-    if (letter - 'A' != HostDrive) return ErrInvalidDrive;
+    drive = letter - 'A';
     name.remove_prefix(2);
   }
-  if (name.size() > PATH_MAX) return ErrPathNotFound;
-  const std::vector<std::string> root = RootParts();
+  std::vector<std::string> root;
+  if (!RootParts(drive, root)) return ErrInvalidDrive;
+  resolved.drive = drive;
+  if (name.size() > hostfile::MaxPathBytes()) return ErrPathNotFound;
   std::vector<std::string> host = root;
   if (name.empty() || (name.front() != '\\' && name.front() != '/')) {
-    const std::string current = CurrentHostDirectory();
-    if (current.empty()) return ErrPathNotFound;
-    // A current directory outside drive C: (never chosen by this program)
+    const std::string here = drive == current ? currentDirectory : DriveDirectory(drive);
+    if (here.empty()) return ErrPathNotFound;
+    // A current directory outside the drive (never chosen by this program)
     // counts as its root.
-    if (std::vector<std::string> here = SplitHost(current); UnderRoot(here, root)) host = std::move(here);
+    if (std::vector<std::string> parts = hostfile::SplitPath(here); UnderRoot(parts, root)) host = std::move(parts);
   }
   std::vector<std::string_view> components;
   std::size_t start = 0;
@@ -346,9 +371,9 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
       continue;
     }
     if (HasWildcard(c)) return ErrPathNotFound;
-    const std::string here = HostOf(host);
+    const std::string here = hostfile::JoinPath(host);
     std::string found = LookUpComponent(here, c);
-    if (found.empty() || !IsDirectory(JoinHost(here, found))) return ErrPathNotFound;
+    if (found.empty() || !IsDirectory(hostfile::Join(here, found))) return ErrPathNotFound;
     host.push_back(std::move(found));
   }
   if (lookUpLast && (last == "." || last == ".." || last.empty())) {
@@ -356,23 +381,23 @@ int ResolveName(std::string_view name, ResolvedName& resolved, bool lookUpLast) 
       if (host.size() <= root.size()) return ErrPathNotFound;
       host.pop_back();
     }
-    resolved.hostPath = HostOf(host);
+    resolved.hostPath = hostfile::JoinPath(host);
     resolved.exists = true;
     if (host.size() > root.size()) host.pop_back();
-    resolved.hostDirectory = HostOf(host);
+    resolved.hostDirectory = hostfile::JoinPath(host);
     resolved.atRoot = host.size() == root.size();
     return 0;
   }
-  resolved.hostDirectory = HostOf(host);
+  resolved.hostDirectory = hostfile::JoinPath(host);
   resolved.atRoot = host.size() == root.size();
   resolved.lastComponent = std::string(last);
-  if (resolved.hostDirectory.size() + last.size() + 1 >= PATH_MAX) return ErrPathNotFound;
+  if (resolved.hostDirectory.size() + last.size() + 1 >= hostfile::MaxPathBytes()) return ErrPathNotFound;
   if (lookUpLast && !HasWildcard(last)) {
     std::string found = LookUpComponent(resolved.hostDirectory, last);
     if (!found.empty()) {
-      resolved.hostPath = JoinHost(resolved.hostDirectory, found);
+      resolved.hostPath = hostfile::Join(resolved.hostDirectory, found);
       resolved.exists = true;
-    } else if (access(resolved.hostDirectory.c_str(), X_OK) != 0) {
+    } else if (!hostfile::CanSearch(resolved.hostDirectory)) {
       return ErrAccessDenied;  // a directory we may not look into
     }
   }
@@ -385,9 +410,13 @@ std::string ListedName(std::string_view name) {
   return DosNameOfEntry(r.hostDirectory, r.hostPath.substr(r.hostPath.rfind('/') + 1));
 }
 
-std::string DosPathOfHostDirectory(const std::string& hostDirectory, bool& ok) {
-  const std::vector<std::string> root = RootParts();
-  const std::string rootDirectory = HostOf(root);
+std::string DosPathOfHostDirectory(int drive, const std::string& hostDirectory, bool& ok) {
+  std::vector<std::string> root;
+  if (!RootParts(drive, root)) {
+    ok = false;
+    return {};
+  }
+  const std::string rootDirectory = hostfile::JoinPath(root);
   // The DOS name of each component depends on the entries of the directory
   // holding it alone: while none of those changed, the last answer stands.
   if (lastNamedPath.hostDirectory == hostDirectory && lastNamedPath.rootDirectory == rootDirectory &&
@@ -399,9 +428,9 @@ std::string DosPathOfHostDirectory(const std::string& hostDirectory, bool& ok) {
   lastNamedPath = {};
   ok = true;
   std::string out;
-  std::vector<std::string> parts = SplitHost(hostDirectory);
+  std::vector<std::string> parts = hostfile::SplitPath(hostDirectory);
   if (!UnderRoot(parts, root)) {
-    ok = false;  // not on drive C: at all
+    ok = false;  // not on the drive at all
     return out;
   }
   parts.erase(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(root.size()));
@@ -419,7 +448,7 @@ std::string DosPathOfHostDirectory(const std::string& hostDirectory, bool& ok) {
     }
     if (!out.empty()) out += '\\';
     out += dosName;
-    parent = JoinHost(parent, part);
+    parent = hostfile::Join(parent, part);
   }
   if (stamped) lastNamedPath = {hostDirectory, rootDirectory, out, ok, std::move(parents)};
   return out;
@@ -434,9 +463,12 @@ int ErrorFromErrno(int error) {
     case EMFILE:
     case ENFILE: return ErrTooManyOpenFiles;
     case EBADF: return ErrInvalidHandle;
+    case ENODEV: return ErrInvalidDrive;
     case EIO: return ErrDiskRead;
-    case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
+    case ENOSPC:
     case EFBIG: return ErrDiskWrite;
     default: return ErrAccessDenied;  // EACCES, EPERM, EROFS, EISDIR, ETXTBSY, EEXIST, ...
   }

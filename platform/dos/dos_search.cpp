@@ -9,12 +9,11 @@
 // The last folder read stays in memory and stands for the next read of the
 // same directory while the directory is unchanged (platform/dos_folder_stamp.h).
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "hostfile/folders.h"
 #include "platform/base/host_link.h"
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_folder_names.h"
@@ -41,25 +40,18 @@ namespace {
 
 constexpr std::uint8_t SpecialAttributes = AttrHidden | AttrSystem | AttrDirectory;
 
-HostKind KindOfMode(mode_t mode) {
-  if (S_ISDIR(mode)) return HostKind::Directory;
-  if (S_ISREG(mode)) return HostKind::File;
-  return HostKind::Other;
-}
-
 // What a link leads to (a dangling link or a loop of links is Missing).
 HostKind LookAtEntry(const std::string& hostDirectory, std::string_view host) {
-  struct stat st;
-  if (stat(JoinHost(hostDirectory, host).c_str(), &st) != 0) return HostKind::Missing;
-  return KindOfMode(st.st_mode);
+  hostfile::Status status;
+  if (hostfile::Stat(hostfile::Join(hostDirectory, host), status) != 0) return HostKind::Missing;
+  return status.kind;
 }
 
-// Host names starting with "." are hidden by convention there; they show
-// as hidden files here, so a plain listing leaves them out. Devices, pipes
-// and sockets are system files, never opened as files.
-bool IsHidden(const std::string& host) { return host.size() > 1 && host[0] == '.' && host != ".."; }
-
-std::uint8_t AttributesOf(HostKind kind, bool hidden) {
+// Entries the host hides by its convention (a name starting with "." on
+// Linux, the hidden mark on Windows) show as hidden files here, so a plain
+// listing leaves them out. Devices, pipes and sockets, and what the host
+// marks as its own, are system files, never opened as files.
+std::uint8_t AttributesOf(HostKind kind, bool hidden, bool system) {
   std::uint8_t attributes = 0;
   if (kind == HostKind::Directory)
     attributes |= AttrDirectory;
@@ -68,14 +60,15 @@ std::uint8_t AttributesOf(HostKind kind, bool hidden) {
   else
     attributes |= AttrSystem;
   if (hidden) attributes |= AttrHidden;
+  if (system) attributes |= AttrSystem;
   return attributes;
 }
 
 // A search with `attributes` finds an entry of this kind, which has a bit
 // of `wanted` (or `wanted` is 0).
-bool Finds(HostKind kind, bool hidden, std::uint8_t attributes, std::uint8_t wanted) {
+bool Finds(HostKind kind, bool hidden, bool system, std::uint8_t attributes, std::uint8_t wanted) {
   if (kind == HostKind::Missing || kind == HostKind::Unknown) return false;
-  const std::uint8_t has = AttributesOf(kind, hidden);
+  const std::uint8_t has = AttributesOf(kind, hidden, system);
   if (has & SpecialAttributes & ~attributes) return false;
   return wanted == 0 || (has & wanted) != 0;
 }
@@ -101,7 +94,8 @@ Found FirstFound(const FolderState& folder, std::string_view pattern, std::uint8
   Found found;
   if (!folder.atRoot)
     for (const NamedEntry& dot : DotEntries)
-      if (found.dots < limit && Matches(wildcard, dot.dos) && Finds(dot.kind, false, attributes, wanted)) ++found.dots;
+      if (found.dots < limit && Matches(wildcard, dot.dos) && Finds(dot.kind, false, false, attributes, wanted))
+        ++found.dots;
   const std::size_t room = limit - found.dots;
   if (room == 0) return found;
   const PackedWildcard packed = PackWildcard(wildcard);
@@ -118,13 +112,13 @@ Found FirstFound(const FolderState& folder, std::string_view pattern, std::uint8
   char buffer[12];
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const FolderEntry& entry = entries[i];
-    if (entry.kind != HostKind::Unknown && !Finds(entry.kind, entry.hidden, attributes, wanted)) continue;
+    if (entry.kind != HostKind::Unknown && !Finds(entry.kind, entry.hidden, entry.system, attributes, wanted)) continue;
     if (!Matches(packed, entry)) continue;
     const Candidate candidate{entry.head, entry.tail, static_cast<std::uint32_t>(i)};
     if (kept.size() == room && !(candidate < kept.front())) continue;
     if (entry.kind == HostKind::Unknown &&
-        !Finds(LookAtEntry(folder.hostDirectory, HostNameOf(folder.names, entry, buffer)), entry.hidden, attributes,
-               wanted))
+        !Finds(LookAtEntry(folder.hostDirectory, HostNameOf(folder.names, entry, buffer)), entry.hidden, entry.system,
+               attributes, wanted))
       continue;
     if (kept.size() == room) {
       std::pop_heap(kept.begin(), kept.end());
@@ -224,8 +218,8 @@ int Search::First(std::string_view pattern, std::uint8_t attributes, FindEntry& 
     char hostBuffer[12], dosBuffer[12];
     for (std::uint32_t i : found.entries) {
       const FolderEntry& e = folder.names.entries[i];
-      state->entries.push_back(
-          {std::string(HostNameOf(folder.names, e, hostBuffer)), std::string(DosNameOf(e, dosBuffer)), e.kind});
+      state->entries.push_back({std::string(HostNameOf(folder.names, e, hostBuffer)),
+                                std::string(DosNameOf(e, dosBuffer)), e.kind, e.hidden, e.system});
     }
   }
   state_ = std::move(state);
@@ -239,14 +233,15 @@ int Search::Next(FindEntry& entry) {
     const NamedEntry& candidate = s.entries[s.next++];
     // The size and the read-only bit are the entry's now, as DOS would
     // have read them from the directory when it got there.
-    struct stat st;
-    if (stat(JoinHost(s.hostDirectory, candidate.host).c_str(), &st) != 0) continue;
-    std::uint8_t attributes = AttributesOf(KindOfMode(st.st_mode), IsHidden(candidate.host));
+    hostfile::Status status;
+    if (hostfile::Stat(hostfile::Join(s.hostDirectory, candidate.host), status) != 0) continue;
+    std::uint8_t attributes = AttributesOf(status.kind, status.hidden, status.system);
     if (attributes & SpecialAttributes & ~s.attributes) continue;
-    if (S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) attributes |= AttrReadOnly;
+    const bool file = status.kind == HostKind::File;
+    if (file && status.readOnly) attributes |= AttrReadOnly;
     entry.name = candidate.dos;
     entry.attributes = attributes;
-    entry.size = S_ISREG(st.st_mode) ? static_cast<std::int64_t>(st.st_size) : 0;
+    entry.size = file ? status.size : 0;
     return 0;
   }
   state_.reset();

@@ -109,11 +109,14 @@ hostlink::Services ScriptHost() {
 
 }  // namespace
 
+void ConnectConsole() { host::ConnectConsole(); }
+
 Options ParseOptions(int argc, char** argv) {
   Options options;
   bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string word = argv[i];
+  const std::vector<std::string> words = host::CommandLineWords(argc, argv);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
     if (optionsEnded || word.empty() || word[0] != '-') {
       options.arguments.push_back(word);
       continue;
@@ -128,11 +131,11 @@ Options ParseOptions(int argc, char** argv) {
       continue;
     }
     if (TakesValue(word)) {
-      if (i + 1 >= argc) {
+      if (i + 1 >= words.size()) {
         options.error = "option " + word + " needs a file name";
         return options;
       }
-      const std::string value = argv[++i];
+      const std::string value = words[++i];
       if (word == "--script")
         options.scriptPath = value;
       else if (word == "--snapshot")

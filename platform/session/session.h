@@ -26,6 +26,11 @@ struct Options {
   std::string error;  // set when an option is unknown or lacks its value
 };
 
+// Called first thing: connects the standard streams to where the user can
+// read them (a Windows program with a window writes its messages to the
+// console it was started from).
+void ConnectConsole();
+
 // Splits the port's options from the program's own arguments. Every word
 // starting with "-" is an option ("-h" and "-?" ask for the usage, like
 // "--help"); one that is not known is an error, not a file name. "--" ends

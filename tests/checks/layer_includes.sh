@@ -19,6 +19,7 @@ layers=(
   "platform/sound:platform/base hostfile"
   "platform/dos:platform/base hostfile"
   "platform/host/shared:"
+  "platform/host/windows:platform/host/shared hostfile"
   "platform/host/script:platform/input platform/base"
   "platform/host/web:platform/host/shared platform/graphics platform/input platform/base setformat"
   "platform/host/sdl:platform/host/shared platform/graphics platform/input platform/base setformat hostfile"

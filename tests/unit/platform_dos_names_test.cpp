@@ -196,19 +196,25 @@ TEST(DosNames, CountedAliasesFollowThePlainRule) {
 
 // A folder is named as it is read: names that are already valid 8.3 names
 // by their packed form alone, the rest by AssignShortNames. The names are
-// the whole directory's, whichever way each one went.
+// the whole directory's, whichever way each one went, and each entry keeps
+// the hidden and system marks the host gave it.
+bool HiddenMark(std::size_t i) { return i % 3 == 1; }
+bool SystemMark(std::size_t i) { return i % 5 == 2; }
+
 std::map<std::string, std::string> NamedAsFolder(const std::vector<std::string>& hosts) {
   dos::FolderNames folder;
   dos::FolderNamer namer;
   namer.Start(folder);
-  for (const std::string& h : hosts) EXPECT_TRUE(namer.Add(h, dos::HostKind::File));
+  for (std::size_t i = 0; i < hosts.size(); ++i)
+    EXPECT_TRUE(namer.Add(hosts[i], dos::HostKind::File, HiddenMark(i), SystemMark(i)));
   namer.Finish();
   std::map<std::string, std::string> names;
   char hostBuffer[12], dosBuffer[12];
   for (std::size_t i = 0; i < folder.entries.size(); ++i) {
     const dos::FolderEntry& e = folder.entries[i];
     EXPECT_EQ(dos::HostNameOf(folder, e, hostBuffer), hosts[i]);
-    EXPECT_EQ(e.hidden, hosts[i].size() > 1 && hosts[i][0] == '.') << hosts[i];
+    EXPECT_EQ(e.hidden, HiddenMark(i)) << hosts[i];
+    EXPECT_EQ(e.system, SystemMark(i)) << hosts[i];
     names[hosts[i]] = std::string(dos::DosNameOf(e, dosBuffer));
   }
   return names;

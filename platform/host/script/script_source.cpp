@@ -14,6 +14,17 @@ namespace {
 
 constexpr std::size_t ReadBlock = 16384;
 
+int OpenForReading(const std::string& path) {
+#ifdef _WIN32
+  // Every byte as it is (no text mode), not handed on to other programs;
+  // the name is UTF-8, the code page the program's manifest gives narrow
+  // calls.
+  return ::_open(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+#else
+  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+#endif
+}
+
 }  // namespace
 
 ScriptSource::~ScriptSource() {
@@ -25,7 +36,7 @@ bool ScriptSource::Open(const std::string& path, std::string& reason) {
   start_ = end_ = 0;
   ended_ = false;
   lineNumber_ = 0;
-  do fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  do fd_ = OpenForReading(path);
   while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) {
     reason = std::strerror(errno);

@@ -6,10 +6,10 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <filesystem>
 
 #include "platform/host/sdl/sdl_audio.h"
 #include "platform/host/shared/display.h"
+#include "platform/host/shared/host.h"
 
 namespace display {
 
@@ -48,25 +48,11 @@ void Fill(void* userdata, Uint8* stream, int length) {
   }
 }
 
-// Whether a sound system could be there at all: a sound card, or the socket
-// of a sound server. Without one the sound libraries only fill the terminal
-// with complaints. A driver named in SDL_AUDIODRIVER is always tried.
-bool SoundSystemPresent() {
-  if (SDL_getenv("SDL_AUDIODRIVER") || SDL_getenv("PULSE_SERVER")) return true;
-  std::error_code ignored;
-  if (std::filesystem::exists("/dev/snd", ignored)) return true;
-  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
-  if (!runtime) return false;
-  const std::filesystem::path dir = runtime;
-  return std::filesystem::exists(dir / "pulse" / "native", ignored) ||
-         std::filesystem::exists(dir / "pipewire-0", ignored);
-}
-
 bool Ready() {
   if (device.id) return true;
   if (device.tried) return false;
   device.tried = true;
-  if (!SoundSystemPresent()) return false;
+  if (!host::SoundDeviceMayExist()) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = 44100;

@@ -20,7 +20,6 @@
 // A frame shows only what changed (see sdl_present.h).
 
 #include <SDL.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -247,7 +246,7 @@ void AvoidSoftwareOpenGl() {
 // either way.
 void NoBusAutolaunch() {
   if (!SDL_getenv("DBUS_SESSION_BUS_ADDRESS"))
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 0);
+    SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 0);
 }
 
 // The program's icon on the window's frame and in the task bar. SDL copies

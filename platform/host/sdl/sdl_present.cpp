@@ -3,9 +3,8 @@
 
 #include "platform/host/sdl/sdl_present.h"
 
-#include <filesystem>
-
 #include "platform/graphics/graphics.h"
+#include "platform/host/shared/host.h"
 #include "setformat/palette.h"
 
 namespace display {
@@ -105,11 +104,7 @@ void PresentToSurface(Presenter& p, const gfx::VisualChanges& changes, bool redr
 
 }  // namespace
 
-bool WantsRenderer() {
-  if (SDL_getenv("SDL_RENDER_DRIVER")) return true;
-  std::error_code ignored;
-  return std::filesystem::exists("/dev/dri", ignored);
-}
+bool WantsRenderer() { return host::GraphicsDeviceMayExist(); }
 
 bool OpenPresenter(Presenter& p, SDL_Window* window, bool squarePixels, bool integerScale, bool renderer) {
   p.window = window;

@@ -15,4 +15,12 @@ void Sleep(int milliseconds) {
   if (milliseconds > 0) orvale_browser_sleep(milliseconds);
 }
 
+void ConnectConsole() {}
+
+std::vector<std::string> CommandLineWords(int argc, char** argv) { return {argv + (argc > 0 ? 1 : 0), argv + argc}; }
+
+// The page brings its own sound and canvas (web_display.cpp).
+bool SoundDeviceMayExist() { return true; }
+bool GraphicsDeviceMayExist() { return true; }
+
 }  // namespace host

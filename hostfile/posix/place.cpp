@@ -19,6 +19,7 @@
 
 #include "hostfile/descriptor_io.h"
 #include "hostfile/files.h"
+#include "hostfile/folders.h"
 
 namespace hostfile {
 
@@ -37,15 +38,8 @@ constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 #endif
 
 std::deque<std::string> Components(std::string_view path) {
-  std::deque<std::string> parts;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    if (end > start) parts.emplace_back(path.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
+  const std::vector<std::string> parts = SplitPath(path);
+  return {parts.begin(), parts.end()};
 }
 
 int OpenFolder(int at, const char* name, Descriptor& folder) {
@@ -236,10 +230,7 @@ int Open(std::string_view path, OpenMode mode, File& file, std::string* refusedL
     if (error != 0 && mode == OpenMode::Output && OpenLinkedStream(place, opened) == 0) error = 0;
     if (error == ENOENT) return NothingThere(path);
     if (error) return error;
-    file.descriptor_ = std::move(opened);
-    file.place_ = std::move(place);
-    file.path_ = std::string(path);
-    file.mode_ = mode;
+    file.Take(std::move(opened), std::move(place), path, mode);
     return 0;
   }
 }
@@ -260,25 +251,9 @@ int Remove(const Place& place) {
   return 0;
 }
 
-std::FILE* OpenOutputStream(std::string_view path, std::string& reason) {
-  File file;
-  std::string refused;
-  if (int error = Open(path, OpenMode::Output, file, &refused)) {
-    reason = error == ForeignLink ? refused + ": " + Describe(error) : Describe(error);
-    return nullptr;
-  }
-  std::FILE* stream = ::fdopen(file.descriptor(), "wb");
-  if (!stream) {
-    reason = Describe(errno);
-    return nullptr;
-  }
-  file.descriptor_.release();  // the stream has it now
-  return stream;
-}
-
-int File::Close() {
-  place_ = Place();
-  return descriptor_.Close();
+int MayWrite(const Place& place) {
+  if (::faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS) == 0) return 0;
+  return errno;
 }
 
 }  // namespace hostfile

@@ -13,16 +13,6 @@
 
 namespace hostfile {
 
-namespace {
-
-// Far more than any journal of ours; a bigger entry under the name is not
-// one of them, and is not read whole.
-constexpr std::size_t MaxJournalBytes = 1 << 20;
-
-}  // namespace
-
-std::string JournalName(std::string_view fileName) { return "." + std::string(fileName) + ".journal"; }
-
 int KeepJournal(const File& file, std::span<const std::uint8_t> bytes) {
   struct stat st;
   if (::fstat(file.descriptor(), &st) != 0) return errno;
