@@ -234,10 +234,10 @@ def chords(s):
     screen.settle()
     report(plotted() == before + 1, 'a left press alone plots one pixel with the Pencil')
     # A chord of a person: the second button a few milliseconds after the
-    # first. A machine busy with other work can hold the program back
-    # between the two, so that it sees them further apart than they were
-    # sent; a chord that left a trace is tried again at a fresh pixel, up to
-    # three times in all. Without chords every try plots.
+    # first, the gap kept by the X server. A machine busy with other work
+    # can still hold the server or the program back between the two, so a
+    # chord that left a trace is tried again at a fresh pixel, up to three
+    # times in all. Without chords every try plots.
     for gap_ms in (1, 5, 10, 20, 30):
         for first, second in ((LEFT, RIGHT), (RIGHT, LEFT)):
             order = 'left, then right' if first == LEFT else 'right, then left'
@@ -246,13 +246,7 @@ def chords(s):
                 screen.move(*app.window_at(*next_cell()))
                 screen.settle()
                 before, readout_before = plotted(), readout()
-                screen.button(True, first)
-                time.sleep(gap_ms / 1000)
-                screen.button(True, second)
-                time.sleep(0.15)
-                screen.button(False, second)
-                time.sleep(gap_ms / 1000)
-                screen.button(False, first)
+                screen.chord(first, second, gap_ms, 0.15)
                 screen.settle()
                 trace = []
                 if plotted() != before:

@@ -215,6 +215,19 @@ class Screen:
         xtst.XTestFakeButtonEvent(self.display, number, 1 if down else 0, 0)
         x11.XSync(self.display, 0)
 
+    def chord(self, first, second, gap_ms, hold):
+        """Presses `first`, then `second` gap_ms later, holds both `hold`
+        seconds, and lets them go in the other order gap_ms apart. The gaps
+        are the X server's own (XTest's delay), so a busy machine cannot
+        stretch them as it stretches this script's sleeps."""
+        xtst.XTestFakeButtonEvent(self.display, first, 1, 0)
+        xtst.XTestFakeButtonEvent(self.display, second, 1, gap_ms)
+        x11.XSync(self.display, 0)
+        time.sleep(hold)
+        xtst.XTestFakeButtonEvent(self.display, second, 0, 0)
+        xtst.XTestFakeButtonEvent(self.display, first, 0, gap_ms)
+        x11.XSync(self.display, 0)
+
     def click(self, window_x, window_y, length, number=LEFT):
         """Moves there, then presses and lets go `length` seconds later (with
         0, both go to the server in one request)."""

@@ -205,6 +205,12 @@ test('whole-number scaling keeps every pixel the same size; a small window shows
   for (const whole of [true, false]) {
     if (!whole) await page.click('#whole-scale');
     await page.setViewport({ width: 500, height: 300 });
+    // The page fits the screen on the resize event, which a busy browser
+    // may hand over a little after the new size.
+    await page.waitForFunction((w, h) => {
+      const r = document.getElementById('screen').getBoundingClientRect();
+      return r.width === w && r.height === h;
+    }, { timeout: 5000 }, ScreenWidth, ScreenHeight).catch(() => {});
     assert.deepEqual(await size(), [ScreenWidth, ScreenHeight]);
     const scrolls = await page.evaluate(() => {
       const e = document.scrollingElement;
@@ -212,6 +218,8 @@ test('whole-number scaling keeps every pixel the same size; a small window shows
     });
     assert.equal(scrolls, true);
     await page.setViewport({ width: 1300, height: 1100 });
+    await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().width > 640,
+                               { timeout: 5000 }).catch(() => {});
   }
   await page.browserContext().close();
 });
