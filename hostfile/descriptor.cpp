@@ -28,6 +28,11 @@ std::string Describe(int code) {
   }
 }
 
+std::string Describe(int code, const std::string& path, const std::string& refusedLink) {
+  if (code == ForeignLink && !refusedLink.empty() && refusedLink != path) return refusedLink + " is " + Describe(code);
+  return Describe(code);
+}
+
 Descriptor::~Descriptor() {
   if (fd_ >= 0) ::close(fd_);
 }

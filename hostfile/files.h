@@ -44,6 +44,9 @@ inline constexpr int LockWaitMilliseconds = 3000;
 
 // The result in words, for messages ("Permission denied", ...).
 std::string Describe(int code);
+// The same for a result met while walking to `path`: a refused link that is
+// not the file itself (a folder on the way) is named.
+std::string Describe(int code, const std::string& path, const std::string& refusedLink);
 
 // An open descriptor of the host, closed when it goes away.
 class Descriptor {

@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include "import/plane_spread.h"
+#include "setformat/set_file_check.h"
 
 // Built twice where the compiler can: for processors with 256-bit vectors
 // (their fixed blocks and merges take half the instructions) and for any
@@ -32,10 +33,6 @@
 namespace {
 
 constexpr int PlaneCount = 4;
-// The first three bytes of every PCX file.
-constexpr std::uint8_t PcxMark = 0x0A;
-constexpr std::uint8_t PcxNewestVersion = 5;
-constexpr std::uint8_t PcxRunLength = 1;
 constexpr std::uint8_t RunMarker = 0xC0;
 constexpr std::uint8_t RunCountMask = 0x3F;
 constexpr int LongestRun = RunCountMask;
@@ -152,8 +149,7 @@ bool PcxDescribesAnotherKind(std::span<const std::uint8_t> file) {
 
 std::string PcxFileProblem(std::span<const std::uint8_t> head, std::int64_t size) {
   if (size <= 0) return "is empty";
-  const bool marked = head.size() >= 3 && head[0] == PcxMark && head[1] <= PcxNewestVersion && head[2] == PcxRunLength;
-  if (!marked) return "is not a PCX picture";
+  if (!IsPcx(head)) return "is not a PCX picture";
   if (size <= PcxHeaderSize || head.size() <= PcxHeaderSize) return "is a PCX header with no picture after it";
   if (PcxDescribesAnotherKind(head)) return "has 256 colours or more; only 16-colour pictures can be imported";
   const int bytesPerLine = PcxBytesPerLine(head);

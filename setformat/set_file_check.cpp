@@ -31,14 +31,6 @@ bool IsJpeg(std::span<const std::uint8_t> head) {
          head[3] == 0xC4;
 }
 
-// A PCX header, the editor's own pictures: its mark (10), a version (0 to
-// 5) and the run-length encoding (1). A set starting with these three
-// bytes would begin with black, bright green, black, magenta, black, blue.
-bool IsPcx(std::span<const std::uint8_t> head) {
-  constexpr std::uint8_t Mark = 0x0A, NewestVersion = 5, RunLength = 1;
-  return head.size() >= 3 && head[0] == Mark && head[1] <= NewestVersion && head[2] == RunLength;
-}
-
 // Text: printable characters, tabs and line breaks only, with at least one
 // line break and one space. A set is pixels, two to a byte; for every byte
 // to look like that, the left pixel of every pair would have to be one of
@@ -57,6 +49,14 @@ bool IsText(std::span<const std::uint8_t> head) {
 }
 
 }  // namespace
+
+// The editor's own pictures: a PCX header's mark (10), a version (0 to 5)
+// and the run-length encoding (1). A set starting with these three
+// bytes would begin with black, bright green, black, magenta, black, blue.
+bool IsPcx(std::span<const std::uint8_t> head) {
+  constexpr std::uint8_t Mark = 0x0A, NewestVersion = 5, RunLength = 1;
+  return head.size() >= 3 && head[0] == Mark && head[1] <= NewestVersion && head[2] == RunLength;
+}
 
 std::string PictureKind(std::span<const std::uint8_t> head, std::int64_t fileSize) {
   if (StartsWith(head, 0, "\x89PNG\r\n\x1a\n", 8)) return "PNG";

@@ -18,6 +18,9 @@ inline constexpr std::size_t SetCheckBytes = 33600;
 // with a signature no set plausibly does.
 std::string PictureKind(std::span<const std::uint8_t> head, std::int64_t fileSize);
 
+// Whether `head` starts as a PCX picture does: mark, version, encoding.
+bool IsPcx(std::span<const std::uint8_t> head);
+
 // Why a file of `size` bytes that starts with `head` (its first
 // SetCheckBytes bytes, or all of a shorter file) cannot be a tile set, in
 // words that follow the file's name ("holds no whole tile (492 bytes)");

@@ -7,11 +7,7 @@ namespace {
 constexpr const char* ReadOnly = "no write permission";
 
 bool Fail(std::string& reason, int error, const std::string& path = {}, const std::string& refusedLink = {}) {
-  // A refused link on the way (not the file itself) is named.
-  if (error == hostfile::ForeignLink && !refusedLink.empty() && refusedLink != path)
-    reason = refusedLink + " is " + hostfile::Describe(error);
-  else
-    reason = hostfile::Describe(error);
+  reason = hostfile::Describe(error, path, refusedLink);
   return false;
 }
 

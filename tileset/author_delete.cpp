@@ -149,7 +149,9 @@ void DeleteTileSet() {
     DiskErrorBox(static_cast<std::uint16_t>(code));
     return;
   }
-  if (name == tileSet.loadedSetName) tileSet.loadedSetErased = true;
-  if (name == tileSet.loadedSetName) tileSet.shownVersion = SetVersion{true, -1, 0};
+  if (name == tileSet.loadedSetName) {
+    tileSet.loadedSetErased = true;
+    tileSet.shownVersion = SetVersion{true, -1, 0};
+  }
   MessageBox(90, 94, Red, name + " deleted");
 }

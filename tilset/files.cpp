@@ -83,12 +83,6 @@ int OpenSetForReading(const std::string& path, hostfile::File& file, std::string
 
 }  // namespace
 
-std::string ExplainFileError(int code, const std::string& path, const std::string& refusedLink) {
-  if (code == hostfile::ForeignLink && !refusedLink.empty() && refusedLink != path)
-    return refusedLink + " is " + hostfile::Describe(code);
-  return hostfile::Describe(code);
-}
-
 bool ReadSetFile(const std::string& path, std::int64_t& size, std::vector<std::uint8_t>& bytes, std::string& reason) {
   hostfile::File file;
   std::string refused;
@@ -98,7 +92,7 @@ bool ReadSetFile(const std::string& path, std::int64_t& size, std::vector<std::u
   std::size_t got = 0;
   if (error == 0) error = ReadAt(&file, 0, bytes.data(), bytes.size(), got);
   if (error != 0) {
-    reason = ExplainFileError(error, path, refused);
+    reason = hostfile::Describe(error, path, refused);
     return false;
   }
   bytes.resize(got);
@@ -117,7 +111,7 @@ bool OpenInput(const std::string& path, InputFile& input, std::string& reason) {
   hostfile::File opened;
   std::string refused;
   if (int error = hostfile::Open(path, hostfile::OpenMode::Read, opened, &refused)) {
-    reason = ExplainFileError(error, path, refused);
+    reason = hostfile::Describe(error, path, refused);
     return false;
   }
   input.file = hostfile::ToStream(opened, "rb");
@@ -136,7 +130,7 @@ bool ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes, s
   // the cost of every write for durability of the name alone.
   const int error = hostfile::ReplaceWhole(path, bytes, ".tilset-", false, &refused);
   if (error == 0) return true;
-  reason = ExplainFileError(error, path, refused);
+  reason = hostfile::Describe(error, path, refused);
   return false;
 }
 
@@ -169,7 +163,7 @@ bool PutTileRecord(const std::string& path, int tile, const TileRecord& record, 
   if (error == 0) error = hostfile::Lock(file, true);
   if (error == 0) error = PutRightUnderLock(file);
   if (error != 0) {
-    reason = ExplainFileError(error, path, refused);
+    reason = hostfile::Describe(error, path, refused);
     if (error == hostfile::InUse) reason += "; the file is as it was";
     return false;
   }

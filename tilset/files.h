@@ -21,11 +21,6 @@
 
 #include "setformat/tile_record.h"
 
-// The reason for a refusal or failure of the host's file layer (hostfile/'s
-// result codes); a refused link that is not the file itself (a folder on
-// the way) is named.
-std::string ExplainFileError(int code, const std::string& path, const std::string& refusedLink);
-
 // A set file's size and up to its first 33,600 bytes.
 bool ReadSetFile(const std::string& path, std::int64_t& size, std::vector<std::uint8_t>& bytes, std::string& reason);
 

@@ -42,7 +42,7 @@ bool FindExistingFile(const std::string& path, hostfile::Place& place, hostfile:
   std::string refusedLink;
   const int error = hostfile::FindPlace(path, true, place, &refusedLink);
   refused = error == hostfile::ForeignLink;
-  if (refused) reason = ExplainFileError(error, path, refusedLink);
+  if (refused) reason = hostfile::Describe(error, path, refusedLink);
   return error == 0 && hostfile::Inspect(place, entry) == 0 && entry.regular;
 }
 

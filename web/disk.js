@@ -373,6 +373,12 @@ var OrvaleDisk = {
     ENV['PATH'] = D.StartFolder;
     return D.reading.then(function(read) {
       D.persistent = read.records !== null;
+      // The program pauses for these services; a page whose browser keeps
+      // no files offers none, so nothing pauses for an answer known already.
+      if (D.persistent) {
+        Module['persistFiles'] = D.persist;
+        Module['refreshFiles'] = D.refresh;
+      }
       (read.records || []).forEach(function(r) {
         var known = D.knownOf(r[1]);
         D.putLocal(r[0], known);
@@ -492,6 +498,4 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function() {
     removeRunDependency('orvale-disk');
   });
 });
-Module['persistFiles'] = OrvaleDisk.persist;
-Module['refreshFiles'] = OrvaleDisk.refresh;
 Module['orvaleDisk'] = OrvaleDisk;

@@ -153,7 +153,6 @@
     var top = box.getBoundingClientRect().top + window.scrollY;
     var height = Math.max(window.innerHeight - top, 1);
     var width = document.documentElement.clientWidth;
-    box.style.height = height + 'px';
     var size = screenSize(width, height, wholeScale.checked);
     box.style.height = Math.max(height, size[1]) + 'px';
     canvas.style.width = size[0] + 'px';
@@ -198,12 +197,15 @@
     });
   }
 
-  // The list shows what the disk holds, other tabs' files included.
+  // The list shows what the disk holds, other tabs' files included. A
+  // click on the list both focuses it and presses on it: one look at the
+  // other tabs' files serves both.
+  var listing = null;
   function listFiles() {
     var d = disk();
     if (!d || !Module.calledRun) return;
     showFiles();
-    d.refresh().then(showFiles);
+    if (!listing) listing = d.refresh().then(function() { listing = null; showFiles(); });
   }
 
   function download() {

@@ -71,11 +71,8 @@ var OrvaleBrowserLibrary = {
     // and resumes it with the number `answer` makes of the result (or
     // `failed`). No service: no pause, 0.
     pauseFor: function(service, answer, failed) {
+      if (!service) return 0;
       return Asyncify.handleSleep(function(wakeUp) {
-        if (!service) {
-          wakeUp(0);
-          return;
-        }
         service().then(function(result) { OrvaleBrowser.resume(wakeUp, answer(result)); },
                        function() { OrvaleBrowser.resume(wakeUp, failed); });
       });
